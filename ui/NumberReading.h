@@ -1,0 +1,21 @@
+#pragma once
+// Reading volumes and list pieces from text. Pure functions, no Qt, so the solver, the diagram
+// and the command-line companion share them and they can be tested and fuzzed alone.
+
+#include <cstdint>
+#include <string_view>
+
+struct ParsedInteger
+{
+    std::int32_t value = 0;
+    bool complete = false; // true only when the whole text is one integer in an accepted form
+};
+
+// Reads a signed 32-bit integer from the start of `text`: leading blanks, then an optional sign
+// and decimal digits, or "$", "x", "X", "0x", "0X" and hexadecimal digits. When the reading
+// stops early, `value` is what was read so far and `complete` is false.
+[[nodiscard]] ParsedInteger ParseInteger(std::string_view text);
+
+// The volume an edit holding `text` stands for: its value when that is a complete integer of at
+// least 1, otherwise 1. Never less than 1.
+[[nodiscard]] std::int32_t ReadVolume(std::string_view text);
