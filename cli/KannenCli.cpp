@@ -5,7 +5,6 @@
 #include "SolutionSteps.h"
 
 #include <QCommandLineParser>
-
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -13,6 +12,7 @@
 namespace {
 
 const char *const kVolumeNames[4] = {"CAPA", "CAPB", "CAPC", "GOAL"};
+const char *const kUsage = "usage: kannen CAPA CAPB CAPC GOAL [--pick N]";
 
 // A volume as the edits take it: only texts that give their own value, from 1 up.
 std::optional<std::int32_t> strictVolume(const std::string &text)
@@ -23,10 +23,53 @@ std::optional<std::int32_t> strictVolume(const std::string &text)
     return parsed.value;
 }
 
+// Text from the command line made fit for a one-line message: control and other invisible
+// characters are shown as escapes (a newline would split the message, an escape sequence would
+// drive the terminal), and anything past `limit` characters is cut off.
+std::string printable(const QString &text, qsizetype limit)
+{
+    QString shown;
+    qsizetype count = 0;
+    for (const char32_t c : text.toUcs4()) {
+        if (count++ == limit) {
+            shown += "...";
+            break;
+        }
+        if (QChar::isPrint(c))
+            shown += QString::fromUcs4(&c, 1);
+        else
+            shown += QString("\\u%1").arg(uint(c), 4, 16, QChar('0'));
+    }
+    return shown.toStdString();
+}
+
+std::string quoted(const QString &argument)
+{
+    return "'" + printable(argument, 40) + "'";
+}
+
 int usageError(std::ostream &err, const std::string &message)
 {
-    err << "kannen: " << message << "\nTry 'kannen --help' for more information.\n";
+    err << "kannen: " << message << '\n';
     return KannenUsageError;
+}
+
+// QCommandLineParser words its errors as sentences ("Unknown option 'x'."); as the tail of our
+// message they start in lower case and lose the full stop.
+std::string parserError(const QString &errorText)
+{
+    QString text = errorText;
+    if (text.endsWith('.'))
+        text.chop(1);
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return printable(text, 200) + " (see 'kannen --help')";
+}
+
+int outputFailure(std::ostream &err)
+{
+    err << "kannen: cannot write the output\n";
+    return KannenFailure;
 }
 
 bool writeLine(std::ostream &out, const std::string &line)
@@ -59,29 +102,30 @@ int runKannen(const QStringList &arguments, std::ostream &out, std::ostream &err
     parser.addPositionalArgument("GOAL", "The volume one can is to hold.");
 
     if (!parser.parse(arguments))
-        return usageError(err, parser.errorText().toStdString());
+        return usageError(err, parserError(parser.errorText()));
     if (parser.isSet(helpOption)) {
         out << parser.helpText().toStdString();
-        return KannenOk;
+        return out.flush() ? KannenOk : outputFailure(err);
     }
     if (parser.isSet(versionOption)) {
         out << "kannen " << KANNEN_VERSION << '\n';
-        return KannenOk;
+        return out.flush() ? KannenOk : outputFailure(err);
     }
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() < 4)
-        return usageError(err, std::string("missing argument ") + kVolumeNames[positional.size()]);
+        return usageError(err, std::string("missing argument ") + kVolumeNames[positional.size()] +
+                                   " (" + kUsage + ")");
     if (positional.size() > 4)
-        return usageError(err, "unexpected argument '" + positional[4].toStdString() + "'");
+        return usageError(err,
+                          "unexpected argument " + quoted(positional[4]) + " (" + kUsage + ")");
 
     std::int32_t volumes[4];
     for (int i = 0; i < 4; ++i) {
-        const std::string text = positional[i].toStdString();
-        const std::optional<std::int32_t> volume = strictVolume(text);
+        const std::optional<std::int32_t> volume = strictVolume(positional[i].toStdString());
         if (!volume)
-            return usageError(err, std::string(kVolumeNames[i]) + ": '" + text +
-                                       "' is not a volume (a whole number from 1 to 2147483647)");
+            return usageError(err, std::string(kVolumeNames[i]) + ": " + quoted(positional[i]) +
+                                       " is not a volume (a whole number from 1 to 2147483647)");
         volumes[i] = *volume;
     }
     const auto [capA, capB, capC, goal] = volumes;
@@ -90,28 +134,28 @@ int runKannen(const QStringList &arguments, std::ostream &out, std::ostream &err
     if (!parser.isSet(pickOption)) {
         while (std::optional<std::string> line = solutions->next()) {
             if (!writeLine(out, *line))
-                return KannenFailure;
+                return outputFailure(err);
         }
-        return out.flush() ? KannenOk : KannenFailure;
+        return out.flush() ? KannenOk : outputFailure(err);
     }
 
-    const std::string pickText = parser.value(pickOption).toStdString();
-    const std::optional<std::int32_t> pick = strictVolume(pickText);
+    const QString pickText = parser.value(pickOption);
+    const std::optional<std::int32_t> pick = strictVolume(pickText.toStdString());
     if (!pick)
-        return usageError(err, "--pick: '" + pickText + "' is not a line number (1 or more)");
+        return usageError(err, "--pick: " + quoted(pickText) + " is not a line number (1 or more)");
     std::optional<std::string> picked;
     for (std::int32_t n = 1; n <= *pick; ++n) {
         picked = solutions->next();
         if (!picked)
-            return usageError(err, "--pick: there is no solution line " + pickText);
+            return usageError(err, "--pick: there is no solution line " + std::to_string(*pick));
     }
 
     const std::unique_ptr<StepLines> steps = solutionSteps(capA, capB, capC, *picked);
     if (steps) {
         for (std::uint64_t i = 0; i < steps->size(); ++i) {
             if (!writeLine(out, steps->line(i)))
-                return KannenFailure;
+                return outputFailure(err);
         }
     }
-    return out.flush() ? KannenOk : KannenFailure;
+    return out.flush() ? KannenOk : outputFailure(err);
 }

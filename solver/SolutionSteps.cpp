@@ -16,17 +16,16 @@ std::string_view takePiece(std::string_view &rest, char separator)
     return piece;
 }
 
-CanState parseStepLine(std::string_view line)
+} // namespace
+
+CanState readStepLine(std::string_view line)
 {
-    // TAB A TAB B TAB C, written by stepLine.
     line.remove_prefix(line.empty() ? 0 : 1);
     const std::int32_t A = ParseInteger(takePiece(line, '\t')).value;
     const std::int32_t B = ParseInteger(takePiece(line, '\t')).value;
     const std::int32_t C = ParseInteger(line).value;
     return {A, B, C};
 }
-
-} // namespace
 
 std::optional<CanState> readSolutionTarget(std::string_view line)
 {
@@ -56,6 +55,6 @@ std::unique_ptr<StepLines> solutionSteps(std::int32_t capA, std::int32_t capB, s
         return nullptr;
     std::vector<CanState> states;
     for (const std::string &line : specifiedSolutionSteps(capA, capB, capC, *target))
-        states.push_back(parseStepLine(line));
+        states.push_back(readStepLine(line));
     return std::make_unique<ListedStepLines>(std::move(states));
 }

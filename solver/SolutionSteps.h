@@ -13,6 +13,11 @@
 // step list then keeps its lines). Pieces that are not numbers read as ParseInteger reads them.
 [[nodiscard]] std::optional<CanState> readSolutionTarget(std::string_view line);
 
+// The state of a step line (TAB A TAB B TAB C): the first character is dropped, A and B are the
+// pieces up to the next TAB each (empty when there is none), C is whatever remains. Pieces that
+// are not numbers read as ParseInteger reads them; exact for every line stepLine writes.
+[[nodiscard]] CanState readStepLine(std::string_view line);
+
 // The step lines to show after `selectedLine` was chosen, or nullptr when the step list keeps
 // its lines. Capacities >= 1.
 [[nodiscard]] std::unique_ptr<StepLines> solutionSteps(std::int32_t capA, std::int32_t capB,
