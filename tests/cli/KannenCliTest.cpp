@@ -1,11 +1,20 @@
 #include "KannenCli.h"
 
-#include <QProcess>
-
+#include <QTemporaryDir>
+#include <chrono>
+#include <fcntl.h>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
+#include <iterator>
+#include <signal.h>
+#include <spawn.h>
 #include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char **environ;
 
 namespace {
 
@@ -19,15 +28,52 @@ struct Outcome
     std::string err;
 };
 
-// Runs the installed-shape program itself, so bytes, encoding and exit status are the real ones.
-Outcome runProgram(const QStringList &arguments)
+std::string fileText(const QString &path)
 {
-    QProcess process;
-    process.start(KANNEN_PROGRAM, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
+    std::ifstream file(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Runs the installed-shape program itself, so bytes, encoding and exit status are the real ones.
+// The arguments go to the program byte for byte (a QProcess would recode them as UTF-8); its
+// standard output goes to `stdoutPath` when one is given.
+Outcome runProgram(std::vector<std::string> arguments, const char *stdoutPath = nullptr)
+{
+    const QTemporaryDir dir;
+    const QString outPath = stdoutPath ? QString(stdoutPath) : dir.filePath("out");
+    const QString errPath = dir.filePath("err");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.toLocal8Bit().constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.toLocal8Bit().constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::string program = KANNEN_PROGRAM;
+    std::vector<char *> argv{program.data()};
+    for (std::string &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << program;
+        return {};
+    }
+
+    int wait = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (waitpid(pid, &wait, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "kannen did not finish";
+            kill(pid, SIGKILL);
+            waitpid(pid, &wait, 0);
+            return {};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return {WIFEXITED(wait) ? WEXITSTATUS(wait) : -1, stdoutPath ? "" : fileText(outPath),
+            fileText(errPath)};
 }
 
 // The same handling in-process, for the many cases that need no process of their own.
@@ -109,8 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         AcceptedCase{"Decimal", {"8", "5", "3", "4"}, "(4,4,0)\t7 Umfüllungen"},
         AcceptedCase{"HexForms", {"$8", "0x5", "X3", "0X4"}, "(4,4,0)\t7 Umfüllungen"},
-        AcceptedCase{"PlusAndBlanksAndZeros", {"+8", "  5", "003", "+04"}, "(4,4,0)\t7 Umfüllungen"},
-        AcceptedCase{"OptionsAfterDoubleDash", {"--", "8", "5", "3", "4"}, "(4,4,0)\t7 Umfüllungen"},
+        AcceptedCase{
+            "PlusAndBlanksAndZeros", {"+8", "  5", "003", "+04"}, "(4,4,0)\t7 Umfüllungen"},
+        AcceptedCase{
+            "OptionsAfterDoubleDash", {"--", "8", "5", "3", "4"}, "(4,4,0)\t7 Umfüllungen"},
         AcceptedCase{"PickBeforeVolumes", {"--pick", "1", "8", "5", "3", "4"}, "\t8\t0\t0"},
         AcceptedCase{"PickWithEquals", {"8", "5", "3", "4", "--pick=2"}, "\t8\t0\t0"},
         AcceptedCase{"TwoDigitPick", {"15", "14", "1", "14", "--pick", "3"}, "\t15\t0\t0"}),
@@ -139,6 +187,7 @@ TEST_P(RejectedArgumentsTest, NamesTheArgumentAndExitsWithTwo)
     EXPECT_THAT(outcome.out, IsEmpty());
     EXPECT_THAT(outcome.err, HasSubstr(GetParam().message));
     EXPECT_EQ(outcome.err.rfind("kannen: ", 0), 0u) << outcome.err;
+    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << "not one line: " << outcome.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,8 +209,100 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"PickNotANumber", {"8", "5", "3", "4", "--pick", "two"}, "--pick: 'two'"},
         RejectedCase{"PickPastLastLine", {"8", "5", "3", "4", "--pick", "4"}, "no solution line 4"},
         RejectedCase{"PickWithoutValue", {"8", "5", "3", "4", "--pick"}, "pick"},
-        RejectedCase{"UnknownOption", {"8", "5", "3", "4", "--colour"}, "colour"}),
+        RejectedCase{"UnknownOption", {"8", "5", "3", "4", "--colour"}, "unknown option 'colour'"},
+        RejectedCase{"NewlineInVolume", {"8", "5", "3", "4\n5"}, "GOAL: '4\\u000a5'"},
+        RejectedCase{"NewlineInOption", {"8", "5", "3", "4", "--a\nb"}, "'a\\u000ab'"},
+        RejectedCase{"EscapeSequence", {"\x1b[2J", "5", "3", "4"}, "CAPA: '\\u001b[2J'"},
+        RejectedCase{"LongArgumentIsCut",
+                     {QString(5000, '7'), "5", "3", "4"},
+                     "CAPA: '" + std::string(40, '7') + "...' is not"}),
     [](const testing::TestParamInfo<RejectedCase> &info) { return info.param.name; });
+
+struct BadCommandLine
+{
+    const char *name;
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+void PrintTo(const BadCommandLine &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BadCommandLineTest : public testing::TestWithParam<BadCommandLine>
+{
+};
+
+// Whatever arrives on the command line, the program answers with one short line and status 2:
+// no second line (a Qt warning, a sanitizer report, a stack trace) and no output.
+TEST_P(BadCommandLineTest, AnswersWithOneLineAndStatusTwo)
+{
+    const Outcome outcome = runProgram(GetParam().arguments);
+    EXPECT_EQ(outcome.status, KannenUsageError) << outcome.err;
+    EXPECT_THAT(outcome.out, IsEmpty());
+    EXPECT_EQ(outcome.err.rfind("kannen: ", 0), 0u) << outcome.err;
+    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << "not one line: " << outcome.err;
+    EXPECT_LT(outcome.err.size(), 300u);
+    EXPECT_THAT(outcome.err, HasSubstr(GetParam().message));
+}
+
+std::vector<std::string> manyArguments(const std::string &prefix, int count)
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i <= count; ++i)
+        arguments.push_back(prefix + std::to_string(i));
+    return arguments;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, BadCommandLineTest,
+    testing::Values(
+        // Undecodable bytes reach the message as replacement characters.
+        BadCommandLine{"InvalidUtf8",
+                       {"\xff\xfe", "5", "3", "4"},
+                       "CAPA: '\xef\xbf\xbd\xef\xbf\xbd' is not a volume"},
+        BadCommandLine{"Latin1Umlaut", {"8", "5\xe4", "3", "4"}, "CAPB: '5\xef\xbf\xbd'"},
+        BadCommandLine{"Newline", {"8", "5", "3", "4\n"}, "GOAL: '4\\u000a'"},
+        BadCommandLine{"HugeDecimal",
+                       {"8", "5", "99999999999999999999999", "4"},
+                       "CAPC: '99999999999999999999999'"},
+        BadCommandLine{"HugeHex", {"8", "5", "3", "$1000000000000"}, "GOAL: '$1000000000000'"},
+        BadCommandLine{"AllEmpty", {"", "", "", ""}, "CAPA: ''"},
+        BadCommandLine{"NoArguments", {}, "missing argument CAPA"},
+        BadCommandLine{
+            "PickWithoutValue", {"8", "5", "3", "4", "--pick"}, "missing value after '--pick'"},
+        BadCommandLine{"PickEmpty", {"8", "5", "3", "4", "--pick="}, "--pick: ''"},
+        BadCommandLine{"PickHuge",
+                       {"8", "5", "3", "4", "--pick", "99999999999999"},
+                       "--pick: '99999999999999'"},
+        BadCommandLine{"PickLast32Bit",
+                       {"8", "5", "3", "4", "--pick", "2147483647"},
+                       "no solution line 2147483647"},
+        BadCommandLine{"ValueAfterHelp", {"--help=1"}, "unexpected value after '--help'"},
+        BadCommandLine{"ManyArguments", manyArguments("", 3000), "unexpected argument '5'"},
+        BadCommandLine{"ManyUnknownOptions", manyArguments("--x", 3000), "unknown options: x1"},
+        BadCommandLine{"LongArgument", {std::string(100000, '8'), "5", "3", "4"}, "888..."}),
+    [](const testing::TestParamInfo<BadCommandLine> &info) { return info.param.name; });
+
+class OutputFailureTest : public testing::TestWithParam<std::vector<std::string>>
+{
+};
+
+// A full disk or a closed pipe is a failure of its own (status 1) and is said so, also for the
+// help and the version.
+TEST_P(OutputFailureTest, ReportsAFullOutputWithStatusOne)
+{
+    const Outcome outcome = runProgram(GetParam(), "/dev/full");
+    EXPECT_EQ(outcome.status, KannenFailure);
+    EXPECT_EQ(outcome.err, "kannen: cannot write the output\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, OutputFailureTest,
+    testing::Values(std::vector<std::string>{"8", "5", "3", "4"},
+                    std::vector<std::string>{"8", "5", "3", "4", "--pick", "1"},
+                    std::vector<std::string>{"--help"}, std::vector<std::string>{"--version"}));
 
 TEST(KannenHelpTest, NamesTheArgumentsAndOptions)
 {
