@@ -25,20 +25,18 @@ std::optional<std::int32_t> strictVolume(const std::string &text)
 
 // Text from the command line made fit for a one-line message: control and other invisible
 // characters are shown as escapes (a newline would split the message, an escape sequence would
-// drive the terminal), and anything past `limit` characters is cut off.
+// drive the terminal), and the result is cut off after about `limit` characters.
 std::string printable(const QString &text, qsizetype limit)
 {
     QString shown;
-    qsizetype count = 0;
     for (const char32_t c : text.toUcs4()) {
-        if (count++ == limit) {
+        const QString piece = QChar::isPrint(c) ? QString::fromUcs4(&c, 1)
+                                                : QString("\\u%1").arg(uint(c), 4, 16, QChar('0'));
+        if (shown.size() + piece.size() > limit) {
             shown += "...";
             break;
         }
-        if (QChar::isPrint(c))
-            shown += QString::fromUcs4(&c, 1);
-        else
-            shown += QString("\\u%1").arg(uint(c), 4, 16, QChar('0'));
+        shown += piece;
     }
     return shown.toStdString();
 }

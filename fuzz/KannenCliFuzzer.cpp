@@ -1,0 +1,151 @@
+// kannen's argument handling on arbitrary command lines. The first byte of an input sets how
+// much output the standard output takes before it fails (0 to 127 bytes when its top bit is set,
+// no limit otherwise); the rest, split at zero bytes, are the arguments. Checked: the status is
+// 0, 1 or 2; status 2 prints nothing and one "kannen: " line on the error stream; status 1 comes
+// exactly from a failed output and says so; status 0 writes no message and only the lines the
+// program prints; Qt never warns.
+
+#include "FuzzCheck.h"
+#include "KannenCli.h"
+#include "NumberReading.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <regex>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+namespace {
+
+// Volumes above this make a run slow without reaching new code; such inputs are skipped.
+constexpr std::int32_t kLargestVolume = 30;
+
+// An output that takes `limit` bytes and then fails, as a full disk or a closed pipe does.
+class LimitedBuffer final : public std::streambuf
+{
+public:
+    explicit LimitedBuffer(std::size_t limit) : m_limit(limit) {}
+
+    [[nodiscard]] const std::string &written() const { return m_written; }
+    [[nodiscard]] bool hasFailed() const { return m_failed; }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char byte = traits_type::to_char_type(c);
+        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+    }
+
+    std::streamsize xsputn(const char *s, std::streamsize n) override
+    {
+        const std::size_t taken = std::min(static_cast<std::size_t>(n), m_limit - m_written.size());
+        m_written.append(s, taken);
+        m_failed = m_failed || taken < static_cast<std::size_t>(n);
+        return static_cast<std::streamsize>(taken);
+    }
+
+private:
+    std::size_t m_limit;
+    std::string m_written;
+    bool m_failed = false;
+};
+
+void failOnQtMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    fuzzFailure("no Qt message", message.toStdString());
+}
+
+bool isProgramLine(const std::string &line)
+{
+    static const std::regex solution(
+        R"(\((0|[1-9][0-9]*),(0|[1-9][0-9]*),(0|[1-9][0-9]*)\)\t[1-9][0-9]* Umfüllungen)");
+    static const std::regex step(R"((\t(0|[1-9][0-9]*)){3})");
+    return line == "keine Lösungsmöglichkeit" || std::regex_match(line, solution) ||
+           std::regex_match(line, step);
+}
+
+std::size_t characterCount(const std::string &utf8)
+{
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    }));
+}
+
+bool isHelpOrVersion(const std::string &out)
+{
+    return out.rfind("Usage: ", 0) == 0 || out.rfind("kannen ", 0) == 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // The help text names the program through the application object, as in kannen itself.
+    static const auto app = std::make_unique<QCoreApplication>(*argc, *argv);
+    QCoreApplication::setApplicationName("kannen");
+    qInstallMessageHandler(failOnQtMessage);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return -1;
+    const std::size_t limit = data[0] & 0x80 ? data[0] & 0x7f : std::string::npos;
+    const std::string_view rest(reinterpret_cast<const char *>(data + 1), size - 1);
+
+    QStringList arguments{"kannen"};
+    for (std::size_t begin = 0; !rest.empty() && begin <= rest.size();) {
+        std::size_t end = rest.find('\0', begin);
+        if (end == std::string_view::npos)
+            end = rest.size();
+        // Decoded as QCoreApplication decodes the command line.
+        const QString argument = QString::fromUtf8(rest.substr(begin, end - begin));
+        const ParsedInteger number = ParseInteger(argument.toStdString());
+        if (number.complete && number.value > kLargestVolume)
+            return -1;
+        arguments.append(argument);
+        begin = end + 1;
+    }
+
+    LimitedBuffer outBuffer(limit);
+    std::ostream out(&outBuffer);
+    std::ostringstream err;
+    const int status = runKannen(arguments, out, err);
+    const std::string &written = outBuffer.written();
+    const std::string message = err.str();
+    const std::string context = "arguments " + shown(rest) + ", status " + std::to_string(status) +
+                                ", out " + shown(written) + ", err " + shown(message);
+
+    switch (status) {
+    case KannenUsageError:
+        FUZZ_CHECK(written.empty(), context);
+        FUZZ_CHECK(message.rfind("kannen: ", 0) == 0, context);
+        FUZZ_CHECK(message.find('\n') == message.size() - 1, context);
+        FUZZ_CHECK(characterCount(message) < 300, context);
+        break;
+    case KannenFailure:
+        FUZZ_CHECK(outBuffer.hasFailed(), context);
+        FUZZ_CHECK(message == "kannen: cannot write the output\n", context);
+        break;
+    case KannenOk:
+        FUZZ_CHECK(!outBuffer.hasFailed(), context);
+        FUZZ_CHECK(message.empty(), context);
+        if (!isHelpOrVersion(written)) {
+            std::istringstream lines(written);
+            for (std::string line; std::getline(lines, line);)
+                FUZZ_CHECK(isProgramLine(line), context << ", line " << shown(line));
+        }
+        break;
+    default:
+        FUZZ_CHECK(false, context);
+    }
+    return 0;
+}
