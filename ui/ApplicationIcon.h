@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// Three milk cans, 64 x 64 pixels, for the window and the task bar.
+[[nodiscard]] QIcon applicationIcon();

@@ -1,0 +1,64 @@
+#pragma once
+// A list box of one-line texts in rows of one fixed height that shows whole rows only and sets a
+// TAB in a line to the next tab stop. Every step of layout, painting and hit testing looks at the
+// visible rows alone, so a model of any row count opens and scrolls at once; QListView keeps
+// layout data per row (about 0.7 s and 78 MB for ten million rows).
+
+#include <QAbstractItemView>
+
+class ListBox : public QAbstractItemView
+{
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget *parent = nullptr);
+
+    // Height of one row in pixels, >= 1.
+    void setItemHeight(int pixels);
+    [[nodiscard]] int itemHeight() const { return m_itemHeight; }
+
+    // The one tab-stop interval, in dialog units: a quarter of the font's average character
+    // width, the width averaged over the 52 letters a-z and A-Z.
+    void setTabWidth(int dialogUnits);
+    [[nodiscard]] int tabWidth() const { return m_tabWidth; }
+    [[nodiscard]] int tabStopPixels() const;
+
+    // Whole rows that fit into the viewport; partial rows are never drawn.
+    [[nodiscard]] int visibleRows() const;
+    // The row shown at the top, the value of the vertical scroll bar.
+    [[nodiscard]] int topRow() const;
+
+    [[nodiscard]] QRect visualRect(const QModelIndex &index) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    [[nodiscard]] QModelIndex indexAt(const QPoint &point) const override;
+    void keyboardSearch(const QString &search) override;
+
+protected:
+    [[nodiscard]] QModelIndex moveCursor(CursorAction cursorAction,
+                                         Qt::KeyboardModifiers modifiers) override;
+    [[nodiscard]] int horizontalOffset() const override;
+    [[nodiscard]] int verticalOffset() const override;
+    [[nodiscard]] bool isIndexHidden(const QModelIndex &index) const override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    [[nodiscard]] QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+protected slots:
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+
+public slots:
+    void reset() override;
+
+private:
+    [[nodiscard]] int rowCount() const;
+    // The row under viewport y, held to the visible rows that exist; -1 without rows.
+    [[nodiscard]] int clampedRowAt(int y) const;
+    void drawLine(QPainter &painter, const QRect &rowRect, const QString &text) const;
+
+    int m_itemHeight = 14;
+    int m_tabWidth = 32; // dialog units; eight average characters, the list control's default
+};

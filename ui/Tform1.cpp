@@ -1,0 +1,256 @@
+#include "Tform1.h"
+
+#include "ListBox.h"
+#include "NumberReading.h"
+#include "PaintBox.h"
+#include "SolutionListModel.h"
+#include "SolutionSearch.h"
+#include "SolutionSteps.h"
+#include "StepListModel.h"
+#include "UpDown.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+#include <limits>
+
+namespace {
+
+constexpr QSize kClientSize(976, 685);
+constexpr int kPanelWidth = 263;
+constexpr QColor kPanelColour(0xF0, 0xF0, 0xF0);
+constexpr int kItemHeight = 14;
+
+const QStringList &taskLines()
+{
+    static const QStringList lines{
+        QStringLiteral("Der Inhalt der vollständig "),
+        QStringLiteral("gefüllten Kanne A soll so auf die "),
+        QStringLiteral("leeren Kannen B und C "),
+        QStringLiteral("umgefüllt werden, dass in einer "),
+        QStringLiteral("der Kannen das Zielvolumen "),
+        QStringLiteral("erreicht wird."),
+    };
+    return lines;
+}
+
+template<typename Widget> Widget *named(Widget *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// Labels size themselves to their captions and show the colour of their parent.
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QPoint position)
+{
+    auto *label = named(new QLabel(caption, parent), name);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *edit = named(new QLineEdit(text, parent), name);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+UpDown *makeUpDown(QWidget *parent, const char *name, const QRect &geometry, int min, int max,
+                   int position, QLineEdit *buddy)
+{
+    auto *upDown = named(new UpDown(parent), name);
+    upDown->setGeometry(geometry);
+    upDown->setRange(min, max);
+    upDown->setPosition(position);
+    upDown->setBuddy(buddy);
+    return upDown;
+}
+
+ListBox *makeListBox(QWidget *parent, const char *name, const QRect &geometry, int tabWidth,
+                     QAbstractItemModel *model)
+{
+    auto *list = named(new ListBox(parent), name);
+    list->setGeometry(geometry);
+    list->setItemHeight(kItemHeight);
+    list->setTabWidth(tabWidth);
+    list->setModel(model);
+    return list;
+}
+
+std::int32_t volumeOf(const QLineEdit *edit)
+{
+    return ReadVolume(edit->text().toStdString());
+}
+
+} // namespace
+
+Tform1::Tform1(ErrorBox errorBox, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_errorBox(errorBox ? std::move(errorBox) : standardErrorBox(this)),
+      m_solutions(new SolutionListModel(this)), m_steps(new StepListModel(this))
+{
+    setObjectName(QStringLiteral("form1"));
+    setWindowTitle(QStringLiteral("Kannenspiel"));
+    setFont(formFont());
+    setFixedSize(kClientSize);
+    buildControls();
+    layout()->activate(); // the paint box has its final size before the first paint
+    wireEvents();
+    move(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry())
+            .topLeft());
+    LBox1->setFocus();
+    runHandler(m_errorBox, guarded(&Tform1::FormCreate));
+}
+
+QFont Tform1::formFont()
+{
+    // DejaVu Sans descends from Bitstream Vera, drawn to the same wide, open proportions.
+    QFont font;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Bitstream Vera Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    return font;
+}
+
+void Tform1::buildControls()
+{
+    auto *client = named(new QWidget(this), "ClientPanel");
+    client->setAutoFillBackground(true);
+    QPalette white = client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    client->setPalette(white);
+    auto *frame = new QHBoxLayout(this);
+    frame->setContentsMargins({});
+    frame->addWidget(client);
+
+    PaintB1 = named(new PaintBox(client), "PaintB1");
+    Panel1 = named(new QWidget(client), "Panel1");
+    Panel1->setFixedWidth(kPanelWidth);
+    Panel1->setAutoFillBackground(true);
+    QPalette grey = Panel1->palette();
+    grey.setColor(QPalette::Window, kPanelColour);
+    Panel1->setPalette(grey);
+    // The paint box takes what the panel on the right leaves.
+    auto *columns = new QHBoxLayout(client);
+    columns->setContentsMargins({});
+    columns->setSpacing(0);
+    columns->addWidget(PaintB1, 1);
+    columns->addWidget(Panel1);
+
+    Label1 = makeLabel(Panel1, "Label1", QStringLiteral("Volumen der Milchkannen"), {24, 16});
+    Label2 = makeLabel(Panel1, "Label2", QStringLiteral("Kanne A           B                   C"),
+                       {24, 44});
+    Edit1 = makeEdit(Panel1, "Edit1", QStringLiteral("8"), {24, 64, 41, 22});
+    UpDown1 = makeUpDown(Panel1, "UpDown1", {65, 64, 16, 22}, 3, 15, 8, Edit1);
+    Edit2 = makeEdit(Panel1, "Edit2", QStringLiteral("5"), {104, 64, 41, 22});
+    UpDown2 = makeUpDown(Panel1, "UpDown2", {145, 64, 16, 22}, 1, 15, 5, Edit2);
+    Edit3 = makeEdit(Panel1, "Edit3", QStringLiteral("3"), {184, 64, 41, 22});
+    UpDown3 = makeUpDown(Panel1, "UpDown3", {225, 64, 16, 22}, 1, 15, 3, Edit3);
+    Label4 = makeLabel(Panel1, "Label4", QStringLiteral("Zielvolumen"), {88, 100});
+    Edit4 = makeEdit(Panel1, "Edit4", QStringLiteral("4"), {184, 96, 41, 22});
+    UpDown4 = makeUpDown(Panel1, "UpDown4", {225, 96, 16, 22}, 1, 15, 4, Edit4);
+
+    Memo1 = named(new QPlainTextEdit(Panel1), "Memo1");
+    Memo1->setGeometry(24, 136, 217, 105);
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette memoColours = Memo1->palette();
+    memoColours.setColor(QPalette::Base, kPanelColour);
+    Memo1->setPalette(memoColours);
+    Memo1->document()->setDocumentMargin(2);
+    Memo1->setPlainText(taskLines().join(QLatin1Char('\n')));
+
+    Label3 = makeLabel(Panel1, "Label3", QStringLiteral("Lösungsmöglichkeiten"), {24, 256});
+    LBox1 = makeListBox(Panel1, "LBox1", {24, 280, 217, 116}, 40, m_solutions);
+    Label5 =
+        makeLabel(Panel1, "Label5",
+                  QStringLiteral("Ausgewählte Lösung\nKanne  A          B          C"), {24, 408});
+    LBox2 = makeListBox(Panel1, "LBox2", {24, 442, 217, 144}, 24, m_steps);
+
+    // The Tab key goes LBox1, Memo1, LBox2, Edit1 .. Edit4; up-downs and panels are skipped.
+    setTabOrder(LBox1, Memo1);
+    setTabOrder(Memo1, LBox2);
+    setTabOrder(LBox2, Edit1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Edit3);
+    setTabOrder(Edit3, Edit4);
+}
+
+std::function<void()> Tform1::guarded(void (Tform1::*handler)())
+{
+    return [this, handler] { runHandler(m_errorBox, [this, handler] { (this->*handler)(); }); };
+}
+
+void Tform1::wireEvents()
+{
+    for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4})
+        connect(edit, &QLineEdit::textChanged, this, guarded(&Tform1::rm1Change));
+    connect(LBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            guarded(&Tform1::LBox1Click));
+    connect(PaintB1, &PaintBox::imageStale, this,
+            [this] { runHandler(m_errorBox, [this] { renderDiagramImage(); }); });
+    connect(m_solutions, &SolutionListModel::readFailed, this,
+            [this](const QString &text) { m_errorBox(text); });
+}
+
+void Tform1::FormCreate()
+{
+    rm1Change();
+}
+
+void Tform1::rm1Change()
+{
+    m_solutions->clear();
+    m_steps->clear();
+    const std::int32_t capA = volumeOf(Edit1);
+    const std::int32_t capB = volumeOf(Edit2);
+    const std::int32_t capC = volumeOf(Edit3);
+    const std::int32_t goal = volumeOf(Edit4);
+    m_solutions->setSequence(searchSolutions(capA, capB, capC, goal));
+    PaintB1Paint();
+}
+
+void Tform1::LBox1Click()
+{
+    const std::int32_t capA = volumeOf(Edit1);
+    const std::int32_t capB = volumeOf(Edit2);
+    const std::int32_t capC = volumeOf(Edit3);
+    const QModelIndexList selected = LBox1->selectionModel()->selectedIndexes();
+    if (!selected.isEmpty()) {
+        const std::string line = selected.front().data(Qt::DisplayRole).toString().toStdString();
+        // Without steps (a line that names no target) LBox2 keeps its lines.
+        if (std::unique_ptr<StepLines> steps = solutionSteps(capA, capB, capC, line))
+            m_steps->setSteps(std::move(steps));
+    }
+    PaintB1Paint();
+}
+
+void Tform1::PaintB1Paint()
+{
+    renderDiagramImage();
+    PaintB1->repaint();
+}
+
+DiagramVolumes Tform1::volumes() const
+{
+    return {volumeOf(Edit1), volumeOf(Edit2), volumeOf(Edit3), volumeOf(Edit4)};
+}
+
+void Tform1::renderDiagramImage()
+{
+    PaintB1->setImage(
+        renderDiagram(PaintB1->size(), volumes(), m_steps->steps(), PaintB1->devicePixelRatioF()));
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The main window: the diagram on the left, the inputs and the two lists on the right. The window
+// keeps no data of its own: every handler reads the edits and the lists again when it runs.
+
+#include "ErrorBox.h"
+#include "LatticeDiagram.h"
+
+#include <QFont>
+#include <QWidget>
+
+class ListBox;
+class PaintBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class SolutionListModel;
+class StepListModel;
+class UpDown;
+
+class Tform1 : public QWidget
+{
+    Q_OBJECT
+public:
+    // Builds the window with its controls, binds each up-down to its edit and runs FormCreate.
+    // An exception escaping a handler is shown by `errorBox`, by default the standard error box.
+    explicit Tform1(ErrorBox errorBox = {}, QWidget *parent = nullptr);
+
+    // "Verdana" at a character height of 12 pixels; where it is missing, the installed
+    // sans-serif closest to it.
+    [[nodiscard]] static QFont formFont();
+
+    // Runs the solution search once for the initial volumes.
+    void FormCreate();
+    // A volume changed: new solution lines, an empty step list, the diagram painted at once.
+    void rm1Change();
+    // The selected solution line changed: its steps into LBox2, the diagram painted at once.
+    void LBox1Click();
+    // Makes the diagram for the current volumes and step lines and shows it at once.
+    void PaintB1Paint();
+
+private:
+    void buildControls();
+    void wireEvents();
+    void renderDiagramImage();
+    [[nodiscard]] DiagramVolumes volumes() const;
+    [[nodiscard]] std::function<void()> guarded(void (Tform1::*handler)());
+
+    ErrorBox m_errorBox;
+    SolutionListModel *m_solutions = nullptr;
+    StepListModel *m_steps = nullptr;
+
+    // The controls, named as the window's design names them.
+    PaintBox *PaintB1 = nullptr;
+    QWidget *Panel1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    QLineEdit *Edit3 = nullptr;
+    QLineEdit *Edit4 = nullptr;
+    UpDown *UpDown1 = nullptr;
+    UpDown *UpDown2 = nullptr;
+    UpDown *UpDown3 = nullptr;
+    UpDown *UpDown4 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    ListBox *LBox1 = nullptr;
+    ListBox *LBox2 = nullptr;
+};

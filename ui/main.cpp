@@ -1,0 +1,18 @@
+// kannenspiel: the three-can pouring puzzle in one fixed-size window. It takes no command line.
+
+#include "ApplicationIcon.h"
+#include "Tform1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kannenspiel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kannenspiel"));
+    QApplication::setWindowIcon(applicationIcon());
+
+    Tform1 form1;
+    form1.show();
+    return QApplication::exec();
+}
