@@ -26,7 +26,8 @@ public:
     // The next line, or nothing past the last one.
     [[nodiscard]] virtual std::optional<std::string> next() = 0;
     // Passes over the next `count` lines without writing them and says how many there were, so
-    // skip(UINT64_MAX) on a new list counts its lines. O(log) per call for searchSolutions.
+    // skip(UINT64_MAX) on a new list counts its lines. For searchSolutions a few microseconds,
+    // however far it skips.
     virtual std::uint64_t skip(std::uint64_t count)
     {
         std::uint64_t skipped = 0;

@@ -4,8 +4,11 @@
 #include "OrbitArithmetic.h"
 #include "TargetSolver.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
+#include <numeric>
 #include <random>
 #include <unordered_set>
 
