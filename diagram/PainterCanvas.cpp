@@ -53,18 +53,20 @@ bool isFar(QPoint p)
 
 } // namespace
 
-PainterCanvas::PainterCanvas(QPainter &painter)
-    : m_painter(painter),
-      m_pixelGrid(painter.device() && painter.device()->devType() == QInternal::Image &&
-                  painter.device()->devicePixelRatio() == 1.0 &&
-                  painter.worldTransform().isIdentity())
+PainterCanvas::PainterCanvas(QPainter &painter) : m_painter(painter)
 {
-    if (m_pixelGrid) {
-        auto *image = static_cast<QImage *>(painter.device());
-        if (image->format() == QImage::Format_RGB32 ||
-            image->format() == QImage::Format_ARGB32_Premultiplied)
+    QPaintDevice *device = painter.device();
+    if (device && device->devType() == QInternal::Image && painter.worldTransform().isIdentity()) {
+        auto *image = static_cast<QImage *>(device);
+        const qreal ratio = image->devicePixelRatio();
+        if ((image->format() == QImage::Format_RGB32 ||
+             image->format() == QImage::Format_ARGB32_Premultiplied) &&
+            ratio >= 1.0 && ratio == std::floor(ratio) && ratio <= 16.0) {
             m_image = image;
+            m_scale = int(ratio);
+        }
     }
+    m_pixelGrid = m_scale == 1;
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setBackgroundMode(Qt::TransparentMode); // hatch gaps keep what lies beneath
     syncPenAndBrush();
@@ -257,18 +259,20 @@ void PainterCanvas::LineTo(int x, int y)
 
 void PainterCanvas::rasterLine(QPoint from, QPoint to)
 {
-    // Steps along the longer axis from `from` up to but not including `to`; the other
-    // coordinate is rounded from the exact line, half-way up. A wider pen repeats the line
-    // beside itself across the shorter axis, the extra pixel of an even width going up or
-    // left, as Qt places wide lines.
-    const std::int64_t dx = std::int64_t(to.x()) - from.x();
-    const std::int64_t dy = std::int64_t(to.y()) - from.y();
+    // In device pixels: steps along the longer axis from `from` up to but not including `to`;
+    // the other coordinate is rounded from the exact line, half-way up. The pen covers `width`
+    // logical pixels across the shorter axis, the extra one of an even width going up or left
+    // as Qt places wide lines, and a logical pixel is `m_scale` device pixels wide.
+    const std::int64_t k = m_scale;
+    const std::int64_t dx = k * (std::int64_t(to.x()) - from.x());
+    const std::int64_t dy = k * (std::int64_t(to.y()) - from.y());
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
     const std::int64_t majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
     const std::int64_t minorDelta = xMajor ? dy : dx;
-    const std::int64_t major0 = xMajor ? from.x() : from.y();
-    const std::int64_t minor0 = xMajor ? from.y() : from.x();
+    // A backward line starts in the last device pixel of its first logical pixel.
+    const std::int64_t major0 = k * (xMajor ? from.x() : from.y()) + (majorStep < 0 ? k - 1 : 0);
+    const std::int64_t minor0 = k * (xMajor ? from.y() : from.x());
     const std::int64_t majorSize = xMajor ? m_image->width() : m_image->height();
     const std::int64_t minorSize = xMajor ? m_image->height() : m_image->width();
 
@@ -285,8 +289,9 @@ void PainterCanvas::rasterLine(QPoint from, QPoint to)
     if (first > last)
         return;
 
-    const std::int64_t width = std::max(m_penWidth, 1);
-    const std::int64_t lowOffset = -(width / 2);
+    const std::int64_t penWidth = std::max(m_penWidth, 1);
+    const std::int64_t width = k * penWidth;
+    const std::int64_t lowOffset = -k * (penWidth / 2);
     const QRgb color = 0xff000000u | m_penColor;
     uchar *const bits = m_image->bits();
     const std::int64_t stride = m_image->bytesPerLine();
@@ -329,12 +334,40 @@ void PainterCanvas::rasterLine(QPoint from, QPoint to)
 void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     syncPenAndBrush();
-    m_painter.drawEllipse(boxLessRightAndBottom(x1, y1, x2, y2));
+    const QRectF shape = boxLessRightAndBottom(x1, y1, x2, y2);
+    const QSize box(std::abs(x2 - x1), std::abs(y2 - y1));
+    // A hatch depends on where it lies; such a brush is drawn in place.
+    if (!m_image || m_brushStyle == BrushStyle::bsDiagCross || box.width() > 256 ||
+        box.height() > 256) {
+        m_painter.drawEllipse(shape);
+        return;
+    }
+    m_painter.drawImage(QPointF(std::min(x1, x2), std::min(y1, y2)), ellipseTile(box));
+}
+
+const QImage &PainterCanvas::ellipseTile(QSize box)
+{
+    const auto &t = m_ellipseTile;
+    if (t && t->box == box && t->penColor == m_penColor && t->penWidth == m_penWidth &&
+        t->penStyle == m_penStyle && t->brushColor == m_brushColor && t->brushStyle == m_brushStyle)
+        return t->image;
+    QImage image(box * m_scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(m_scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(m_painter.renderHints());
+    painter.setPen(m_painter.pen());
+    painter.setBrush(m_painter.brush());
+    painter.drawEllipse(boxLessRightAndBottom(0, 0, box.width(), box.height()));
+    painter.end();
+    m_ellipseTile = EllipseTile{box,          m_penColor,   m_penWidth,      m_penStyle,
+                                m_brushColor, m_brushStyle, std::move(image)};
+    return m_ellipseTile->image;
 }
 
 const PainterCanvas::DigitGlyphs *PainterCanvas::digitGlyphs(const QString &text)
 {
-    if (text.isEmpty() || m_fontEscapement != 0 || !m_pixelGrid)
+    if (text.isEmpty() || m_fontEscapement != 0 || !m_image)
         return nullptr;
     for (const QChar c : text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))

@@ -1,8 +1,9 @@
 #pragma once
 // The canvas over a QPainter: an off-screen QImage for the window, an SVG or PDF device for
-// kannen. On an image of device pixel ratio 1 the figures hit exactly the pixels the canvas
-// conventions name; on a scaled image or a vector device they are drawn through the centres of
-// the same logical pixels, so a high-density picture is the sharp version of the same one.
+// kannen. On an image the figures hit exactly the pixels the canvas conventions name; with a
+// device pixel ratio above 1 each logical pixel is a block of device pixels and the lines run
+// at the finer resolution, so a high-density picture is the sharp version of the same one. On
+// a vector device figures run through the centres of the same logical pixels.
 
 #include "Canvas.h"
 
@@ -51,6 +52,20 @@ private:
     // as much, and a path of thousands of steps has to fit into a frame.
     void rasterLine(QPoint from, QPoint to);
 
+    // A path draws the same disc thousands of times: on an image it is drawn once into a tile
+    // and the tile copied, which gives the same pixels at a fraction of the cost.
+    struct EllipseTile
+    {
+        QSize box;
+        QRgb penColor;
+        int penWidth;
+        PenStyle penStyle;
+        QRgb brushColor;
+        BrushStyle brushStyle;
+        QImage image;
+    };
+    [[nodiscard]] const QImage &ellipseTile(QSize box);
+
     // Step numbers are digits only; they are measured and drawn without shaping each text.
     struct DigitGlyphs
     {
@@ -61,8 +76,9 @@ private:
     [[nodiscard]] const DigitGlyphs *digitGlyphs(const QString &text);
 
     QPainter &m_painter;
-    bool m_pixelGrid;
     QImage *m_image = nullptr; // the device, when its pixels can be written directly
+    int m_scale = 0;           // then its device pixels per logical pixel, a whole number
+    bool m_pixelGrid;          // one device pixel per logical pixel, no transformation
 
     QRgb m_penColor = clBlack;
     int m_penWidth = 1;
@@ -76,6 +92,7 @@ private:
     QFont m_font;
     std::optional<QFontMetrics> m_metrics;
     std::optional<DigitGlyphs> m_digits;
+    std::optional<EllipseTile> m_ellipseTile;
     QList<quint32> m_glyphs;
     QList<QPointF> m_glyphPositions;
     QGlyphRun m_glyphRun;

@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -49,21 +50,6 @@ void paintMarker(Canvas &canvas, QPoint p, std::uint64_t number)
     canvas.Ellipse(p.x() - 14, p.y() - 14, p.x() + 15, p.y() + 15);
     const QString text = QString::number(number);
     canvas.TextOut(p.x() - canvas.TextWidth(text) / 2, p.y() - canvas.TextHeight(text) / 2, text);
-}
-
-void paintEveryStep(Canvas &canvas, const LatticeGeometry &g, const StepLines &steps)
-{
-    const std::uint64_t n = steps.size();
-    QPoint previous;
-    for (std::uint64_t i = 0; i < n; ++i) {
-        const QPoint p = pointOfStep(g, steps, i);
-        if (i > 0)
-            paintConnection(canvas, previous, p);
-        previous = p;
-    }
-    prepareMarkers(canvas);
-    for (std::uint64_t i = 0; i < n; ++i)
-        paintMarker(canvas, pointOfStep(g, steps, i), i);
 }
 
 // The pixels of the picture that discs and number cells drawn later will cover, one bit each.
@@ -133,14 +119,17 @@ template<typename F> void forMarkerRows(QPoint p, QRect cell, F f)
         f(y, cell.left(), cell.right() + 1);
 }
 
-void paintVisibleSteps(Canvas &canvas, const LatticeGeometry &g, const StepLines &steps,
-                       QSize picture)
+// The steps that are drawn: all of a path up to kFullPathSteps; of a longer one, pours ending
+// at evenly spread steps before its tail, then every step of the tail.
+std::vector<std::uint64_t> chosenSteps(std::uint64_t n)
 {
-    const std::uint64_t n = steps.size();
-    const std::uint64_t tail = n - kPathTailSteps;
-
-    // Pours ending at evenly spread steps before the tail, then every step of the tail.
     std::vector<std::uint64_t> chosen;
+    if (n <= kFullPathSteps) {
+        chosen.resize(n);
+        std::iota(chosen.begin(), chosen.end(), std::uint64_t(0));
+        return chosen;
+    }
+    const std::uint64_t tail = n - kPathTailSteps;
     chosen.reserve(kPathSampledPours + kPathTailSteps);
     for (std::uint64_t j = 0; j < kPathSampledPours; ++j)
         chosen.push_back(static_cast<std::uint64_t>(static_cast<unsigned __int128>(j) * tail /
@@ -148,21 +137,15 @@ void paintVisibleSteps(Canvas &canvas, const LatticeGeometry &g, const StepLines
     for (std::uint64_t i = tail; i < n; ++i)
         chosen.push_back(i);
     chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    return chosen;
+}
 
-    std::vector<QPoint> points(chosen.size());
-    for (std::size_t k = 0; k < chosen.size(); ++k) {
-        const std::uint64_t i = chosen[k];
-        points[k] = pointOfStep(g, steps, i);
-        if (i == 0)
-            continue;
-        const QPoint from =
-            k > 0 && chosen[k - 1] == i - 1 ? points[k - 1] : pointOfStep(g, steps, i - 1);
-        paintConnection(canvas, from, points[k]);
-    }
-
-    // Later markers lie over earlier ones: going backwards, a marker whose pixels are all
-    // covered already would not be seen and is left out.
-    prepareMarkers(canvas);
+// Later markers lie over earlier ones. Going backwards, a marker whose pixels are all covered
+// by those after it would not be seen; it is left out, which changes no pixel of the picture
+// and keeps a long path on few points within a frame.
+std::vector<bool> visibleMarkers(Canvas &canvas, const std::vector<std::uint64_t> &chosen,
+                                 const std::vector<QPoint> &points, QSize picture)
+{
     Coverage coverage(picture.width(), picture.height());
     std::vector<bool> visible(chosen.size(), false);
     for (std::size_t k = chosen.size(); k-- > 0;) {
@@ -177,10 +160,7 @@ void paintVisibleSteps(Canvas &canvas, const LatticeGeometry &g, const StepLines
             forMarkerRows(points[k], cell,
                           [&](int y, int x1, int x2) { coverage.cover(y, x1, x2); });
     }
-    for (std::size_t k = 0; k < chosen.size(); ++k) {
-        if (visible[k])
-            paintMarker(canvas, points[k], chosen[k]);
-    }
+    return visible;
 }
 
 } // namespace
@@ -208,8 +188,24 @@ void paintSolutionPath(Canvas &canvas, const LatticeGeometry &g, const StepLines
     if (!steps || steps->size() == 0)
         return;
     canvas.setFontSize(12);
-    if (steps->size() <= kFullPathSteps)
-        paintEveryStep(canvas, g, *steps);
-    else
-        paintVisibleSteps(canvas, g, *steps, g.box());
+    const std::vector<std::uint64_t> chosen = chosenSteps(steps->size());
+
+    // Connections first, each into a chosen step from the step before it.
+    std::vector<QPoint> points(chosen.size());
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+        const std::uint64_t i = chosen[k];
+        points[k] = pointOfStep(g, *steps, i);
+        if (i == 0)
+            continue;
+        const QPoint from =
+            k > 0 && chosen[k - 1] == i - 1 ? points[k - 1] : pointOfStep(g, *steps, i - 1);
+        paintConnection(canvas, from, points[k]);
+    }
+
+    prepareMarkers(canvas);
+    const std::vector<bool> visible = visibleMarkers(canvas, chosen, points, g.box());
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+        if (visible[k])
+            paintMarker(canvas, points[k], chosen[k]);
+    }
 }

@@ -10,11 +10,12 @@
 #include <cstdint>
 #include <string_view>
 
-// Paths up to this many steps are drawn step by step in full.
+// Paths up to this many steps are drawn step by step in full; discs that later discs cover
+// wholly are left out, which changes no pixel.
 inline constexpr std::uint64_t kFullPathSteps = 2048;
 // A longer path (the runs of large volumes pass 4 × 10^9 pours) is drawn as what remains visible
 // of it: its last kPathTailSteps steps in full, after kPathSampledPours single pours taken at
-// even intervals from the rest; of their discs only those not wholly covered by later ones.
+// even intervals from the rest, with their true step numbers.
 inline constexpr std::uint64_t kPathTailSteps = 1024;
 inline constexpr std::uint64_t kPathSampledPours = 1024;
 

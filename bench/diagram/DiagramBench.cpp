@@ -2,7 +2,6 @@
 #include "PouringRun.h"
 
 #include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -21,17 +20,17 @@ void renderVolumes(benchmark::State &state, DiagramVolumes volumes, std::size_t 
     state.counters["steps"] = steps ? double(steps->size()) : 0.0;
 }
 
-void BM_WorkedExample(benchmark::State &state)
+void BM_Volumes8534(benchmark::State &state)
 {
     renderVolumes(state, {8, 5, 3, 4}, 8, 1.0);
 }
-BENCHMARK(BM_WorkedExample)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Volumes8534)->Unit(benchmark::kMillisecond);
 
-void BM_WorkedExampleHighDensity(benchmark::State &state)
+void BM_Volumes8534HighDensity(benchmark::State &state)
 {
     renderVolumes(state, {8, 5, 3, 4}, 8, 2.0);
 }
-BENCHMARK(BM_WorkedExampleHighDensity)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Volumes8534HighDensity)->Unit(benchmark::kMillisecond);
 
 // The lattice alone, from every line drawn to merged rows.
 void BM_Lattice(benchmark::State &state)
@@ -50,21 +49,40 @@ BENCHMARK(BM_Lattice)
 // Paths of growing length on a large lattice.
 void BM_Path(benchmark::State &state)
 {
-    renderVolumes(state, {2147483647, 1234567891, 987654321, 4}, std::size_t(state.range(0)),
-                  1.0);
+    renderVolumes(state, {2147483647, 1234567891, 987654321, 4}, std::size_t(state.range(0)), 1.0);
 }
-BENCHMARK(BM_Path)
-    ->RangeMultiplier(4)
-    ->Range(16, 1 << 20)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Path)->RangeMultiplier(4)->Range(16, 1 << 20)->Unit(benchmark::kMillisecond);
 
-void BM_PathSmallLattice(benchmark::State &state)
+void BM_HighDensity(benchmark::State &state)
 {
-    renderVolumes(state, {1000, 999, 997, 4}, std::size_t(state.range(0)), 1.0);
+    renderVolumes(state, {2147483647, 1234567891, 987654321, 4}, std::size_t(state.range(0)), 2.0);
 }
-BENCHMARK(BM_PathSmallLattice)
-    ->RangeMultiplier(4)
-    ->Range(256, 1 << 20)
+BENCHMARK(BM_HighDensity)->Arg(0)->Arg(16)->Arg(2048)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+void BM_HighDensityLattice(benchmark::State &state)
+{
+    renderVolumes(state, {514, 300, 200, 100}, 0, 2.0);
+}
+BENCHMARK(BM_HighDensityLattice)->Unit(benchmark::kMillisecond);
+
+// A whole cycle of 2000 pours on a lattice of 1000 rows: every step drawn.
+void BM_FullCycle(benchmark::State &state)
+{
+    renderVolumes(state, {1000, 611, 389, 4}, 2000, double(state.range(0)));
+}
+BENCHMARK(BM_FullCycle)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Steps a pixel apart along one edge: every disc leaves a sliver of its rim in sight.
+void BM_Sweep(benchmark::State &state)
+{
+    renderVolumes(state, {2147483647, 2147483646, 1000, 4}, std::size_t(state.range(0)),
+                  double(state.range(1)));
+}
+BENCHMARK(BM_Sweep)
+    ->Args({2048, 1})
+    ->Args({1 << 20, 1})
+    ->Args({2048, 2})
+    ->Args({1 << 20, 2})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

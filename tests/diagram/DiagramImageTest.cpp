@@ -352,7 +352,7 @@ protected:
     void SetUp() override { ensureGuiApplication(); }
 };
 
-TEST_F(DiagramImageTest, ColoursOfTheWorkedExample)
+TEST_F(DiagramImageTest, ColoursOfVolumes8534)
 {
     const QImage image = renderDiagram(kPaintBox, {8, 5, 3, 4}, nullptr);
     ASSERT_EQ(image.size(), kPaintBox);

@@ -1,10 +1,11 @@
-// The calls the diagram makes on its canvas, against the worked example of a paint box of
-// 713 × 685 with the volumes 8, 5, 3 and goal 4, and the edge cases around it.
+// The calls the diagram makes on its canvas, for the start-up volumes 8, 5, 3 and goal 4 on a
+// paint box of 713 × 685, and for the edge cases around them.
 
 #include "LatticeDiagram.h"
 #include "LatticeGeometry.h"
 #include "RecordingCanvas.h"
 #include "SolutionPath.h"
+#include "SolutionSteps.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ RecordingCanvas paint(DiagramVolumes volumes, const StepLines *lines = nullptr,
     return canvas;
 }
 
-TEST(DiagramFrameCallsTest, WorkedExampleInOrder)
+TEST(DiagramFrameCallsTest, Volumes8534InOrder)
 {
     const RecordingCanvas canvas = paint({8, 5, 3, 4});
 
@@ -74,7 +75,7 @@ TEST(DiagramFrameCallsTest, WorkedExampleInOrder)
 
     EXPECT_THAT(canvas.between("Brush.Color clWhite", "Font.Name Verdana"),
                 ElementsAreArray(expected));
-    // Pass 1, as the worked example spells it out.
+    // Pass 1 on its own: the row A = 7 and the lines C = 1 and B = 1.
     EXPECT_THAT(canvas.between("Pen.Color clSilver", "MoveTo(282,214)"),
                 ElementsAre("Pen.Color clSilver", "MoveTo(319,149)", "LineTo(393,149)",
                             "MoveTo(319,149)", "LineTo(579,599)", "MoveTo(393,149)",
@@ -142,12 +143,30 @@ TEST(SolutionPathCallsTest, SolutionOf440)
 
 TEST(SolutionPathCallsTest, TwoDigitNumbersAreCentredLikeOneDigit)
 {
-    std::vector<CanState> states(12, CanState{8, 0, 0});
+    // Nine points along the base, then three more, none overlapping another.
+    std::vector<CanState> states;
+    for (int b = 0; b <= 8; ++b)
+        states.push_back({0, b, 8 - b});
+    states.insert(states.end(), {{4, 4, 0}, {4, 0, 4}, {8, 0, 0}});
     const std::unique_ptr<StepLines> lines = steps(states);
+    const RecordingCanvas canvas = paint({8, 5, 3, 4}, lines.get());
+    EXPECT_EQ(canvas.count("Ellipse"), 12u);
+    EXPECT_EQ(canvas.count("TextOut(499,333) 9 @0"), 1u);  // (504, 342), 10 wide
+    EXPECT_EQ(canvas.count("TextOut(198,333) 10 @0"), 1u); // (208, 342), 20 wide
+    EXPECT_EQ(canvas.count("TextOut(346,76) 11 @0"), 1u);  // (356, 85)
+}
+
+// The solution (8,0,0) of goal 8 returns to the apex: disc 15 covers disc 0 wholly.
+TEST(SolutionPathCallsTest, DiscCoveredByALaterOneIsLeftOut)
+{
+    const std::unique_ptr<StepLines> lines = solutionSteps(8, 5, 3, "(8,0,0)\t15 Umfüllungen");
+    ASSERT_EQ(lines->size(), 16u);
     const RecordingCanvas canvas = paint({8, 5, 3, 8}, lines.get());
-    EXPECT_EQ(canvas.count("TextOut(351,76) 9 @0"), 1u);
-    EXPECT_EQ(canvas.count("TextOut(346,76) 10 @0"), 1u); // 20 wide: 10 to the left
-    EXPECT_EQ(canvas.count("TextOut(346,76) 11 @0"), 1u);
+    EXPECT_EQ(canvas.count("Pen.Width 3"), 15u);
+    EXPECT_EQ(canvas.count("Ellipse"), 15u);
+    EXPECT_EQ(canvas.count("TextOut(351,76) 0 @0"), 0u);
+    EXPECT_EQ(canvas.calls.end()[-2], "Ellipse(342,71,371,100)");
+    EXPECT_EQ(canvas.calls.back(), "TextOut(346,76) 15 @0");
 }
 
 TEST(SolutionPathCallsTest, NoLinesNoPath)
@@ -372,8 +391,10 @@ TEST(LongPathCallsTest, UpToTheLimitEveryStepIsDrawn)
 {
     const CountingSteps lines(kFullPathSteps, apexOrCorner);
     const RecordingCanvas canvas = paint({8, 5, 3, 4}, &lines);
-    EXPECT_EQ(canvas.count("Ellipse"), kFullPathSteps);
     EXPECT_EQ(canvas.count("Pen.Width 3"), kFullPathSteps - 1);
+    EXPECT_EQ(canvas.count("Ellipse"), 2u);
+    EXPECT_EQ(canvas.calls.back(),
+              "TextOut(632,590) " + std::to_string(kFullPathSteps - 1) + " @0");
 }
 
 } // namespace

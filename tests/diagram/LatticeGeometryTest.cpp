@@ -57,11 +57,11 @@ struct LatticeRow
     int i, rowY, leftEnd, rightEnd, baseFromRight, baseFromLeft;
 };
 
-class WorkedExampleLatticeTest : public testing::TestWithParam<LatticeRow>
+class Volumes8534LatticeTest : public testing::TestWithParam<LatticeRow>
 {
 };
 
-TEST_P(WorkedExampleLatticeTest, RowEndsAndBasePoints)
+TEST_P(Volumes8534LatticeTest, RowEndsAndBasePoints)
 {
     const LatticeGeometry g(kPaintBox, 8);
     const LatticeRow &r = GetParam();
@@ -75,7 +75,7 @@ TEST_P(WorkedExampleLatticeTest, RowEndsAndBasePoints)
 // Rows 2 and 6 lie half-way between pixel rows (213.5, 470.5), the middle base point half-way
 // between 356 and 357.
 INSTANTIATE_TEST_SUITE_P(
-    Rows, WorkedExampleLatticeTest,
+    Rows, Volumes8534LatticeTest,
     testing::Values(LatticeRow{0, 85, 356, 356, 653, 60}, LatticeRow{1, 149, 319, 393, 579, 134},
                     LatticeRow{2, 214, 282, 430, 505, 208}, LatticeRow{3, 278, 245, 467, 431, 282},
                     LatticeRow{4, 342, 208, 504, 356, 356}, LatticeRow{5, 406, 171, 541, 282, 431},
@@ -92,7 +92,7 @@ class StatePointTest : public testing::TestWithParam<StateCase>
 {
 };
 
-TEST_P(StatePointTest, WorkedExample)
+TEST_P(StatePointTest, Volumes8534)
 {
     const StateCase &c = GetParam();
     EXPECT_EQ(LatticeGeometry(kPaintBox, 8).StatePoint(c.A, c.B), c.point);
