@@ -68,6 +68,8 @@ PainterCanvas::PainterCanvas(QPainter &painter) : m_painter(painter)
     }
     m_pixelGrid = m_scale == 1;
     m_painter.setRenderHint(QPainter::Antialiasing, false);
+    // Hatches in logical pixels, so a high-density picture has the same hatch, only sharper.
+    m_painter.setRenderHint(QPainter::NonCosmeticBrushPatterns, true);
     m_painter.setBackgroundMode(Qt::TransparentMode); // hatch gaps keep what lies beneath
     syncPenAndBrush();
     changeFont();

@@ -504,6 +504,27 @@ TEST_F(DiagramImageTest, HighDensityIsTheSamePictureWithSharperPixels)
     const std::set<QRgb> palette = {clWhite, clSilver, clBlue, clNavy, clLime};
     for (int y = 2 * 90; y < 2 * 595; ++y)
         ASSERT_TRUE(palette.count(at(image, 600, y))) << y;
+
+    // The hatch away from the lines is the one of the normal picture, each pixel doubled.
+    const QImage normal = renderDiagram(kPaintBox, {8, 5, 3, 4}, nullptr);
+    int compared = 0;
+    for (int y = 450; y < 590; ++y) {
+        for (int x = 100; x < 250; ++x) {
+            bool onlyHatch = true;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const QRgb c = at(normal, x + dx, y + dy);
+                    onlyHatch = onlyHatch && (c == clLime || c == clWhite);
+                }
+            if (!onlyHatch)
+                continue;
+            ++compared;
+            for (int d = 0; d < 4; ++d)
+                ASSERT_EQ(at(image, 2 * x + d % 2, 2 * y + d / 2), at(normal, x, y))
+                    << x << "," << y;
+        }
+    }
+    EXPECT_GT(compared, 5000);
 }
 
 // Once lattice rows share pixel rows, one line per pixel row gives the same picture as all
