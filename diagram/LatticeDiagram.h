@@ -21,7 +21,7 @@ void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
                   const StepLines *steps);
 
 // The picture of a paint box of `box` logical pixels, composed off screen. The image has
-// box × devicePixelRatio pixels and carries that ratio, so it stays sharp on a high-density
-// screen.
+// box × devicePixelRatio pixels (rounded up) and carries that ratio, so it stays sharp on a
+// high-density screen.
 [[nodiscard]] QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepLines *steps,
                                    qreal devicePixelRatio = 1.0);

@@ -61,12 +61,12 @@ PainterCanvas::PainterCanvas(QPainter &painter) : m_painter(painter)
         const qreal ratio = image->devicePixelRatio();
         if ((image->format() == QImage::Format_RGB32 ||
              image->format() == QImage::Format_ARGB32_Premultiplied) &&
-            ratio >= 1.0 && ratio == std::floor(ratio) && ratio <= 16.0) {
+            ratio >= 1.0 && ratio <= 16.0) {
             m_image = image;
-            m_scale = int(ratio);
+            m_scale = ratio;
         }
     }
-    m_pixelGrid = m_scale == 1;
+    m_pixelGrid = m_scale == 1.0;
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     // Hatches in logical pixels, so a high-density picture has the same hatch, only sharper.
     m_painter.setRenderHint(QPainter::NonCosmeticBrushPatterns, true);
@@ -259,22 +259,30 @@ void PainterCanvas::LineTo(int x, int y)
     m_painter.drawLine(start, end);
 }
 
+std::int64_t PainterCanvas::device(std::int64_t v) const
+{
+    return static_cast<std::int64_t>(std::floor(m_scale * double(v) + 1e-9));
+}
+
 void PainterCanvas::rasterLine(QPoint from, QPoint to)
 {
-    // In device pixels: steps along the longer axis from `from` up to but not including `to`;
-    // the other coordinate is rounded from the exact line, half-way up. The pen covers `width`
-    // logical pixels across the shorter axis, the extra one of an even width going up or left
-    // as Qt places wide lines, and a logical pixel is `m_scale` device pixels wide.
-    const std::int64_t k = m_scale;
-    const std::int64_t dx = k * (std::int64_t(to.x()) - from.x());
-    const std::int64_t dy = k * (std::int64_t(to.y()) - from.y());
-    const bool xMajor = std::abs(dx) >= std::abs(dy);
-    const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
-    const std::int64_t majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const std::int64_t minorDelta = xMajor ? dy : dx;
+    // In device pixels: steps along the longer axis from the first logical pixel up to but not
+    // including the last one; the other coordinate is rounded from the exact line, half-way
+    // up. The pen covers its width in logical pixels across the shorter axis, the extra one of
+    // an even width going up or left as Qt places wide lines.
+    const bool xMajor =
+        std::abs(device(to.x()) - device(from.x())) >= std::abs(device(to.y()) - device(from.y()));
+    const std::int64_t majorFrom = xMajor ? from.x() : from.y();
+    const std::int64_t majorTo = xMajor ? to.x() : to.y();
+    const std::int64_t majorStep = majorTo < majorFrom ? -1 : 1;
     // A backward line starts in the last device pixel of its first logical pixel.
-    const std::int64_t major0 = k * (xMajor ? from.x() : from.y()) + (majorStep < 0 ? k - 1 : 0);
-    const std::int64_t minor0 = k * (xMajor ? from.y() : from.x());
+    const std::int64_t major0 = majorStep > 0 ? device(majorFrom) : device(majorFrom + 1) - 1;
+    const std::int64_t majorEnd = majorStep > 0 ? device(majorTo) : device(majorTo + 1) - 1;
+    const std::int64_t steps = std::abs(majorEnd - major0);
+    if (steps == 0)
+        return;
+    const std::int64_t minor0 = device(xMajor ? from.y() : from.x());
+    const std::int64_t minorDelta = device(xMajor ? to.y() : to.x()) - minor0;
     const std::int64_t majorSize = xMajor ? m_image->width() : m_image->height();
     const std::int64_t minorSize = xMajor ? m_image->height() : m_image->width();
 
@@ -291,15 +299,16 @@ void PainterCanvas::rasterLine(QPoint from, QPoint to)
     if (first > last)
         return;
 
-    const std::int64_t penWidth = std::max(m_penWidth, 1);
-    const std::int64_t width = k * penWidth;
-    const std::int64_t lowOffset = -k * (penWidth / 2);
+    const int penWidth = std::max(m_penWidth, 1);
+    const std::int64_t width = std::max<std::int64_t>(std::llround(m_scale * penWidth), 1);
+    const std::int64_t lowOffset = -std::llround(m_scale * (penWidth / 2));
     const QRgb color = 0xff000000u | m_penColor;
     uchar *const bits = m_image->bits();
     const std::int64_t stride = m_image->bytesPerLine();
 
     // minor = minor0 + floor((2 s minorDelta + steps) / (2 steps)), kept as quotient and
-    // remainder while s grows; |2 minorDelta| <= 2 steps, so it moves by one at most.
+    // remainder while s grows; it moves by one at most, or two where a scale of the device
+    // makes the shorter axis a pixel longer.
     const std::int64_t denominator = 2 * steps;
     const std::int64_t increment = 2 * minorDelta;
     std::int64_t remainder = 2 * first * minorDelta + steps;
@@ -323,10 +332,11 @@ void PainterCanvas::rasterLine(QPoint from, QPoint to)
                 row[m] = color;
         }
         remainder += increment;
-        if (remainder >= denominator) {
+        while (remainder >= denominator) {
             remainder -= denominator;
             ++quotient;
-        } else if (remainder < 0) {
+        }
+        while (remainder < 0) {
             remainder += denominator;
             --quotient;
         }
@@ -344,7 +354,10 @@ void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
         m_painter.drawEllipse(shape);
         return;
     }
-    m_painter.drawImage(QPointF(std::min(x1, x2), std::min(y1, y2)), ellipseTile(box));
+    // At the device pixel where the box begins, so the tile is copied pixel for pixel.
+    m_painter.drawImage(
+        QPointF(device(std::min(x1, x2)) / m_scale, device(std::min(y1, y2)) / m_scale),
+        ellipseTile(box));
 }
 
 const QImage &PainterCanvas::ellipseTile(QSize box)
@@ -353,7 +366,9 @@ const QImage &PainterCanvas::ellipseTile(QSize box)
     if (t && t->box == box && t->penColor == m_penColor && t->penWidth == m_penWidth &&
         t->penStyle == m_penStyle && t->brushColor == m_brushColor && t->brushStyle == m_brushStyle)
         return t->image;
-    QImage image(box * m_scale, QImage::Format_ARGB32_Premultiplied);
+    QImage image(
+        QSize(int(std::ceil(box.width() * m_scale)), int(std::ceil(box.height() * m_scale))),
+        QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(m_scale);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -4,7 +4,6 @@
 // device pixel ratio above 1 each logical pixel is a block of device pixels and the lines run
 // at the finer resolution, so a high-density picture is the sharp version of the same one. On
 // a vector device figures run through the centres of the same logical pixels.
-
 #include "Canvas.h"
 
 #include <QFont>
@@ -12,6 +11,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
+#include <cstdint>
 #include <optional>
 
 class PainterCanvas final : public Canvas
@@ -65,6 +65,8 @@ private:
         QImage image;
     };
     [[nodiscard]] const QImage &ellipseTile(QSize box);
+    // The device pixel in which logical pixel v begins.
+    [[nodiscard]] std::int64_t device(std::int64_t v) const;
 
     // Step numbers are digits only; they are measured and drawn without shaping each text.
     struct DigitGlyphs
@@ -77,7 +79,7 @@ private:
 
     QPainter &m_painter;
     QImage *m_image = nullptr; // the device, when its pixels can be written directly
-    int m_scale = 0;           // then its device pixels per logical pixel, a whole number
+    qreal m_scale = 0;         // then its device pixels per logical pixel, at least 1
     bool m_pixelGrid;          // one device pixel per logical pixel, no transformation
 
     QRgb m_penColor = clBlack;

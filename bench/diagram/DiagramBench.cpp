@@ -68,9 +68,10 @@ BENCHMARK(BM_HighDensityLattice)->Unit(benchmark::kMillisecond);
 // A whole cycle of 2000 pours on a lattice of 1000 rows: every step drawn.
 void BM_FullCycle(benchmark::State &state)
 {
-    renderVolumes(state, {1000, 611, 389, 4}, 2000, double(state.range(0)));
+    renderVolumes(state, {1000, 611, 389, 4}, 2000, double(state.range(0)) / 4);
 }
-BENCHMARK(BM_FullCycle)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+// The argument is four times the device pixel ratio.
+BENCHMARK(BM_FullCycle)->Arg(4)->Arg(5)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // Steps a pixel apart along one edge: every disc leaves a sliver of its rim in sight.
 void BM_Sweep(benchmark::State &state)

@@ -527,6 +527,20 @@ TEST_F(DiagramImageTest, HighDensityIsTheSamePictureWithSharperPixels)
     EXPECT_GT(compared, 5000);
 }
 
+TEST_F(DiagramImageTest, FractionalRatioIsSharpToo)
+{
+    const QImage image = renderDiagram(kPaintBox, {8, 5, 3, 4}, nullptr, 1.5);
+    ASSERT_EQ(image.size(), QSize(1070, 1028));
+    EXPECT_EQ(image.devicePixelRatio(), 1.5);
+    const std::set<QRgb> palette = {clWhite, clSilver, clBlue, clNavy, clLime};
+    int navy = 0;
+    for (int y = 135; y < 893; ++y) { // logical 90 to 595, at logical x 300
+        ASSERT_TRUE(palette.count(at(image, 450, y))) << y;
+        navy += y >= 495 && y < 530 && at(image, 450, y) == clNavy;
+    }
+    EXPECT_EQ(navy, 3); // the goal line A = 4 at logical rows 341 and 342
+}
+
 // Once lattice rows share pixel rows, one line per pixel row gives the same picture as all
 // 3 × (capA - 1) lines under the outline.
 TEST_F(DiagramImageTest, MergedLatticeIsThePictureOfEveryLine)
