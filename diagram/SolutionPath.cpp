@@ -56,9 +56,9 @@ void paintMarker(Canvas &canvas, QPoint p, std::uint64_t number)
 class Coverage
 {
 public:
-    Coverage(int width, int height)
-        : m_width(width), m_height(height), m_words((width + 63) / 64),
-          m_bits(std::size_t(m_words) * std::size_t(height), 0)
+    explicit Coverage(QSize picture)
+        : m_width(picture.width()), m_height(picture.height()), m_words((m_width + 63) / 64),
+          m_bits(std::size_t(m_words) * std::size_t(std::max(m_height, 0)), 0)
     {
     }
 
@@ -67,18 +67,21 @@ public:
     {
         if (!clip(y, x1, x2))
             return true;
-        bool all = true;
-        forWords(y, x1, x2, [&](std::uint64_t &word, std::uint64_t mask) {
-            all = all && (word & mask) == mask;
-        });
-        return all;
+        const std::uint64_t *row = m_bits.data() + std::size_t(y) * std::size_t(m_words);
+        for (int w = x1 / 64; w <= (x2 - 1) / 64; ++w) {
+            if ((row[w] & mask(w, x1, x2)) != mask(w, x1, x2))
+                return false;
+        }
+        return true;
     }
 
     void cover(int y, int x1, int x2)
     {
         if (!clip(y, x1, x2))
             return;
-        forWords(y, x1, x2, [](std::uint64_t &word, std::uint64_t mask) { word |= mask; });
+        std::uint64_t *row = m_bits.data() + std::size_t(y) * std::size_t(m_words);
+        for (int w = x1 / 64; w <= (x2 - 1) / 64; ++w)
+            row[w] |= mask(w, x1, x2);
     }
 
 private:
@@ -89,17 +92,13 @@ private:
         return y >= 0 && y < m_height && x1 < x2;
     }
 
-    template<typename F> void forWords(int y, int x1, int x2, F f) const
+    // The bits of word w for the pixels x1 up to x2 (excluded).
+    static std::uint64_t mask(int w, int x1, int x2)
     {
-        auto *row = const_cast<std::uint64_t *>(m_bits.data()) + std::size_t(y) * m_words;
-        for (int w = x1 / 64; w <= (x2 - 1) / 64; ++w) {
-            const int from = std::max(x1 - w * 64, 0);
-            const int to = std::min(x2 - w * 64, 64);
-            const std::uint64_t mask =
-                (to == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << to) - 1) &
-                ~((std::uint64_t(1) << from) - 1);
-            f(row[w], mask);
-        }
+        const int from = std::max(x1 - w * 64, 0);
+        const int to = std::min(x2 - w * 64, 64);
+        const std::uint64_t below = to == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << to) - 1;
+        return below & ~((std::uint64_t(1) << from) - 1);
     }
 
     int m_width;
@@ -146,7 +145,7 @@ std::vector<std::uint64_t> chosenSteps(std::uint64_t n)
 std::vector<bool> visibleMarkers(Canvas &canvas, const std::vector<std::uint64_t> &chosen,
                                  const std::vector<QPoint> &points, QSize picture)
 {
-    Coverage coverage(picture.width(), picture.height());
+    Coverage coverage(picture);
     std::vector<bool> visible(chosen.size(), false);
     for (std::size_t k = chosen.size(); k-- > 0;) {
         const QString text = QString::number(chosen[k]);
