@@ -156,7 +156,11 @@ int runKannen(const QStringList &arguments, std::ostream &out, std::ostream &err
                                        " is not a volume (a whole number from 1 to 2147483647)");
         volumes[i] = *volume;
     }
-    const auto [capA, capB, capC, goal] = volumes;
+    // Plain names rather than a structured binding: lambdas below capture them.
+    const std::int32_t capA = volumes[0];
+    const std::int32_t capB = volumes[1];
+    const std::int32_t capC = volumes[2];
+    const std::int32_t goal = volumes[3];
 
     const QString imagePath = parser.value(imageOption);
     std::optional<DiagramFormat> imageFormat;
