@@ -4,8 +4,8 @@
 // the solution lines, the steps of the chosen line and the diagram of both, painted at once.
 //
 // Environment: KANNEN_SOAK_SEED; KANNEN_SOAK_EVENTS and KANNEN_SOAK_SECONDS, the run stops at
-// whichever limit comes first; KANNEN_SOAK_SLOWDOWN, a factor on the time limits of one event
-// and one paint (for builds under valgrind or a sanitizer).
+// whichever limit comes first; KANNEN_TEST_SLOWDOWN stretches the time limits of one event and
+// one paint (TestTiming.h).
 
 #include "LatticeDiagram.h"
 #include "ListBox.h"
@@ -13,6 +13,7 @@
 #include "PaintBox.h"
 #include "SolutionSearch.h"
 #include "SolutionSteps.h"
+#include "TestTiming.h"
 #include "Tform1.h"
 #include "UpDown.h"
 
@@ -627,7 +628,6 @@ void WindowSoakTest::soak()
     const qint64 seed = setting("KANNEN_SOAK_SEED", kDefaultSeed);
     const qint64 maxEvents = setting("KANNEN_SOAK_EVENTS", kDefaultEvents);
     const qint64 maxMs = setting("KANNEN_SOAK_SECONDS", kDefaultSeconds) * 1000;
-    const qint64 slowdown = setting("KANNEN_SOAK_SLOWDOWN", 1);
     m_random.seed(std::uint64_t(seed));
 
     m_form = std::make_unique<Tform1>([this](const QString &text) { m_errors << text; });
@@ -688,9 +688,9 @@ void WindowSoakTest::soak()
         const QString problem = checkWindow(textChanges, selectionChanges);
         if (!problem.isEmpty())
             QFAIL(qPrintable(report(index, problem)));
-        if (eventMs > kEventLimitMs * slowdown)
+        if (eventMs > timeLimitMs(kEventLimitMs))
             QFAIL(qPrintable(report(index, QStringLiteral("the event took %1 ms").arg(eventMs))));
-        if (m_slowestPaintMs > kPaintLimitMs * slowdown)
+        if (m_slowestPaintMs > timeLimitMs(kPaintLimitMs))
             QFAIL(qPrintable(
                 report(index, QStringLiteral("a diagram took %1 ms").arg(m_slowestPaintMs))));
     }
