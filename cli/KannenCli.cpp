@@ -141,12 +141,13 @@ int runKannen(const QStringList &arguments, std::ostream &out, std::ostream &err
     const std::optional<std::int32_t> pick = strictVolume(pickText.toStdString());
     if (!pick)
         return usageError(err, "--pick: " + quoted(pickText) + " is not a line number (1 or more)");
+    // Lines before the picked one are skipped in one step, not produced.
+    const auto before = static_cast<std::uint64_t>(*pick - 1);
     std::optional<std::string> picked;
-    for (std::int32_t n = 1; n <= *pick; ++n) {
+    if (solutions->skip(before) == before)
         picked = solutions->next();
-        if (!picked)
-            return usageError(err, "--pick: there is no solution line " + std::to_string(*pick));
-    }
+    if (!picked)
+        return usageError(err, "--pick: there is no solution line " + std::to_string(*pick));
 
     const std::unique_ptr<StepLines> steps = solutionSteps(capA, capB, capC, *picked);
     if (steps) {

@@ -25,9 +25,20 @@ public:
     virtual ~SolutionSequence() = default;
     // The next line, or nothing past the last one.
     [[nodiscard]] virtual std::optional<std::string> next() = 0;
+    // Passes over the next `count` lines without writing them and says how many there were, so
+    // skip(UINT64_MAX) on a new list counts its lines. For searchSolutions a few microseconds,
+    // however far it skips.
+    virtual std::uint64_t skip(std::uint64_t count)
+    {
+        std::uint64_t skipped = 0;
+        while (skipped < count && next())
+            ++skipped;
+        return skipped;
+    }
 };
 
-// The solution list for the given volumes (each >= 1), ready at once for any 32-bit volume.
+// The solution list for the given volumes (each >= 1), ready at once for any 32-bit volume: the
+// lines come from the closed-form cycle, each in O(log capA), however long the list is.
 [[nodiscard]] std::unique_ptr<SolutionSequence>
 searchSolutions(std::int32_t capA, std::int32_t capB, std::int32_t capC, std::int32_t goal);
 

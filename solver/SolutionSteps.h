@@ -19,7 +19,7 @@
 [[nodiscard]] CanState readStepLine(std::string_view line);
 
 // The step lines to show after `selectedLine` was chosen, or nullptr when the step list keeps
-// its lines. Capacities >= 1.
+// its lines. Capacities >= 1; any 32-bit volumes, read off the cycle in O(1) a line.
 [[nodiscard]] std::unique_ptr<StepLines> solutionSteps(std::int32_t capA, std::int32_t capB,
                                                        std::int32_t capC,
                                                        std::string_view selectedLine);

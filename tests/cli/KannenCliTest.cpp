@@ -1,11 +1,14 @@
 #include "KannenCli.h"
+#include "SolutionSearch.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <iterator>
 #include <signal.h>
 #include <spawn.h>
@@ -124,6 +127,60 @@ TEST(KannenProgramTest, VersionIsTheProjectVersion)
     const Outcome outcome = runProgram({"--version"});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, std::string("kannen ") + KANNEN_VERSION + "\n");
+}
+
+TEST(KannenProgramTest, WritesPourCountsPast32BitsInFull)
+{
+    const Outcome outcome = runProgram({"2147483647", "4", "2147483646", "2147483647"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "(2147483647,0,0)\t4294967297 Umf\xc3\xbcllungen\n");
+}
+
+// Pipes the program into head, as a user would a list that takes hours to write in full: the
+// first lines arrive at once, and when head closes the pipe the program ends at its next write
+// (by SIGPIPE, status 141, or by the failed write, status 1), without a message.
+void expectStreamsAndStopsQuietly(const QStringList &arguments, const std::string &firstLines)
+{
+    const auto lines = std::count(firstLines.begin(), firstLines.end(), '\n');
+    const QString command = QString("{ '%1' %2; echo \"status $?\" >&2; } | head -n %3")
+                                .arg(KANNEN_PROGRAM, arguments.join(' '))
+                                .arg(lines);
+    QProcess shell;
+    shell.start("/bin/sh", {"-c", command});
+    ASSERT_TRUE(shell.waitForFinished(20000)) << "still writing after head had its lines";
+    EXPECT_EQ(shell.readAllStandardOutput().toStdString(), firstLines);
+    EXPECT_THAT(shell.readAllStandardError().toStdString(),
+                testing::AnyOf("status 141\n", "status 1\n"));
+}
+
+TEST(KannenProgramTest, StreamsAHugeSolutionList)
+{
+    // The edge of B full: about 2^31 lines.
+    expectStreamsAndStopsQuietly({"2147483647", "4", "2147483646", "4"},
+                                 "(2147483643,4,0)\t1 Umf\xc3\xbcllungen\n"
+                                 "(2147483643,0,4)\t2 Umf\xc3\xbcllungen\n"
+                                 "(2147483642,4,1)\t2147483647 Umf\xc3\xbcllungen\n");
+}
+
+TEST(KannenProgramTest, StreamsTheStepsOfAFarPick)
+{
+    // Line 10^9 is reached at once; its steps run to half the cycle.
+    expectStreamsAndStopsQuietly({"2147483647", "4", "2147483646", "4", "--pick", "1000000000"},
+                                 "\t2147483647\t0\t0\n\t1\t0\t2147483646\n\t1\t4\t2147483642\n");
+    // The whole cycle of 2^32 + 1 pours for the start state as target.
+    expectStreamsAndStopsQuietly({"2147483647", "4", "2147483646", "2147483647", "--pick", "1"},
+                                 "\t2147483647\t0\t0\n\t1\t0\t2147483646\n");
+}
+
+TEST(KannenProgramTest, PickPastTheEndOfAHugeList)
+{
+    const std::unique_ptr<SolutionSequence> list = searchSolutions(2147483647, 6, 2147483640, 6);
+    const std::uint64_t total = list->skip(UINT64_MAX);
+    ASSERT_GT(total, 300000000u);
+    const Outcome past =
+        runInProcess({"2147483647", "6", "2147483640", "6", "--pick", QString::number(total + 1)});
+    EXPECT_EQ(past.status, KannenUsageError);
+    EXPECT_THAT(past.err, HasSubstr("no solution line"));
 }
 
 struct AcceptedCase

@@ -1,10 +1,14 @@
+#include "LiteralWalk.h"
+#include "PouringCycle.h"
 #include "SolutionSearch.h"
 #include "SolutionSteps.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <random>
 
 namespace {
 
@@ -216,6 +220,329 @@ TEST(ReadSolutionTargetTest, ReadsPiecesLikeTheListDoes)
         ASSERT_TRUE(target) << c.line;
         EXPECT_EQ(*target, c.target) << c.line;
     }
+}
+
+// --- the closed-form list against the literal search -------------------------------------------
+
+StepList allLines(const StepLines &steps)
+{
+    StepList lines;
+    for (std::uint64_t i = 0; i < steps.size(); ++i)
+        lines.push_back(steps.line(i));
+    return lines;
+}
+
+// Skipping lands where reading line by line lands, and skipping everything counts the lines.
+void expectSkipsLikeNext(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t goal,
+                         const std::vector<std::string> &lines,
+                         std::initializer_list<std::uint64_t> positions)
+{
+    EXPECT_EQ(searchSolutions(a, b, c, goal)->skip(UINT64_MAX), lines.size());
+    for (const std::uint64_t n : positions) {
+        if (n > lines.size())
+            continue;
+        const std::unique_ptr<SolutionSequence> sequence = searchSolutions(a, b, c, goal);
+        ASSERT_EQ(sequence->skip(n), n);
+        const std::optional<std::string> line = sequence->next();
+        if (n == lines.size()) {
+            ASSERT_EQ(line, std::nullopt) << "skip " << n;
+        } else {
+            ASSERT_EQ(line, lines[n]) << "skip " << n;
+            // and on from there, with a second skip in between
+            if (n + 2 < lines.size()) {
+                ASSERT_EQ(sequence->skip(1), 1u);
+                ASSERT_EQ(sequence->next(), lines[n + 2]);
+            }
+        }
+    }
+}
+
+class ExhaustiveSearchTest : public testing::TestWithParam<std::int32_t>
+{
+};
+
+// Every capacity triple with this capA and every goal up to capA + 1: the lines of the literal
+// search, and for each solution line and for the start state and an unreachable target the step
+// lines the literal runs give.
+TEST_P(ExhaustiveSearchTest, MatchesTheLiteralSearch)
+{
+    const std::int32_t a = GetParam();
+    for (std::int32_t b = 1; b <= a; ++b) {
+        for (std::int32_t c = 1; c <= a; ++c) {
+            for (std::int32_t goal = 1; goal <= a + 1; ++goal) {
+                SCOPED_TRACE(testing::Message() << a << "," << b << "," << c << " goal " << goal);
+                const std::vector<std::string> expected = specifiedSolutionLines(a, b, c, goal);
+                ASSERT_EQ(search(a, b, c, goal), expected);
+                const std::uint64_t n = expected.size();
+                expectSkipsLikeNext(a, b, c, goal, expected, {0, 1, n / 2, n - 1, n});
+                for (const std::string &line : expected) {
+                    const std::unique_ptr<StepLines> steps = solutionSteps(a, b, c, line);
+                    if (line == kNone) {
+                        ASSERT_EQ(steps, nullptr);
+                        continue;
+                    }
+                    ASSERT_NE(steps, nullptr);
+                    ASSERT_EQ(allLines(*steps),
+                              specifiedSolutionSteps(a, b, c, *readSolutionTarget(line)))
+                        << line;
+                }
+            }
+            // Both runs walk the full cycle: the first run is shown.
+            for (const CanState target : {CanState{a, 0, 0}, CanState{a - b - c, b, c}}) {
+                const std::unique_ptr<StepLines> steps =
+                    solutionSteps(a, b, c, solutionLine(target, 0));
+                ASSERT_EQ(allLines(*steps), specifiedSolutionSteps(a, b, c, target))
+                    << stepLine(target);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, ExhaustiveSearchTest, testing::Range(1, 41),
+                         [](const testing::TestParamInfo<std::int32_t> &info) {
+                             return "CapA" + std::to_string(info.param);
+                         });
+
+// Capacities above capA: one run stalls after its first pour, the other walks the cycle of the
+// capacities cut down to capA; for every target, also ones that are no states at all.
+TEST(StepsBeyondCapATest, MatchTheGuardedLiteralRuns)
+{
+    for (std::int32_t a = 1; a <= 9; ++a) {
+        for (std::int32_t b = 1; b <= 12; ++b) {
+            for (std::int32_t c = 1; c <= 12; ++c) {
+                if (b <= a && c <= a)
+                    continue;
+                SCOPED_TRACE(testing::Message() << a << "," << b << "," << c);
+                ASSERT_EQ(search(a, b, c, 1), std::vector<std::string>{kNone});
+                for (std::int32_t A = -1; A <= a + 1; ++A) {
+                    for (std::int32_t B = -1; B <= b + 1; ++B) {
+                        const CanState target{A, B, a - A - B};
+                        const std::unique_ptr<StepLines> steps =
+                            solutionSteps(a, b, c, solutionLine(target, 1));
+                        ASSERT_EQ(allLines(*steps), specifiedSolutionSteps(a, b, c, target))
+                            << stepLine(target);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(StepsBeyondCapATest, LargestVolumesStayShortOrFollowTheCappedCycle)
+{
+    const std::int32_t a = 2147483646;
+    // B larger than A: the second run stalls at (0, a, 0); the first walks the cycle of (a, a, 1).
+    EXPECT_EQ(allLines(*solutionSteps(a, a + 1, 1, "(2147483645,0,1)\t1 Umfüllungen")),
+              stepLines({{a, 0, 0}, {a - 1, 0, 1}}));
+    EXPECT_EQ(allLines(*solutionSteps(a, a + 1, 1, "(5,5,5)\t1 Umfüllungen")),
+              stepLines({{a, 0, 0}, {0, a, 0}, {0, a, 0}}));
+    // C larger than A: the first run stalls; the second walks (a, 2, a) backward.
+    const std::unique_ptr<StepLines> viaB =
+        solutionSteps(a, 2, a + 1, "(2147483644,2,0)\t1 Umfüllungen");
+    EXPECT_EQ(allLines(*viaB), stepLines({{a, 0, 0}, {a - 2, 2, 0}}));
+}
+
+// --- random and sparse volumes against one literal walk -----------------------------------------
+
+// The list as the literal runs define it: every state of the cycle that holds the goal, A
+// falling then B falling, with min(k, L - k) pours, L for the start state.
+std::vector<std::string> listFromWalk(std::int32_t a, std::int32_t b, std::int32_t c,
+                                      std::int32_t goal)
+{
+    const std::vector<CanState> cycle = LiteralWalk(a, b, c, Run::ViaC).cycle();
+    const std::uint64_t L = cycle.size() - 1;
+    std::vector<std::pair<CanState, std::uint64_t>> found;
+    for (std::uint64_t t = 0; t < L; ++t) {
+        const CanState &s = cycle[t];
+        if (s.A == goal || s.B == goal || s.C == goal)
+            found.emplace_back(s, t == 0 ? L : std::min(t, L - t));
+    }
+    std::sort(found.begin(), found.end(), [](const auto &x, const auto &y) {
+        return x.first.A != y.first.A ? x.first.A > y.first.A : x.first.B > y.first.B;
+    });
+    std::vector<std::string> lines;
+    for (const auto &[state, pours] : found)
+        lines.push_back(solutionLine(state, pours));
+    if (lines.empty())
+        lines.push_back(kNone);
+    return lines;
+}
+
+struct WalkCase
+{
+    std::int32_t a, b, c;
+};
+
+void expectListsLikeTheWalk(const WalkCase &v, std::mt19937_64 &random)
+{
+    // The goals that make whole edges, and two that pick single states.
+    for (const std::int32_t goal : {v.b, v.c, v.a, std::max(1, v.a - v.b), v.c / 2 + 1}) {
+        SCOPED_TRACE(testing::Message() << v.a << "," << v.b << "," << v.c << " goal " << goal);
+        const std::vector<std::string> expected = listFromWalk(v.a, v.b, v.c, goal);
+        ASSERT_EQ(search(v.a, v.b, v.c, goal), expected);
+        const std::uint64_t n = expected.size();
+        expectSkipsLikeNext(v.a, v.b, v.c, goal, expected,
+                            {0, n - 1, random() % n, random() % n, random() % n});
+    }
+}
+
+class RandomSearchTest : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(RandomSearchTest, ListsLikeOneLiteralWalk)
+{
+    std::mt19937_64 random(7700u + unsigned(GetParam()));
+    auto uniform = [&](std::int64_t lo, std::int64_t hi) {
+        return std::int32_t(std::uniform_int_distribution<std::int64_t>(lo, hi)(random));
+    };
+    for (int round = 0; round < 4; ++round) {
+        const std::int32_t a = uniform(2, 1000000);
+        const std::int32_t b = uniform(1, a);
+        // any capC, and one just large enough for flips
+        const std::int32_t c = round % 2 == 0 ? uniform(1, a) : std::min(a, a - b + uniform(1, 40));
+        expectListsLikeTheWalk({a, b, c}, random);
+        expectListsLikeTheWalk({a, b, b}, random); // goal = capB = capC: both edges at once
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, RandomSearchTest, testing::Range(0, 4));
+
+// Capacities with a large common divisor: the reachable states of an edge lie up to 2^30 apart,
+// and the list must find them without looking at the sums between.
+TEST(SparseSearchTest, ListsLikeOneLiteralWalk)
+{
+    std::mt19937_64 random(31337u);
+    std::vector<WalkCase> cases = {{2147483647, 1 << 30, 1 << 30},
+                                   {2147483647, 3 << 28, 5 << 28},
+                                   {2147483647, 5 << 28, 3 << 28},
+                                   {2147483646, 1073741823, 1073741823},
+                                   {1 << 30, 1 << 29, 3 << 28}};
+    for (int i = 0; i < 40; ++i) {
+        const std::int64_t g = std::int64_t(1) << (20 + random() % 10);
+        const std::int64_t b = g * std::int64_t(1 + random() % 40);
+        const std::int64_t c = g * std::int64_t(1 + random() % 40);
+        const std::int64_t low = std::max(b, c);
+        const std::int64_t a = std::min<std::int64_t>(2147483647, low + random() % (low + 1));
+        if (b <= a && c <= a)
+            cases.push_back({std::int32_t(a), std::int32_t(b), std::int32_t(c)});
+    }
+    for (const WalkCase &v : cases)
+        expectListsLikeTheWalk(v, random);
+}
+
+struct LongCase
+{
+    const char *name;
+    std::int32_t a, b, c, goal;
+};
+
+void PrintTo(const LongCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LongSearchTest : public testing::TestWithParam<LongCase>
+{
+};
+
+// At the largest volumes an edge can hold hundreds of millions of lines: check the first
+// thousands one by one (reached, counted right, in order, none of the edge left out between two)
+// and the far end.
+TEST_P(LongSearchTest, EdgeListAtTheLargestVolumes)
+{
+    const auto [name, a, b, c, goal] = GetParam();
+    const PouringCycle cycle(a, b, c);
+    const std::unique_ptr<SolutionSequence> list = searchSolutions(a, b, c, goal);
+    std::int64_t previousA = std::int64_t(a) + 1;
+    std::int64_t previousB = 0;
+    std::int64_t gapStates = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::optional<std::string> line = list->next();
+        ASSERT_TRUE(line);
+        CanState s{};
+        unsigned long long pours = 0;
+        ASSERT_EQ(std::sscanf(line->c_str(), "(%d,%d,%d)\t%llu", &s.A, &s.B, &s.C, &pours), 4);
+        ASSERT_TRUE(s.A == goal || s.B == goal || s.C == goal) << *line;
+        ASSERT_EQ(cycle.pourCount(s), pours) << *line;
+        ASSERT_TRUE(s.A < previousA || (s.A == previousA && s.B < previousB)) << *line;
+        // The states of the edge between the previous line and this one are off the cycle.
+        const bool onEdge = (s.B == b || s.C == c) && previousA - s.A < 1000000;
+        for (std::int64_t A = previousA - 1; A > s.A && onEdge; --A) {
+            const std::int64_t B = s.B == b ? b : a - c - A;
+            if (B < 0 || B > b || a - A - B < 0 || a - A - B > c)
+                continue;
+            ASSERT_EQ(cycle.pourIndex({std::int32_t(A), std::int32_t(B), std::int32_t(a - A - B)}),
+                      std::nullopt)
+                << A;
+            ++gapStates;
+        }
+        previousA = s.A;
+        previousB = s.B;
+    }
+    RecordProperty("gapStates", std::to_string(gapStates));
+
+    const std::uint64_t total = searchSolutions(a, b, c, goal)->skip(UINT64_MAX);
+    EXPECT_GT(total, 100000000u);
+    const std::unique_ptr<SolutionSequence> tail = searchSolutions(a, b, c, goal);
+    ASSERT_EQ(tail->skip(total - 1), total - 1);
+    const std::optional<std::string> last = tail->next();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(tail->next(), std::nullopt);
+    CanState s{};
+    unsigned long long pours = 0;
+    ASSERT_EQ(std::sscanf(last->c_str(), "(%d,%d,%d)\t%llu", &s.A, &s.B, &s.C, &pours), 4);
+    EXPECT_EQ(cycle.pourCount(s), pours);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Max, LongSearchTest,
+    testing::Values(LongCase{"DenseEdgeOfBFull", 2147483647, 4, 2147483646, 4},
+                    LongCase{"EdgeOfBFullEverySixth", 2147483647, 6, 2147483640, 6},
+                    LongCase{"EdgeOfCFullEverySixth", 2147483647, 2147483640, 6, 6},
+                    LongCase{"DenseEdgeOfCFull", 2147483647, 2147483646, 4, 4}),
+    [](const testing::TestParamInfo<LongCase> &info) { return info.param.name; });
+
+// The step lines of a solution at the largest volumes: the start state as target walks the whole
+// cycle of 2^32 + 1 pours, and a target past the middle of the cycle is shown backward.
+TEST(LongStepsTest, StepListsAtTheLargestVolumes)
+{
+    const std::int32_t a = 2147483647;
+    const std::int32_t b = 4;
+    const std::int32_t c = a - 1;
+    const std::uint64_t L = 4294967297;
+    const std::vector<CanState> viaC = LiteralWalk(a, b, c, Run::ViaC).cycle(3000);
+    const std::vector<CanState> viaB = LiteralWalk(a, b, c, Run::ViaB).cycle(3000);
+
+    const std::unique_ptr<StepLines> whole = solutionSteps(a, b, c, "(2147483647,0,0)\t1 x");
+    ASSERT_EQ(whole->size(), L + 1);
+    EXPECT_EQ(whole->state(L), (CanState{a, 0, 0}));
+    for (std::uint64_t i = 0; i < viaC.size(); ++i)
+        ASSERT_EQ(whole->state(i), viaC[i]) << i;
+
+    const std::unique_ptr<StepLines> backward =
+        solutionSteps(a, b, c, solutionLine(viaB.back(), 0));
+    ASSERT_EQ(backward->size(), viaB.size());
+    for (std::uint64_t i = 0; i < viaB.size(); ++i)
+        ASSERT_EQ(backward->state(i), viaB[i]) << i;
+
+    const std::unique_ptr<StepLines> forward = solutionSteps(a, b, c, solutionLine(viaC.back(), 0));
+    ASSERT_EQ(forward->size(), viaC.size());
+    EXPECT_EQ(forward->line(viaC.size() - 1), stepLine(viaC.back()));
+
+    // Halfway round this cycle the step lists pass 2^31 - 1 lines too: 2^31 pours, both runs
+    // one pour apart, the first run shown.
+    const CanState middle{2147483646, 0, 1};
+    ASSERT_EQ(PouringCycle(a, b, c).pourIndex(middle), 2147483648u);
+    const std::unique_ptr<StepLines> half = solutionSteps(a, b, c, solutionLine(middle, 0));
+    EXPECT_EQ(half->size(), 2147483649u);
+    EXPECT_EQ(half->state(2147483648u), middle);
+    EXPECT_EQ(half->state(1), viaC[1]);
+    EXPECT_EQ(search(a, b, c, 2147483646),
+              (std::vector<std::string>{"(2147483646,1,0)\t2147483648 Umfüllungen",
+                                        "(2147483646,0,1)\t2147483648 Umfüllungen",
+                                        "(1,0,2147483646)\t1 Umfüllungen",
+                                        "(0,1,2147483646)\t2147483647 Umfüllungen"}));
 }
 
 } // namespace

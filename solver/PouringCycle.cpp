@@ -1,0 +1,217 @@
+#include "PouringCycle.h"
+
+#include "OrbitArithmetic.h"
+
+#include <algorithm>
+#include <numeric>
+
+using orbit::mulMod;
+using orbit::u128;
+using orbit::u64;
+
+PouringCycle::PouringCycle(std::int32_t capA, std::int32_t capB, std::int32_t capC)
+    : m_a(capA), m_b(capB), m_c(capC), m_m(u64(capB) + u64(capC)),
+      m_g(std::gcd(u64(capB), u64(capC))), m_n(m_m / m_g),
+      m_inverse(orbit::inverseMod(u64(capC) / m_g, m_n))
+{
+    const u64 b = u64(m_b);
+    const u64 c = u64(m_c);
+    // A flip needs a cut sum s with capA - capC < s < capB; two rotations later such an s sits in
+    // the window J = [capA - capB + 1, capC - 1]. jp and jm are the first orbit steps, forward
+    // and backward, that land in J.
+    std::optional<u64> jp;
+    std::optional<u64> jm;
+    if (m_a - m_b + 1 <= m_c - 1) {
+        const u64 lo = u64(m_a - m_b + 1);
+        const u64 hi = c - 1;
+        jp = orbit::firstHit(c, m_m, lo, hi);
+        if (jp)
+            jm = orbit::firstHit(b, m_m, lo, hi);
+    }
+    if (!jp || !jm) {
+        // Pure rotation: every cut steps by capC, the last (s = capB) pours once into the start.
+        m_stretches[0] = {0, m_n, 0, 0};
+        m_stretchCount = 1;
+        m_length = 2 * m_n - 1;
+        return;
+    }
+
+    // The mirror psi(y) = K - y (mod m) turns the rotation around. After the first flip the cuts
+    // are psi(pos(k)) for k = jp, jp - 1, ..., that is the orbit again from psi(pos(jp)) onward.
+    const u64 K = (u64(m_a) + c - b) % m_m;
+    const u64 mirrorStart = (K + m_m - mulMod(*jp, c, m_m)) % m_m;
+    m_stretches[0] = {0, *jp - 1, 0, 0};
+
+    // The mirrored walk ends early in the start state when psi(pos(k)) = 0, i.e. pos(k) = K, for a
+    // k in the window it walks, before the second flip at k = 2 - jm.
+    if (K % m_g == 0) {
+        const u64 kK = orbitIndex(K);
+        const u64 steps = (*jp + m_n - kK) % m_n; // jp - k for the last such k below jp
+        if (steps != 0 && steps <= *jp + *jm - 2) {
+            m_stretches[1] = {mirrorStart, steps, *jp - 1, 1};
+            m_stretchCount = 2;
+            m_length = 2 * (*jp - 1 + steps);
+            return;
+        }
+    }
+    m_stretches[1] = {mirrorStart, *jp + *jm - 1, *jp - 1, 1};
+    m_stretches[2] = {mulMod(*jm, b, m_m), *jm, 2 * *jp + *jm - 2, 2};
+    m_stretchCount = 3;
+    m_length = 4 * (*jp + *jm) - 3;
+}
+
+u64 PouringCycle::orbitIndex(u64 v) const
+{
+    return mulMod(v / m_g, m_inverse, m_n);
+}
+
+CanState PouringCycle::stateAtCut(u64 sum, u64 offset) const
+{
+    const auto s = static_cast<std::int64_t>(sum);
+    auto state = [](std::int64_t A, std::int64_t B, std::int64_t C) {
+        return CanState{std::int32_t(A), std::int32_t(B), std::int32_t(C)};
+    };
+    if (s >= m_b) {
+        // B full: B goes into A, then C into B.
+        return offset == 0 ? state(m_a - s, m_b, s - m_b) : state(m_a - s + m_b, 0, s - m_b);
+    }
+    if (s <= m_a - m_c) {
+        // A fills C, then C goes into B.
+        return offset == 0 ? state(m_a - s, s, 0) : state(m_a - s - m_c, s, m_c);
+    }
+    // The flip: A runs dry into C, B goes into A, C into B.
+    if (offset == 0)
+        return state(m_a - s, s, 0);
+    return offset == 1 ? state(0, s, m_a - s) : state(s, 0, m_a - s);
+}
+
+CanState PouringCycle::stateAfter(u64 pours) const
+{
+    pours %= m_length;
+    std::size_t i = m_stretchCount - 1;
+    while (firstPourOf(m_stretches[i]) > pours)
+        --i;
+    const Stretch &stretch = m_stretches[i];
+    const u64 into = pours - firstPourOf(stretch);
+    const u64 k = std::min(into / 2, stretch.count - 1);
+    const u64 sum = (stretch.start + mulMod(k, u64(m_c), m_m)) % m_m;
+    return stateAtCut(sum, into - 2 * k);
+}
+
+std::optional<u64> PouringCycle::pourIndex(const CanState &state) const
+{
+    const std::int64_t A = state.A;
+    const std::int64_t B = state.B;
+    const std::int64_t C = state.C;
+    if (A < 0 || A > m_a || B < 0 || B > m_b || C < 0 || C > m_c || A + B + C != m_a)
+        return std::nullopt;
+
+    // Each state of the cycle has one place: the sum of its cut and the pours since that cut.
+    std::int64_t sum = 0;
+    u64 offset = 0;
+    if (C == 0) {
+        sum = B;
+    } else if (B == m_b && C < m_c) {
+        sum = m_b + C;
+    } else if (C == m_c || A == 0) {
+        sum = B;
+        offset = 1;
+    } else if (B == 0) {
+        if (C <= m_a - m_b) {
+            sum = C + m_b;
+            offset = 1;
+        } else {
+            sum = m_a - C;
+            offset = 2;
+        }
+    } else {
+        return std::nullopt; // no can empty or full
+    }
+    const u64 s = u64(sum);
+    if (s >= m_m)
+        return std::nullopt;
+
+    for (std::size_t i = 0; i < m_stretchCount; ++i) {
+        const Stretch &stretch = m_stretches[i];
+        const u64 diff = (s + m_m - stretch.start) % m_m;
+        if (diff % m_g != 0)
+            continue;
+        const u64 k = orbitIndex(diff);
+        if (k >= stretch.count)
+            continue;
+        const u64 pours = 2 * (stretch.firstStep + k) + stretch.extraPours + offset;
+        // The role guessed from the contents can name a pour that does not exist (a state such
+        // as B and C both full); the cycle itself decides.
+        if (pours < m_length && stateAfter(pours) == state)
+            return pours;
+    }
+    return std::nullopt;
+}
+
+u64 PouringCycle::pourCount(const CanState &target) const
+{
+    const std::optional<u64> k = pourIndex(target);
+    if (!k)
+        return 0;
+    if (*k == 0)
+        return m_length;
+    return std::min(*k, m_length - *k);
+}
+
+std::optional<PouringCycle::Cut> PouringCycle::firstCutIn(const Stretch &stretch, u64 lo,
+                                                          u64 hi) const
+{
+    // The orbit values are start + (multiples of g); walking the values upward from lo in steps
+    // of g walks the orbit index by the inverse of capC / g. The first value whose index falls
+    // inside the stretch is a first hit of that walk in an index window.
+    const u64 x = lo + (stretch.start % m_g + m_g - lo % m_g) % m_g;
+    if (x > hi)
+        return std::nullopt;
+    const u64 k0 = orbitIndex((x + m_m - stretch.start) % m_m);
+    u64 j = 0;
+    if (k0 >= stretch.count) {
+        const std::optional<u64> hit =
+            orbit::firstHit(m_inverse, m_n, m_n - k0, m_n - k0 + stretch.count - 1);
+        if (!hit)
+            return std::nullopt;
+        j = *hit;
+    }
+    const u128 value = u128(x) + u128(j) * m_g;
+    if (value > hi)
+        return std::nullopt;
+    const u64 k = (k0 + mulMod(j, m_inverse, m_n)) % m_n;
+    return Cut{u64(value), 2 * (stretch.firstStep + k) + stretch.extraPours};
+}
+
+std::optional<PouringCycle::Cut> PouringCycle::firstCut(u64 lo, u64 hi) const
+{
+    hi = std::min(hi, m_m - 1);
+    std::optional<Cut> best;
+    for (std::size_t i = 0; i < m_stretchCount && lo <= hi; ++i) {
+        const std::optional<Cut> cut = firstCutIn(m_stretches[i], lo, hi);
+        if (cut && (!best || cut->sum < best->sum)) {
+            best = cut;
+            hi = cut->sum; // later stretches only matter below it
+        }
+    }
+    return best;
+}
+
+u64 PouringCycle::countAtLeast(const Stretch &stretch, u64 y) const
+{
+    // [v mod m >= y] = floor((v + m - y) / m) - floor(v / m) for 0 <= y <= m.
+    const u128 withShift = orbit::floorSum(stretch.count, m_m, u64(m_c), stretch.start + m_m - y);
+    const u128 plain = orbit::floorSum(stretch.count, m_m, u64(m_c), stretch.start);
+    return u64(withShift - plain);
+}
+
+u64 PouringCycle::countCuts(u64 lo, u64 hi) const
+{
+    hi = std::min(hi, m_m - 1);
+    if (lo > hi)
+        return 0;
+    u64 count = 0;
+    for (std::size_t i = 0; i < m_stretchCount; ++i)
+        count += countAtLeast(m_stretches[i], lo) - countAtLeast(m_stretches[i], hi + 1);
+    return count;
+}
