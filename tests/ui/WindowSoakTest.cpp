@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <array>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
@@ -36,9 +37,9 @@
 namespace {
 
 // The largest volume the soak types: every text it leaves in an edit, also on the way through
-// a typed number, reads as at most this. The literal search's work grows with capA × capB and
-// with the cycle length, so this stays small while the search is literal.
-constexpr std::int32_t kLargestVolume = 120;
+// a typed number, reads as at most this. The search answers in closed form, so any 32-bit
+// volume goes; a smaller bound keeps a soak within reach of a literal search.
+constexpr std::int32_t kLargestVolume = std::numeric_limits<std::int32_t>::max();
 // Up to this volume the lists are checked against the literal runs of SolveTarget as well.
 constexpr std::int32_t kLiteralVolume = 40;
 // Solution lines compared after each event, from the first.
@@ -119,7 +120,8 @@ enum class Kind
     ArrowKey,
     ListClick,
     ListKey,
-    Wheel
+    Wheel,
+    Setup
 };
 
 const std::map<Kind, const char *> kKindNames{
@@ -132,13 +134,15 @@ const std::map<Kind, const char *> kKindNames{
     {Kind::ListClick, "list click"},
     {Kind::ListKey, "list key"},
     {Kind::Wheel, "wheel"},
+    {Kind::Setup, "setup"},
 };
 
-// Relative frequencies: edits and list selections about evenly.
+// Relative frequencies: edits and list selections about evenly. A setup pastes four volumes of
+// a kind that single keystrokes seldom reach (long lists, the largest volumes), edit by edit.
 const std::vector<std::pair<Kind, int>> kKindWeights{
-    {Kind::Type, 20},      {Kind::Erase, 8},       {Kind::Retype, 10},
-    {Kind::Paste, 5},      {Kind::ArrowClick, 12}, {Kind::ArrowKey, 8},
-    {Kind::ListClick, 16}, {Kind::ListKey, 16},    {Kind::Wheel, 5},
+    {Kind::Type, 20},       {Kind::Erase, 8},    {Kind::Retype, 10},    {Kind::Paste, 5},
+    {Kind::ArrowClick, 12}, {Kind::ArrowKey, 8}, {Kind::ListClick, 16}, {Kind::ListKey, 16},
+    {Kind::Wheel, 5},       {Kind::Setup, 2},
 };
 
 struct Event
@@ -172,6 +176,8 @@ private:
     [[nodiscard]] std::optional<Event> randomEvent();
     [[nodiscard]] std::optional<Event> editEvent(Kind kind, int which);
     [[nodiscard]] std::optional<Event> listEvent(Kind kind);
+    [[nodiscard]] Event pasteEvent(int which, const QString &pasted);
+    [[nodiscard]] std::array<QString, 4> randomSetup();
     [[nodiscard]] static bool fits(const QStringList &texts);
     [[nodiscard]] std::array<QString, 4> texts() const;
 
@@ -191,6 +197,7 @@ private:
     PaintBox *m_paintBox = nullptr;
     QStringList m_errors;
     QStringList m_history;
+    std::deque<Event> m_pending; // the rest of a setup
 
     // The solution line whose steps LBox2 must hold: the last one selected since the last search.
     std::optional<QString> m_chosen;
@@ -326,16 +333,10 @@ std::optional<Event> WindowSoakTest::editEvent(Kind kind, int which)
                      }};
     }
     case Kind::Paste: {
-        // One change for the whole text, also for numbers whose prefixes would be too large.
         const QString pasted = randomText();
         if (!fits({pasted}))
             return std::nullopt;
-        return Event{kind, QStringLiteral("%1: paste %2 over all").arg(name, shown(pasted)), [=] {
-                         QGuiApplication::clipboard()->setText(pasted);
-                         edit->setFocus();
-                         edit->selectAll();
-                         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-                     }};
+        return pasteEvent(which, pasted);
     }
     case Kind::ArrowClick: {
         const bool up = chance(50);
@@ -357,6 +358,55 @@ std::optional<Event> WindowSoakTest::editEvent(Kind kind, int which)
     }
     default:
         return std::nullopt;
+    }
+}
+
+// One change for the whole text, also for numbers whose prefixes would be too large.
+Event WindowSoakTest::pasteEvent(int which, const QString &pasted)
+{
+    QLineEdit *edit = m_edits[std::size_t(which)];
+    return Event{Kind::Paste,
+                 QStringLiteral("%1: paste %2 over all").arg(edit->objectName(), shown(pasted)),
+                 [=] {
+                     QGuiApplication::clipboard()->setText(pasted);
+                     edit->setFocus();
+                     edit->selectAll();
+                     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                 }};
+}
+
+std::array<QString, 4> WindowSoakTest::randomSetup()
+{
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    const auto number = [](std::int64_t value) { return QString::number(value); };
+    switch (below(6)) {
+    case 0: {
+        // capC and the goal small, A and B about equal: a solution line for nearly every A.
+        const std::int64_t a = between(300, 20'000);
+        return {number(a), number(a - between(0, 2)), number(between(1, 3)), number(between(1, 3))};
+    }
+    case 1:
+        return {number(kMax), pick<QString>({"2147483646", "1073741824", "2", "1"}),
+                pick<QString>({"1", "2", "3"}), pick<QString>({"1", "2", "1073741823"})};
+    case 2: {
+        const std::int64_t a = between(1 << 20, kMax);
+        const std::int64_t b = between(1, a);
+        const std::int64_t c = between(1, a);
+        return {number(a), number(b), number(c),
+                number(pick<std::int64_t>({between(1, a), 1, b, c, a - b + 1, a}))};
+    }
+    case 3:
+        return pick<std::array<QString, 4>>({{"2147483647", "2147483647", "2147483647", "1"},
+                                             {"$7FFFFFFF", "0x7fffffff", "2147483647", "1"},
+                                             {"2147483647", "46341", "46340", "1"},
+                                             {"2147483647", "2147483646", "2147483645", "2"}});
+    case 4:
+        return {number(between(3, 15)), number(between(1, 15)), number(between(1, 15)),
+                number(between(1, 15))};
+    default: {
+        const std::int64_t a = between(100, 100'000);
+        return {number(a), number(between(1, a)), number(between(1, a)), number(between(1, a))};
+    }
     }
 }
 
@@ -446,6 +496,19 @@ std::optional<Event> WindowSoakTest::randomEvent()
     case Kind::ListKey:
     case Kind::Wheel:
         return listEvent(kind);
+    case Kind::Setup: {
+        const std::array<QString, 4> texts = randomSetup();
+        for (int which = 0; which < 4; ++which) {
+            if (fits({texts[std::size_t(which)]}))
+                m_pending.push_back(pasteEvent(which, texts[std::size_t(which)]));
+        }
+        if (m_pending.empty())
+            return std::nullopt;
+        Event first = std::move(m_pending.front());
+        m_pending.pop_front();
+        first.kind = Kind::Setup;
+        return first;
+    }
     default:
         return editEvent(kind, below(4));
     }
@@ -666,6 +729,10 @@ void WindowSoakTest::soak()
     int index = 0;
     for (; index < maxEvents && clock.elapsed() < maxMs; ++index) {
         std::optional<Event> event;
+        if (!m_pending.empty()) {
+            event = std::move(m_pending.front());
+            m_pending.pop_front();
+        }
         while (!event)
             event = randomEvent();
         m_history << event->description;
