@@ -201,7 +201,10 @@ private:
 
     // The solution line whose steps LBox2 must hold: the last one selected since the last search.
     std::optional<QString> m_chosen;
+    // The diagram last checked and what it was painted for.
     qint64 m_lastImageKey = 0;
+    std::array<std::int32_t, 4> m_paintedVolumes{};
+    std::optional<QString> m_paintedChosen;
 
     // Figures for the summary.
     qint64 m_slowestPaintMs = 0;
@@ -626,9 +629,16 @@ QString WindowSoakTest::checkDiagram(const DiagramVolumes &v, const StepLines *e
             .arg(image.width())
             .arg(image.height())
             .arg(image.devicePixelRatio());
-    if (repainted && image.cacheKey() == m_lastImageKey)
-        return QStringLiteral("the diagram was not painted anew");
+    // A picture already checked needs no second look, unless what it shows has changed since.
+    const std::array<std::int32_t, 4> volumes{v.capA, v.capB, v.capC, v.goal};
+    if (image.cacheKey() == m_lastImageKey) {
+        if (repainted || volumes != m_paintedVolumes || m_chosen != m_paintedChosen)
+            return QStringLiteral("the diagram was not painted anew");
+        return {};
+    }
     m_lastImageKey = image.cacheKey();
+    m_paintedVolumes = volumes;
+    m_paintedChosen = m_chosen;
 
     QElapsedTimer timer;
     timer.start();
