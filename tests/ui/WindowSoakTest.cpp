@@ -22,17 +22,21 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
