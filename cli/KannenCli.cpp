@@ -1,10 +1,12 @@
 #include "KannenCli.h"
 
+#include "DiagramFile.h"
 #include "NumberReading.h"
 #include "SolutionSearch.h"
 #include "SolutionSteps.h"
 
 #include <QCommandLineParser>
+#include <QGuiApplication>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -41,9 +43,15 @@ std::string printable(const QString &text, qsizetype limit)
     return shown.toStdString();
 }
 
-std::string quoted(const QString &argument)
+// Volumes and line numbers are short; a longer text is cut. A file name is shown whole.
+std::string quoted(const QString &argument, int limit = 40)
 {
-    return "'" + printable(argument, 40) + "'";
+    return "'" + printable(argument, limit) + "'";
+}
+
+std::string quotedPath(const QString &path)
+{
+    return quoted(path, 4096);
 }
 
 int usageError(std::ostream &err, const std::string &message)
@@ -78,6 +86,21 @@ bool writeLine(std::ostream &out, const std::string &line)
 
 } // namespace
 
+bool kannenWritesImage(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        for (const char *spelling : {"--image", "-image"}) {
+            if (argument == QLatin1String(spelling) ||
+                argument.startsWith(QLatin1String(spelling) + QLatin1Char('=')))
+                return true;
+        }
+    }
+    return false;
+}
+
 int runKannen(const QStringList &arguments, std::ostream &out, std::ostream &err)
 {
     QCommandLineParser parser;
@@ -85,15 +108,22 @@ int runKannen(const QStringList &arguments, std::ostream &out, std::ostream &err
         "Solves the three-can pouring puzzle: can A starts full, B and C empty.\n"
         "Prints every reachable distribution that holds GOAL, with its pour count, or with\n"
         "--pick N the steps of the N-th of those lines. Volumes are whole numbers from 1 to\n"
-        "2147483647, decimal or hexadecimal ($FF, 0xFF, xFF).");
+        "2147483647, decimal or hexadecimal ($FF, 0xFF, xFF). With --image it also writes\n"
+        "the lattice diagram the window shows, with the path of the picked line.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption helpOption({"h", "help"}, "Show this help and exit.");
     const QCommandLineOption versionOption("version", "Show the version and exit.");
     const QCommandLineOption pickOption(
         "pick", "Print the steps of solution line N (1-based) instead of the list.", "N");
+    const QCommandLineOption imageOption(
+        "image", "Also write the diagram to FILE: PNG, SVG or PDF by its extension.", "FILE");
+    const QCommandLineOption sizeOption(
+        "size", "Size of the diagram in pixels (default 713x685, as in the window).", "WxH");
     parser.addOption(helpOption);
     parser.addOption(versionOption);
     parser.addOption(pickOption);
+    parser.addOption(imageOption);
+    parser.addOption(sizeOption);
     parser.addPositionalArgument("CAPA", "Capacity of can A, which starts full.");
     parser.addPositionalArgument("CAPB", "Capacity of can B (at most CAPA).");
     parser.addPositionalArgument("CAPC", "Capacity of can C (at most CAPA).");
@@ -128,8 +158,48 @@ int runKannen(const QStringList &arguments, std::ostream &out, std::ostream &err
     }
     const auto [capA, capB, capC, goal] = volumes;
 
+    const QString imagePath = parser.value(imageOption);
+    std::optional<DiagramFormat> imageFormat;
+    QSize imageSize(713, 685);
+    if (parser.isSet(imageOption)) {
+        imageFormat = diagramFormatOf(imagePath);
+        if (!imageFormat)
+            return usageError(err, "--image: " + quotedPath(imagePath) +
+                                       " does not end in .png, .svg or .pdf");
+    }
+    if (parser.isSet(sizeOption)) {
+        if (!imageFormat)
+            return usageError(err, "--size needs --image");
+        const QString sizeText = parser.value(sizeOption);
+        const std::optional<QSize> size = parseDiagramSize(sizeText);
+        if (!size)
+            return usageError(err, "--size: " + quoted(sizeText) +
+                                       " is not WxH with whole numbers from 1 to " +
+                                       std::to_string(kMaxDiagramSide));
+        imageSize = *size;
+    }
+    // Written before any line is printed, so a failure leaves standard output empty.
+    const auto writeImage = [&](const StepLines *steps) {
+        if (!imageFormat)
+            return true;
+        if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            err << "kannen: --image needs a graphical application object\n";
+            return false;
+        }
+        const std::optional<QString> failure =
+            writeDiagramFile(imagePath, *imageFormat, imageSize, {capA, capB, capC, goal}, steps);
+        if (failure) {
+            err << "kannen: cannot write " << quotedPath(imagePath) << ": "
+                << failure->toStdString() << '\n';
+            return false;
+        }
+        return true;
+    };
+
     std::unique_ptr<SolutionSequence> solutions = searchSolutions(capA, capB, capC, goal);
     if (!parser.isSet(pickOption)) {
+        if (!writeImage(nullptr))
+            return KannenFailure;
         while (std::optional<std::string> line = solutions->next()) {
             if (!writeLine(out, *line))
                 return outputFailure(err);
@@ -150,6 +220,8 @@ int runKannen(const QStringList &arguments, std::ostream &out, std::ostream &err
         return usageError(err, "--pick: there is no solution line " + std::to_string(*pick));
 
     const std::unique_ptr<StepLines> steps = solutionSteps(capA, capB, capC, *picked);
+    if (!writeImage(steps.get()))
+        return KannenFailure;
     if (steps) {
         for (std::uint64_t i = 0; i < steps->size(); ++i) {
             if (!writeLine(out, steps->line(i)))

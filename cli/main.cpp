@@ -1,13 +1,38 @@
 #include "KannenCli.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <iostream>
+#include <memory>
 #include <new>
+
+namespace {
+
+// Qt's notes about the desktop session (no runtime directory, no display) say nothing about
+// the file kannen writes; only errors reach standard error besides kannen's own messages.
+void keepOnlyErrors(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << "kannen: " << message.toLocal8Bit().constData() << std::endl;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     std::ios::sync_with_stdio(false);
-    QCoreApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Only a diagram needs fonts and painting; it is drawn off screen, so no display is used.
+    std::unique_ptr<QCoreApplication> app;
+    if (kannenWritesImage(arguments)) {
+        qInstallMessageHandler(keepOnlyErrors);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName("kannen");
     try {
         return runKannen(QCoreApplication::arguments(), std::cout, std::cerr);

@@ -1,12 +1,47 @@
 #include "LatticeDiagram.h"
 
+#include "DiagramCaptions.h"
+#include "LatticeFrame.h"
+#include "LatticeGeometry.h"
+#include "PainterCanvas.h"
+#include "SolutionPath.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes, const StepLines *steps)
+{
+    canvas.setBrushColor(clWhite);
+    canvas.setPenColor(clWhite);
+    // Its border lies outside the picture; the fill makes all of it white.
+    canvas.Rectangle(-1, -1, box.width() + 1, box.height() + 1);
+
+    const LatticeGeometry geometry(box, volumes.capA);
+    if (!geometry.hasTriangle())
+        return;
+    paintLatticeFrame(canvas, geometry, volumes);
+    paintCaptions(canvas, geometry);
+    paintSolutionPath(canvas, geometry, steps);
+}
+
+void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
+                  const StepLines *steps)
+{
+    PainterCanvas canvas(painter);
+    PB1Paintwmf(canvas, box, volumes, steps);
+}
+
 QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepLines *steps,
                      qreal devicePixelRatio)
 {
-    (void)volumes;
-    (void)steps;
-    QImage image(box * devicePixelRatio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::white);
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const QSize pixels(std::max(1, int(std::ceil(box.width() * ratio))),
+                       std::max(1, int(std::ceil(box.height() * ratio))));
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    paintDiagram(painter, box, volumes, steps);
+    painter.end();
     return image;
 }

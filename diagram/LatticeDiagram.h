@@ -2,23 +2,26 @@
 // The lattice diagram: every distribution of capA as a point of a triangular lattice, the
 // overflow regions, the goal lines, captions and the numbered path of a chosen solution.
 
+#include "Canvas.h"
+#include "DiagramVolumes.h"
 #include "StepLines.h"
 
 #include <QImage>
 #include <QSize>
 
-#include <cstdint>
+class QPainter;
 
-struct DiagramVolumes
-{
-    std::int32_t capA = 1; // each >= 1, as ReadVolume gives them
-    std::int32_t capB = 1;
-    std::int32_t capC = 1;
-    std::int32_t goal = 1;
-};
+// Paints the whole diagram of a paint box of `box` pixels onto `canvas`, which starts as a new
+// canvas: background, lattice, overflow regions, outline, goal lines, letters, captions and,
+// for `steps` (may be null or empty), the numbered path.
+void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes, const StepLines *steps);
 
-// The picture of a paint box of `box` logical pixels. `steps` (may be null or empty) are the
-// lines of the step list; their path is drawn. The image has box × devicePixelRatio pixels and
-// carries that ratio, so it stays sharp on a high-density screen.
+// The same on any active painter, in logical pixels: for vector devices (SVG, PDF).
+void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
+                  const StepLines *steps);
+
+// The picture of a paint box of `box` logical pixels, composed off screen. The image has
+// box × devicePixelRatio pixels (rounded up) and carries that ratio, so it stays sharp on a
+// high-density screen.
 [[nodiscard]] QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepLines *steps,
                                    qreal devicePixelRatio = 1.0);

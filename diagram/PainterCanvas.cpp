@@ -1,0 +1,461 @@
+#include "PainterCanvas.h"
+
+#include <QPaintDevice>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Qt's raster engine keeps coordinates in fixed point; points far off the picture (only a step
+// line that no run wrote can give them) are pulled in along their line before drawing.
+constexpr double kFarAway = 1 << 22;
+
+bool clipToNearField(QPointF &from, QPointF &to)
+{
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double d[2] = {to.x() - from.x(), to.y() - from.y()};
+    const double p[2] = {from.x(), from.y()};
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const double bound : {-kFarAway, kFarAway}) {
+            const double inside = bound < 0 ? p[axis] - bound : bound - p[axis];
+            const double rate = bound < 0 ? -d[axis] : d[axis];
+            if (rate == 0.0) {
+                if (inside < 0.0)
+                    return false;
+                continue;
+            }
+            const double t = inside / rate;
+            if (rate < 0.0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+        }
+    }
+    if (t0 > t1)
+        return false;
+    const QPointF start = from;
+    from = start + t0 * QPointF(d[0], d[1]);
+    to = start + t1 * QPointF(d[0], d[1]);
+    return true;
+}
+
+bool isFar(QPointF p)
+{
+    return std::abs(p.x()) > kFarAway || std::abs(p.y()) > kFarAway;
+}
+
+bool isFar(QPoint p)
+{
+    return isFar(QPointF(p));
+}
+
+} // namespace
+
+PainterCanvas::PainterCanvas(QPainter &painter) : m_painter(painter)
+{
+    QPaintDevice *device = painter.device();
+    if (device && device->devType() == QInternal::Image && painter.worldTransform().isIdentity()) {
+        auto *image = static_cast<QImage *>(device);
+        const qreal ratio = image->devicePixelRatio();
+        if ((image->format() == QImage::Format_RGB32 ||
+             image->format() == QImage::Format_ARGB32_Premultiplied) &&
+            ratio >= 1.0 && ratio <= 16.0) {
+            m_image = image;
+            m_scale = ratio;
+        }
+    }
+    m_pixelGrid = m_scale == 1.0;
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    // Hatches in logical pixels, so a high-density picture has the same hatch, only sharper.
+    m_painter.setRenderHint(QPainter::NonCosmeticBrushPatterns, true);
+    m_painter.setBackgroundMode(Qt::TransparentMode); // hatch gaps keep what lies beneath
+    syncPenAndBrush();
+    changeFont();
+}
+
+void PainterCanvas::setPenColor(QRgb color)
+{
+    m_penColor = color;
+    m_painterOutOfDate = true;
+}
+
+void PainterCanvas::setPenWidth(int width)
+{
+    m_penWidth = width;
+    m_painterOutOfDate = true;
+}
+
+void PainterCanvas::setPenStyle(PenStyle style)
+{
+    m_penStyle = style;
+    m_painterOutOfDate = true;
+}
+
+void PainterCanvas::setBrushColor(QRgb color)
+{
+    m_brushColor = color;
+    if (m_brushStyle == BrushStyle::bsClear)
+        m_brushStyle = BrushStyle::bsSolid;
+    m_painterOutOfDate = true;
+}
+
+void PainterCanvas::setBrushStyle(BrushStyle style)
+{
+    m_brushStyle = style;
+    if (style == BrushStyle::bsClear)
+        m_brushColor = clWhite;
+    m_painterOutOfDate = true;
+}
+
+void PainterCanvas::setFontName(const QString &name)
+{
+    if (name == m_fontName)
+        return;
+    m_fontName = name;
+    changeFont();
+}
+
+void PainterCanvas::setFontSize(int points)
+{
+    if (points == m_fontSize)
+        return;
+    m_fontSize = points;
+    changeFont();
+}
+
+void PainterCanvas::setFontEscapement(int tenthsOfDegree)
+{
+    m_fontEscapement = tenthsOfDegree;
+}
+
+void PainterCanvas::syncPenAndBrush()
+{
+    if (!m_painterOutOfDate)
+        return;
+    m_painterOutOfDate = false;
+    if (m_penStyle == PenStyle::psClear)
+        m_painter.setPen(Qt::NoPen);
+    else // flat ends: a line ends where its end pixel begins
+        m_painter.setPen(QPen(QColor(m_penColor), std::max(m_penWidth, 1), Qt::SolidLine,
+                              Qt::FlatCap, Qt::MiterJoin));
+    switch (m_brushStyle) {
+    case BrushStyle::bsSolid:
+        m_painter.setBrush(QBrush(QColor(m_brushColor), Qt::SolidPattern));
+        break;
+    case BrushStyle::bsDiagCross:
+        m_painter.setBrush(QBrush(QColor(m_brushColor), Qt::DiagCrossPattern));
+        break;
+    case BrushStyle::bsClear:
+        m_painter.setBrush(Qt::NoBrush);
+        break;
+    }
+}
+
+void PainterCanvas::changeFont()
+{
+    m_fontEscapement = 0; // a new name or size drops the rotation
+    m_font = QFont(m_fontName);
+    m_font.setStyleHint(QFont::SansSerif);
+    // Points at 96 dots per inch, rounded half up as the platform does.
+    m_font.setPixelSize(std::max(1, (std::abs(m_fontSize) * 96 + 36) / 72));
+    m_painter.setFont(m_font);
+    m_metrics.reset();
+    m_digits.reset();
+}
+
+const QFontMetrics &PainterCanvas::metrics()
+{
+    if (!m_metrics)
+        m_metrics.emplace(m_font, m_painter.device());
+    return *m_metrics;
+}
+
+QPointF PainterCanvas::through(int x, int y) const
+{
+    return m_pixelGrid ? QPointF(x, y) : QPointF(x + 0.5, y + 0.5);
+}
+
+QRectF PainterCanvas::boxLessRightAndBottom(int x1, int y1, int x2, int y2) const
+{
+    // A figure through the pixels x1 .. x2 - 1 and y1 .. y2 - 1.
+    return QRectF(through(x1, y1), through(x2 - 1, y2 - 1)).normalized();
+}
+
+void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    syncPenAndBrush();
+    const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
+    if (m_brushStyle != BrushStyle::bsClear)
+        m_painter.fillRect(area, m_painter.brush());
+    if (m_penStyle != PenStyle::psClear) {
+        const QBrush brush = m_painter.brush();
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawRect(boxLessRightAndBottom(x1, y1, x2, y2));
+        m_painter.setBrush(brush);
+    }
+}
+
+void PainterCanvas::Polygon(std::span<const QPoint> points)
+{
+    syncPenAndBrush();
+    QPolygonF polygon;
+    polygon.reserve(qsizetype(points.size()));
+    for (const QPoint &p : points)
+        polygon << through(p.x(), p.y());
+    if (!m_image || m_penStyle == PenStyle::psClear) {
+        m_painter.drawPolygon(polygon);
+        return;
+    }
+    // The border as lines from corner to corner, each one starting where the previous stops,
+    // so every corner pixel is drawn; Qt's own border can leave one out.
+    const QPen pen = m_painter.pen();
+    m_painter.setPen(Qt::NoPen);
+    m_painter.drawPolygon(polygon);
+    m_painter.setPen(pen);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPoint from = points[i];
+        const QPoint to = points[(i + 1) % points.size()];
+        if (from != to && !isFar(from) && !isFar(to))
+            rasterLine(from, to);
+    }
+}
+
+void PainterCanvas::MoveTo(int x, int y)
+{
+    m_penPosition = QPoint(x, y);
+}
+
+void PainterCanvas::LineTo(int x, int y)
+{
+    const QPoint from = m_penPosition;
+    m_penPosition = QPoint(x, y);
+    if (m_penStyle == PenStyle::psClear || from == m_penPosition)
+        return;
+    QPointF start = through(from.x(), from.y());
+    QPointF end = through(x, y);
+    const bool far = isFar(start) || isFar(end);
+    if (m_image && !far) {
+        rasterLine(from, m_penPosition);
+        return;
+    }
+    if (!m_pixelGrid) {
+        // Drawn through pixel centres the line would cover half of its end pixel; moved back
+        // by half a pixel along its main axis it covers its first pixel and stops short of
+        // the last, as on the exact grid. An even width lies across the pixel boundary
+        // before its centre line, as the grid places it.
+        const QPointF d = end - start;
+        const bool xMajor = std::abs(d.x()) >= std::abs(d.y());
+        QPointF back = 0.5 * d / std::max(std::abs(d.x()), std::abs(d.y()));
+        if (std::max(m_penWidth, 1) % 2 == 0)
+            back += xMajor ? QPointF(0, 0.5) : QPointF(0.5, 0);
+        start -= back;
+        end -= back;
+    }
+    if (far && !clipToNearField(start, end))
+        return;
+    syncPenAndBrush();
+    m_painter.drawLine(start, end);
+}
+
+std::int64_t PainterCanvas::device(std::int64_t v) const
+{
+    return static_cast<std::int64_t>(std::floor(m_scale * double(v) + 1e-9));
+}
+
+void PainterCanvas::rasterLine(QPoint from, QPoint to)
+{
+    // In device pixels: steps along the longer axis from the first logical pixel up to but not
+    // including the last one; the other coordinate is rounded from the exact line, half-way
+    // up. The pen covers its width in logical pixels across the shorter axis, the extra one of
+    // an even width going up or left as Qt places wide lines.
+    const bool xMajor =
+        std::abs(device(to.x()) - device(from.x())) >= std::abs(device(to.y()) - device(from.y()));
+    const std::int64_t majorFrom = xMajor ? from.x() : from.y();
+    const std::int64_t majorTo = xMajor ? to.x() : to.y();
+    const std::int64_t majorStep = majorTo < majorFrom ? -1 : 1;
+    // A backward line starts in the last device pixel of its first logical pixel.
+    const std::int64_t major0 = majorStep > 0 ? device(majorFrom) : device(majorFrom + 1) - 1;
+    const std::int64_t majorEnd = majorStep > 0 ? device(majorTo) : device(majorTo + 1) - 1;
+    const std::int64_t steps = std::abs(majorEnd - major0);
+    if (steps == 0)
+        return;
+    const std::int64_t minor0 = device(xMajor ? from.y() : from.x());
+    const std::int64_t minorDelta = device(xMajor ? to.y() : to.x()) - minor0;
+    const std::int64_t majorSize = xMajor ? m_image->width() : m_image->height();
+    const std::int64_t minorSize = xMajor ? m_image->height() : m_image->width();
+
+    // Only the steps whose major coordinate lies inside the image.
+    std::int64_t first = 0;
+    std::int64_t last = steps - 1;
+    if (majorStep > 0) {
+        first = std::max(first, -major0);
+        last = std::min(last, majorSize - 1 - major0);
+    } else {
+        first = std::max(first, major0 - (majorSize - 1));
+        last = std::min(last, major0);
+    }
+    if (first > last)
+        return;
+
+    const int penWidth = std::max(m_penWidth, 1);
+    const std::int64_t width = std::max<std::int64_t>(std::llround(m_scale * penWidth), 1);
+    const std::int64_t lowOffset = -std::llround(m_scale * (penWidth / 2));
+    const QRgb color = 0xff000000u | m_penColor;
+    uchar *const bits = m_image->bits();
+    const std::int64_t stride = m_image->bytesPerLine();
+
+    // minor = minor0 + floor((2 s minorDelta + steps) / (2 steps)), kept as quotient and
+    // remainder while s grows; it moves by one at most, or two where a scale of the device
+    // makes the shorter axis a pixel longer.
+    const std::int64_t denominator = 2 * steps;
+    const std::int64_t increment = 2 * minorDelta;
+    std::int64_t remainder = 2 * first * minorDelta + steps;
+    std::int64_t quotient = remainder / denominator;
+    remainder %= denominator;
+    if (remainder < 0) {
+        remainder += denominator;
+        --quotient;
+    }
+    for (std::int64_t s = first; s <= last; ++s) {
+        const std::int64_t major = major0 + s * majorStep;
+        const std::int64_t low = std::max<std::int64_t>(minor0 + quotient + lowOffset, 0);
+        const std::int64_t high = std::min(minor0 + quotient + lowOffset + width, minorSize);
+        if (xMajor) {
+            uchar *column = bits + major * 4;
+            for (std::int64_t m = low; m < high; ++m)
+                *reinterpret_cast<QRgb *>(column + m * stride) = color;
+        } else {
+            QRgb *row = reinterpret_cast<QRgb *>(bits + major * stride);
+            for (std::int64_t m = low; m < high; ++m)
+                row[m] = color;
+        }
+        remainder += increment;
+        while (remainder >= denominator) {
+            remainder -= denominator;
+            ++quotient;
+        }
+        while (remainder < 0) {
+            remainder += denominator;
+            --quotient;
+        }
+    }
+}
+
+void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    syncPenAndBrush();
+    const QRectF shape = boxLessRightAndBottom(x1, y1, x2, y2);
+    const QSize box(std::abs(x2 - x1), std::abs(y2 - y1));
+    // A hatch depends on where it lies; such a brush is drawn in place.
+    if (!m_image || m_brushStyle == BrushStyle::bsDiagCross || box.width() > 256 ||
+        box.height() > 256) {
+        m_painter.drawEllipse(shape);
+        return;
+    }
+    // At the device pixel where the box begins, so the tile is copied pixel for pixel.
+    m_painter.drawImage(
+        QPointF(device(std::min(x1, x2)) / m_scale, device(std::min(y1, y2)) / m_scale),
+        ellipseTile(box));
+}
+
+const QImage &PainterCanvas::ellipseTile(QSize box)
+{
+    const auto &t = m_ellipseTile;
+    if (t && t->box == box && t->penColor == m_penColor && t->penWidth == m_penWidth &&
+        t->penStyle == m_penStyle && t->brushColor == m_brushColor && t->brushStyle == m_brushStyle)
+        return t->image;
+    QImage image(
+        QSize(int(std::ceil(box.width() * m_scale)), int(std::ceil(box.height() * m_scale))),
+        QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(m_scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(m_painter.renderHints());
+    painter.setPen(m_painter.pen());
+    painter.setBrush(m_painter.brush());
+    painter.drawEllipse(boxLessRightAndBottom(0, 0, box.width(), box.height()));
+    painter.end();
+    m_ellipseTile = EllipseTile{box,          m_penColor,   m_penWidth,      m_penStyle,
+                                m_brushColor, m_brushStyle, std::move(image)};
+    return m_ellipseTile->image;
+}
+
+const PainterCanvas::DigitGlyphs *PainterCanvas::digitGlyphs(const QString &text)
+{
+    if (text.isEmpty() || m_fontEscapement != 0 || !m_image)
+        return nullptr;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return nullptr;
+    }
+    if (!m_digits) {
+        DigitGlyphs digits;
+        digits.font = QRawFont::fromFont(m_font);
+        const QList<quint32> glyphs =
+            digits.font.glyphIndexesForString(QStringLiteral("0123456789"));
+        if (glyphs.size() != 10)
+            return nullptr;
+        const QFontMetricsF fm(m_font, m_painter.device());
+        for (int d = 0; d < 10; ++d) {
+            digits.glyph[d] = glyphs[d];
+            digits.advance[d] = fm.horizontalAdvance(QChar(u'0' + d));
+        }
+        m_digits = digits;
+    }
+    return &*m_digits;
+}
+
+void PainterCanvas::TextOut(int x, int y, const QString &text)
+{
+    const QFontMetrics &fm = metrics();
+    const int cellWidth = TextWidth(text);
+    m_painterOutOfDate = true; // the text is drawn with a pen of its own
+    if (const DigitGlyphs *digits = digitGlyphs(text)) {
+        if (m_brushStyle == BrushStyle::bsSolid)
+            m_painter.fillRect(QRect(x, y, cellWidth, fm.height()), QColor(m_brushColor));
+        m_glyphs.clear();
+        m_glyphPositions.clear();
+        qreal advance = 0;
+        for (const QChar c : text) {
+            const int d = c.unicode() - u'0';
+            m_glyphs << digits->glyph[d];
+            m_glyphPositions << QPointF(advance, fm.ascent());
+            advance += digits->advance[d];
+        }
+        m_glyphRun.setRawFont(digits->font);
+        m_glyphRun.setGlyphIndexes(m_glyphs);
+        m_glyphRun.setPositions(m_glyphPositions);
+        m_painter.setPen(QColor(clBlack));
+        m_painter.drawGlyphRun(QPointF(x, y), m_glyphRun);
+        return;
+    }
+    m_painter.save();
+    m_painter.translate(x, y);
+    if (m_fontEscapement != 0)
+        m_painter.rotate(-m_fontEscapement / 10.0); // counter-clockwise on a y-down surface
+    if (m_brushStyle == BrushStyle::bsSolid)
+        m_painter.fillRect(QRect(0, 0, cellWidth, fm.height()), QColor(m_brushColor));
+    m_painter.setPen(QColor(clBlack));
+    m_painter.drawText(QPoint(0, fm.ascent()), text);
+    m_painter.restore();
+}
+
+int PainterCanvas::TextWidth(const QString &text)
+{
+    if (const DigitGlyphs *digits = digitGlyphs(text)) {
+        // Digits are not kerned, so their advances add up to the shaped width.
+        qreal width = 0;
+        for (const QChar c : text)
+            width += digits->advance[c.unicode() - u'0'];
+        return qRound(width);
+    }
+    return metrics().horizontalAdvance(text);
+}
+
+int PainterCanvas::TextHeight(const QString &text)
+{
+    (void)text;
+    return metrics().height();
+}

@@ -1,0 +1,210 @@
+#include "SolutionPath.h"
+
+#include "NumberReading.h"
+
+#include <QRect>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// The text before the next TAB, dropped with the TAB; without a TAB the piece is empty and
+// nothing is dropped.
+std::string_view takePiece(std::string_view &rest)
+{
+    const std::size_t tab = rest.find('\t');
+    if (tab == std::string_view::npos)
+        return {};
+    const std::string_view piece = rest.substr(0, tab);
+    rest.remove_prefix(tab + 1);
+    return piece;
+}
+
+QPoint pointOfStep(const LatticeGeometry &g, const StepLines &steps, std::uint64_t i)
+{
+    return stepLinePoint(g, steps.line(i));
+}
+
+void paintConnection(Canvas &canvas, QPoint from, QPoint to)
+{
+    canvas.setPenWidth(3);
+    canvas.setPenColor(clYellow);
+    canvas.MoveTo(from.x(), from.y());
+    canvas.LineTo(to.x(), to.y());
+    canvas.setPenWidth(1);
+    canvas.setPenColor(clBlack);
+    canvas.MoveTo(from.x(), from.y());
+    canvas.LineTo(to.x(), to.y());
+}
+
+void prepareMarkers(Canvas &canvas)
+{
+    canvas.setPenWidth(1);
+    canvas.setPenColor(clBlack);
+    canvas.setBrushColor(clYellow); // which makes the brush solid
+}
+
+void paintMarker(Canvas &canvas, QPoint p, std::uint64_t number)
+{
+    canvas.Ellipse(p.x() - 14, p.y() - 14, p.x() + 15, p.y() + 15);
+    const QString text = QString::number(number);
+    canvas.TextOut(p.x() - canvas.TextWidth(text) / 2, p.y() - canvas.TextHeight(text) / 2, text);
+}
+
+// The pixels of the picture that discs and number cells drawn later will cover, one bit each.
+class Coverage
+{
+public:
+    explicit Coverage(QSize picture)
+        : m_width(picture.width()), m_height(picture.height()), m_words((m_width + 63) / 64),
+          m_bits(std::size_t(m_words) * std::size_t(std::max(m_height, 0)), 0)
+    {
+    }
+
+    // Whether every pixel of row y from x1 up to x2 (excluded) inside the picture is covered.
+    [[nodiscard]] bool covers(int y, int x1, int x2) const
+    {
+        if (!clip(y, x1, x2))
+            return true;
+        const std::uint64_t *row = m_bits.data() + std::size_t(y) * std::size_t(m_words);
+        for (int w = x1 / 64; w <= (x2 - 1) / 64; ++w) {
+            if ((row[w] & mask(w, x1, x2)) != mask(w, x1, x2))
+                return false;
+        }
+        return true;
+    }
+
+    void cover(int y, int x1, int x2)
+    {
+        if (!clip(y, x1, x2))
+            return;
+        std::uint64_t *row = m_bits.data() + std::size_t(y) * std::size_t(m_words);
+        for (int w = x1 / 64; w <= (x2 - 1) / 64; ++w)
+            row[w] |= mask(w, x1, x2);
+    }
+
+private:
+    bool clip(int y, int &x1, int &x2) const
+    {
+        x1 = std::max(x1, 0);
+        x2 = std::min(x2, m_width);
+        return y >= 0 && y < m_height && x1 < x2;
+    }
+
+    // The bits of word w for the pixels x1 up to x2 (excluded).
+    static std::uint64_t mask(int w, int x1, int x2)
+    {
+        const int from = std::max(x1 - w * 64, 0);
+        const int to = std::min(x2 - w * 64, 64);
+        const std::uint64_t below = to == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << to) - 1;
+        return below & ~((std::uint64_t(1) << from) - 1);
+    }
+
+    int m_width;
+    int m_height;
+    int m_words;
+    std::vector<std::uint64_t> m_bits;
+};
+
+// A marker's pixels, row by row: its disc and its number's cell.
+template<typename F> void forMarkerRows(QPoint p, QRect cell, F f)
+{
+    for (int dy = -14; dy <= 14; ++dy) {
+        const int half = markerDiscHalfWidth(dy);
+        f(p.y() + dy, p.x() - half, p.x() + half + 1);
+    }
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        f(y, cell.left(), cell.right() + 1);
+}
+
+// The steps that are drawn: all of a path up to kFullPathSteps; of a longer one, pours ending
+// at evenly spread steps before its tail, then every step of the tail.
+std::vector<std::uint64_t> chosenSteps(std::uint64_t n)
+{
+    std::vector<std::uint64_t> chosen;
+    if (n <= kFullPathSteps) {
+        chosen.resize(n);
+        std::iota(chosen.begin(), chosen.end(), std::uint64_t(0));
+        return chosen;
+    }
+    const std::uint64_t tail = n - kPathTailSteps;
+    chosen.reserve(kPathSampledPours + kPathTailSteps);
+    for (std::uint64_t j = 0; j < kPathSampledPours; ++j)
+        chosen.push_back(static_cast<std::uint64_t>(static_cast<unsigned __int128>(j) * tail /
+                                                    kPathSampledPours));
+    for (std::uint64_t i = tail; i < n; ++i)
+        chosen.push_back(i);
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    return chosen;
+}
+
+// Later markers lie over earlier ones. Going backwards, a marker whose pixels are all covered
+// by those after it would not be seen; it is left out, which changes no pixel of the picture
+// and keeps a long path on few points within a frame.
+std::vector<bool> visibleMarkers(Canvas &canvas, const std::vector<std::uint64_t> &chosen,
+                                 const std::vector<QPoint> &points, QSize picture)
+{
+    Coverage coverage(picture);
+    std::vector<bool> visible(chosen.size(), false);
+    for (std::size_t k = chosen.size(); k-- > 0;) {
+        const QString text = QString::number(chosen[k]);
+        const int w = canvas.TextWidth(text);
+        const int h = canvas.TextHeight(text);
+        const QRect cell(points[k].x() - w / 2, points[k].y() - h / 2, w, h);
+        forMarkerRows(points[k], cell, [&](int y, int x1, int x2) {
+            visible[k] = visible[k] || !coverage.covers(y, x1, x2);
+        });
+        if (visible[k])
+            forMarkerRows(points[k], cell,
+                          [&](int y, int x1, int x2) { coverage.cover(y, x1, x2); });
+    }
+    return visible;
+}
+
+} // namespace
+
+int markerDiscHalfWidth(int dy)
+{
+    // The pixels whose centres lie within sqrt(14 × 14 + 10) of the disc's centre: the rim of
+    // the box (x - 14, y - 14, x + 15, y + 15) passes 14 pixels from it.
+    int half = 0;
+    while ((half + 1) * (half + 1) + dy * dy <= 14 * 14 + 10)
+        ++half;
+    return half;
+}
+
+QPoint stepLinePoint(const LatticeGeometry &g, std::string_view line)
+{
+    line.remove_prefix(line.empty() ? 0 : 1); // the leading TAB
+    const std::int32_t A = ParseInteger(takePiece(line)).value;
+    const std::int32_t B = ParseInteger(takePiece(line)).value;
+    return g.StatePoint(A, B);
+}
+
+void paintSolutionPath(Canvas &canvas, const LatticeGeometry &g, const StepLines *steps)
+{
+    if (!steps || steps->size() == 0)
+        return;
+    canvas.setFontSize(12);
+    const std::vector<std::uint64_t> chosen = chosenSteps(steps->size());
+
+    // Connections first, each into a chosen step from the step before it.
+    std::vector<QPoint> points(chosen.size());
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+        const std::uint64_t i = chosen[k];
+        points[k] = pointOfStep(g, *steps, i);
+        if (i == 0)
+            continue;
+        const QPoint from =
+            k > 0 && chosen[k - 1] == i - 1 ? points[k - 1] : pointOfStep(g, *steps, i - 1);
+        paintConnection(canvas, from, points[k]);
+    }
+
+    prepareMarkers(canvas);
+    const std::vector<bool> visible = visibleMarkers(canvas, chosen, points, g.box());
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+        if (visible[k])
+            paintMarker(canvas, points[k], chosen[k]);
+    }
+}

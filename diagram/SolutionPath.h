@@ -1,0 +1,31 @@
+#pragma once
+// The chosen solution as a path across the lattice: a yellow line with a black core from each
+// step's point to the next, then on every point a yellow disc with a black rim and the step's
+// number, later discs over earlier ones.
+
+#include "Canvas.h"
+#include "LatticeGeometry.h"
+#include "StepLines.h"
+
+#include <cstdint>
+#include <string_view>
+
+// Paths up to this many steps are drawn step by step in full; discs that later discs cover
+// wholly are left out, which changes no pixel.
+inline constexpr std::uint64_t kFullPathSteps = 2048;
+// A longer path (the runs of large volumes pass 4 × 10^9 pours) is drawn as what remains visible
+// of it: its last kPathTailSteps steps in full, after kPathSampledPours single pours taken at
+// even intervals from the rest, with their true step numbers.
+inline constexpr std::uint64_t kPathTailSteps = 1024;
+inline constexpr std::uint64_t kPathSampledPours = 1024;
+
+// The point of one step line (TAB A TAB B TAB C): A and B read as ParseInteger reads them, a
+// missing TAB giving an empty piece, so a line of the runs lands on its lattice point.
+[[nodiscard]] QPoint stepLinePoint(const LatticeGeometry &geometry, std::string_view line);
+
+// The marker disc of a path point p covers, in row p.y + dy (-14 <= dy <= 14), the pixels from
+// p.x - half to p.x + half; the disc a canvas draws for it is that one, to the pixel.
+[[nodiscard]] int markerDiscHalfWidth(int dy);
+
+// Draws nothing for no lines or null. Expects the font name set; sets the size to 12.
+void paintSolutionPath(Canvas &canvas, const LatticeGeometry &geometry, const StepLines *steps);
