@@ -87,6 +87,14 @@ private:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, y));
     }
 
+    // The colour of one logical pixel of the diagram as PaintB1 holds it, at any pixel ratio.
+    QRgb diagramPixel(int x, int y) const
+    {
+        const QImage &image = control<PaintBox>("PaintB1")->image();
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixel(int(x * ratio), int(y * ratio)) & 0xFFFFFFu;
+    }
+
     std::unique_ptr<Tform1> m_form;
     QStringList m_errors;
 
@@ -438,6 +446,26 @@ private slots:
         QCOMPARE(LBox2()->model()->rowCount(), 0);
         QVERIFY(!LBox1()->selectionModel()->hasSelection());
         QCOMPARE(LBox1()->model()->rowCount(), 5);
+    }
+
+    void diagramFollowsSelection()
+    {
+        // Left of the apex, where step 0's disc lies, and on the goal line under step 7's disc.
+        const QPoint apexDisc(356 - 11, 85);
+        const QPoint lastDisc(504 - 11, 342);
+        const QRgb white = 0xFFFFFF, yellow = 0xFFFF00, navy = 0x000080;
+        QCOMPARE(diagramPixel(apexDisc.x(), apexDisc.y()), white);
+        QCOMPARE(diagramPixel(lastDisc.x(), lastDisc.y()), navy);
+
+        // Selecting (4,4,0) draws its eight steps at once, inside the handler.
+        clickRow(LBox1(), 0);
+        QCOMPARE(diagramPixel(apexDisc.x(), apexDisc.y()), yellow);
+        QCOMPARE(diagramPixel(lastDisc.x(), lastDisc.y()), yellow);
+
+        // A new volume empties the step list, and the path goes with it.
+        QTest::mouseClick(control<UpDown>("UpDown2")->downButton(), Qt::LeftButton);
+        QCOMPARE(edit("Edit2")->text(), QStringLiteral("4"));
+        QCOMPARE(diagramPixel(apexDisc.x(), apexDisc.y()), white);
     }
 
     void tabOrder()
