@@ -4,6 +4,7 @@
 
 #include "SolutionListModel.h"
 #include "StepListModel.h"
+#include "TestTiming.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -127,8 +128,8 @@ private slots:
         QCOMPARE(m_list->topRow(), int(kLines / 2));
         QCOMPARE(rowText(*m_list, int(kLines) - 1), QStringLiteral("\t999\t999\t999"));
         QCOMPARE(m_list->currentIndex().row(), int(kLines) - 1 - 100 * 7);
-        QVERIFY2(openMs < 1000, "opening must not depend on the length");
-        QVERIFY2(scrollMs < 1000, "scrolling must not depend on the length");
+        QVERIFY2(openMs < timeLimitMs(1000), "opening must not depend on the length");
+        QVERIFY2(scrollMs < timeLimitMs(1000), "scrolling must not depend on the length");
         if (before >= 0)
             QVERIFY2(grownKb < 50'000, "nothing may be kept per line");
     }
@@ -155,7 +156,7 @@ private slots:
         clock.start();
         model.setSequence(std::make_unique<CountedSolutions>(1'000'000'000'000, read));
         m_list->repaint();
-        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(clock.elapsed() < timeLimitMs(1000));
         QCOMPARE(model.rowCount(), SolutionListModel::kBatch);
         QCOMPARE(read, std::uint64_t(SolutionListModel::kBatch));
         QCOMPARE(rowText(*m_list, 5), QStringLiteral("(5,0,0)\t1 Umfüllungen"));
