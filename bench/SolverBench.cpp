@@ -42,7 +42,7 @@ void literalSearch(benchmark::State &state)
 {
     const Volumes v = volumesFor(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(specifiedSolutionLines(v.a, v.b, v.c, v.goal));
+        benchmark::DoNotOptimize(literalSolutionLines(v.a, v.b, v.c, v.goal));
 }
 BENCHMARK(literalSearch)->Arg(15)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 // One pass takes about half a minute; capA = 10^6 would take days.
@@ -116,7 +116,7 @@ void literalStepLine(benchmark::State &state)
     const Volumes v = volumesFor(state.range(0));
     std::mt19937_64 random(3);
     for (auto _ : state) {
-        const StepList steps = specifiedSolutionSteps(v.a, v.b, v.c, {v.a, 0, 0});
+        const StepList steps = literalSolutionSteps(v.a, v.b, v.c, {v.a, 0, 0});
         benchmark::DoNotOptimize(steps[random() % steps.size()]);
     }
 }

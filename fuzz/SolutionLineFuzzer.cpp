@@ -71,7 +71,7 @@ void checkSteps(std::int32_t capA, std::int32_t capB, std::int32_t capC, std::st
     FUZZ_CHECK(bool(steps) == target.has_value(), "line " << shown(line));
     if (!steps)
         return;
-    const StepList expected = specifiedSolutionSteps(capA, capB, capC, *target);
+    const StepList expected = literalSolutionSteps(capA, capB, capC, *target);
     FUZZ_CHECK(steps->size() == expected.size(),
                "capacities " << capA << ',' << capB << ',' << capC << ", line " << shown(line)
                              << ": " << steps->size() << " steps, expected " << expected.size());

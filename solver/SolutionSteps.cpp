@@ -97,7 +97,7 @@ std::optional<CanState> readSolutionTarget(std::string_view line)
     return CanState{A, B, C};
 }
 
-StepList specifiedSolutionSteps(std::int32_t capA, std::int32_t capB, std::int32_t capC,
+StepList literalSolutionSteps(std::int32_t capA, std::int32_t capB, std::int32_t capC,
                                 const CanState &target)
 {
     StepList first;

@@ -60,7 +60,7 @@ class SearchTest : public testing::TestWithParam<SearchCase>
 TEST_P(SearchTest, ListsReachableTargetsInOrder)
 {
     const SearchCase &c = GetParam();
-    EXPECT_EQ(specifiedSolutionLines(c.capA, c.capB, c.capC, c.goal), c.lines);
+    EXPECT_EQ(literalSolutionLines(c.capA, c.capB, c.capC, c.goal), c.lines);
     EXPECT_EQ(search(c.capA, c.capB, c.capC, c.goal), c.lines);
 }
 
@@ -117,7 +117,7 @@ TEST(SearchPropertiesTest, ListsOnlyBoundaryStatesThatHoldTheGoal)
             for (std::int32_t c = 1; c <= a; ++c) {
                 for (std::int32_t goal = 1; goal <= a + 1; ++goal) {
                     SCOPED_TRACE(testing::Message() << a << "," << b << "," << c << " goal " << goal);
-                    for (const std::string &line : specifiedSolutionLines(a, b, c, goal)) {
+                    for (const std::string &line : literalSolutionLines(a, b, c, goal)) {
                         if (line == kNone)
                             continue;
                         CanState s{};
@@ -165,7 +165,7 @@ TEST_P(SolutionStepsTest, ShowsTheShorterRun)
     EXPECT_EQ(shown, c.shown);
     const std::optional<CanState> target = readSolutionTarget(c.selected);
     ASSERT_TRUE(target);
-    EXPECT_EQ(specifiedSolutionSteps(c.capA, c.capB, c.capC, *target), c.shown);
+    EXPECT_EQ(literalSolutionSteps(c.capA, c.capB, c.capC, *target), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -271,7 +271,7 @@ TEST_P(ExhaustiveSearchTest, MatchesTheLiteralSearch)
         for (std::int32_t c = 1; c <= a; ++c) {
             for (std::int32_t goal = 1; goal <= a + 1; ++goal) {
                 SCOPED_TRACE(testing::Message() << a << "," << b << "," << c << " goal " << goal);
-                const std::vector<std::string> expected = specifiedSolutionLines(a, b, c, goal);
+                const std::vector<std::string> expected = literalSolutionLines(a, b, c, goal);
                 ASSERT_EQ(search(a, b, c, goal), expected);
                 const std::uint64_t n = expected.size();
                 expectSkipsLikeNext(a, b, c, goal, expected, {0, 1, n / 2, n - 1, n});
@@ -283,7 +283,7 @@ TEST_P(ExhaustiveSearchTest, MatchesTheLiteralSearch)
                     }
                     ASSERT_NE(steps, nullptr);
                     ASSERT_EQ(allLines(*steps),
-                              specifiedSolutionSteps(a, b, c, *readSolutionTarget(line)))
+                              literalSolutionSteps(a, b, c, *readSolutionTarget(line)))
                         << line;
                 }
             }
@@ -291,7 +291,7 @@ TEST_P(ExhaustiveSearchTest, MatchesTheLiteralSearch)
             for (const CanState target : {CanState{a, 0, 0}, CanState{a - b - c, b, c}}) {
                 const std::unique_ptr<StepLines> steps =
                     solutionSteps(a, b, c, solutionLine(target, 0));
-                ASSERT_EQ(allLines(*steps), specifiedSolutionSteps(a, b, c, target))
+                ASSERT_EQ(allLines(*steps), literalSolutionSteps(a, b, c, target))
                     << stepLine(target);
             }
         }
@@ -319,7 +319,7 @@ TEST(StepsBeyondCapATest, MatchTheGuardedLiteralRuns)
                         const CanState target{A, B, a - A - B};
                         const std::unique_ptr<StepLines> steps =
                             solutionSteps(a, b, c, solutionLine(target, 1));
-                        ASSERT_EQ(allLines(*steps), specifiedSolutionSteps(a, b, c, target))
+                        ASSERT_EQ(allLines(*steps), literalSolutionSteps(a, b, c, target))
                             << stepLine(target);
                     }
                 }

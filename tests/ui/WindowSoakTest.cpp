@@ -547,7 +547,7 @@ QString WindowSoakTest::checkSolutions(const DiagramVolumes &v) const
     }
     if (isLiteral(v) && complete) {
         const std::vector<std::string> literal =
-            specifiedSolutionLines(v.capA, v.capB, v.capC, v.goal);
+            literalSolutionLines(v.capA, v.capB, v.capC, v.goal);
         if (std::size_t(rows) != literal.size())
             return QStringLiteral("LBox1 has %1 lines, the literal search %2")
                 .arg(rows)
@@ -606,7 +606,7 @@ QString WindowSoakTest::checkSteps(const DiagramVolumes &v, const StepLines *exp
                 .arg(shown(rowText(model, row)), shown(line));
     }
     if (isLiteral(v)) {
-        const StepList literal = specifiedSolutionSteps(v.capA, v.capB, v.capC, *target);
+        const StepList literal = literalSolutionSteps(v.capA, v.capB, v.capC, *target);
         if (std::uint64_t(literal.size()) != size)
             return QStringLiteral("%1 steps for %2, the literal runs give %3")
                 .arg(size)
