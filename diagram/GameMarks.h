@@ -1,0 +1,36 @@
+#pragma once
+// The marks of the pouring game over the diagram: the state the player stands in, ringed, and
+// the states one pour away, each ringed as a target to click. Fuchsia and teal appear nowhere
+// else in the diagram.
+
+#include "CanState.h"
+#include "Canvas.h"
+#include "LatticeGeometry.h"
+
+#include <QPoint>
+#include <QRgb>
+#include <cstddef>
+#include <optional>
+#include <span>
+
+inline constexpr QRgb clFuchsia = qRgb(255, 0, 255);
+inline constexpr QRgb clTeal = qRgb(0, 128, 128);
+
+// Ring radii in pixels, from the point to the middle of the ring's line, and the line's width:
+// both run clear of a path disc's rim, 14 pixels from the point; the current state's ring also
+// clear of the ring that marks a step chosen in the step list.
+inline constexpr int kCurrentRingRadius = 24;
+inline constexpr int kTargetRingRadius = 17;
+inline constexpr int kGameRingWidth = 3;
+// A click chooses the nearest target within this many pixels of its point.
+inline constexpr int kTargetClickRadius = 20;
+
+// Rings `current` in fuchsia and every state of `targets` in teal. Leaves the brush clear and the
+// pen solid, kGameRingWidth wide.
+void paintGameMarks(Canvas &canvas, const LatticeGeometry &geometry, const CanState &current,
+                    std::span<const CanState> targets);
+
+// The index of the target whose point lies nearest to `click`, if one lies within
+// kTargetClickRadius; of two at the same distance the first.
+[[nodiscard]] std::optional<std::size_t> targetAt(const LatticeGeometry &geometry,
+                                                  std::span<const CanState> targets, QPoint click);
