@@ -1,5 +1,6 @@
 #include "Tform1.h"
 
+#include "GameMode.h"
 #include "ListBox.h"
 #include "NumberReading.h"
 #include "PaintBox.h"
@@ -9,6 +10,7 @@
 #include "StepListModel.h"
 #include "UpDown.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +103,11 @@ Tform1::Tform1(ErrorBox errorBox, QWidget *parent)
     setFixedSize(kClientSize);
     buildControls();
     layout()->activate(); // the paint box has its final size before the first paint
+    m_game = new GameMode(
+        {this, Panel1, Memo1, Label3, LBox1, Label5, LBox2, m_steps, PaintB1},
+        [this] { return volumes(); }, [this] { PaintB1Paint(); }, this);
+    addAction(m_game->toggleAction());
+    m_game->toggleAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     wireEvents();
     move(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry())
@@ -202,6 +209,8 @@ void Tform1::wireEvents()
             guarded(&Tform1::LBox1Click));
     connect(PaintB1, &PaintBox::imageStale, this,
             [this] { runHandler(m_errorBox, [this] { renderDiagramImage(); }); });
+    connect(m_game->toggleAction(), &QAction::toggled, this,
+            [this](bool on) { runHandler(m_errorBox, [this, on] { setGameMode(on); }); });
     connect(m_solutions, &SolutionListModel::readFailed, this,
             [this](const QString &text) { m_errorBox(text); });
 }
@@ -213,6 +222,10 @@ void Tform1::FormCreate()
 
 void Tform1::rm1Change()
 {
+    if (m_game->isActive()) {
+        m_game->newGame(); // the lists come back when the game ends
+        return;
+    }
     m_solutions->clear();
     m_steps->clear();
     const std::int32_t capA = volumeOf(Edit1);
@@ -251,6 +264,31 @@ DiagramVolumes Tform1::volumes() const
 
 void Tform1::renderDiagramImage()
 {
-    PaintB1->setImage(
-        renderDiagram(PaintB1->size(), volumes(), m_steps->steps(), PaintB1->devicePixelRatioF()));
+    QImage image =
+        renderDiagram(PaintB1->size(), volumes(), m_steps->steps(), PaintB1->devicePixelRatioF());
+    m_game->paintMarks(image);
+    PaintB1->setImage(std::move(image));
+}
+
+void Tform1::setGameMode(bool on)
+{
+    if (on) {
+        m_game->enter();
+        return;
+    }
+    if (!m_game->isActive())
+        return;
+    const GameMode::Before before = m_game->leave();
+    const DiagramVolumes now = volumes();
+    const bool sameVolumes = now.capA == before.volumes.capA && now.capB == before.volumes.capB &&
+                             now.capC == before.volumes.capC && now.goal == before.volumes.goal;
+    if (!sameVolumes) {
+        rm1Change(); // as the edits' changes would have left the window
+        return;
+    }
+    // The solution list was only hidden; its chosen line gives the steps again.
+    m_steps->clear();
+    LBox1Click();
+    if (before.selectedStep >= 0 && before.selectedStep < m_steps->rowCount())
+        LBox2->setCurrentIndex(m_steps->index(before.selectedStep));
 }

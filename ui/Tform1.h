@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QWidget>
 
+class GameMode;
 class ListBox;
 class PaintBox;
 class QLabel;
@@ -38,6 +39,10 @@ public:
     // Makes the diagram for the current volumes and step lines and shows it at once.
     void PaintB1Paint();
 
+    // "Selbst umfüllen" on or off; off gives back the lists and the picture of before.
+    void setGameMode(bool on);
+    [[nodiscard]] GameMode *gameMode() const { return m_game; }
+
 private:
     void buildControls();
     void wireEvents();
@@ -48,6 +53,7 @@ private:
     ErrorBox m_errorBox;
     SolutionListModel *m_solutions = nullptr;
     StepListModel *m_steps = nullptr;
+    GameMode *m_game = nullptr;
 
     // The controls, named as the window's design names them.
     PaintBox *PaintB1 = nullptr;
