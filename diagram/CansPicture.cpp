@@ -55,7 +55,12 @@ void paintCans(Canvas &canvas, QSize box, const Capacities &caps, const CanState
         const int left = middle - canWidth / 2;
         // A small can keeps a few pixels of height, so that its liquid can still be seen.
         const int height = std::max(6, share(tallest, capacities[i], largest));
-        const int level = share(height - 2, contents[i], capacities[i]);
+        // A drop shows, and so does the last bit of room in a can that is not quite full.
+        int level = share(height - 2, contents[i], capacities[i]);
+        if (contents[i] > 0)
+            level = std::max(level, 1);
+        if (contents[i] < capacities[i])
+            level = std::min(level, height - 3);
 
         canvas.setPenStyle(PenStyle::psClear);
         canvas.setBrushColor(clAqua);
