@@ -1,3 +1,4 @@
+#include "ListLines.h"
 #include "TargetSolver.h"
 
 #include <gmock/gmock.h>
@@ -150,8 +151,7 @@ TEST(RunPropertiesTest, HoldForAllSmallCapacities)
 
                 for (int k = 0; k <= L; ++k) {
                     // Every state keeps the sum and fits the cans; the list gives it back.
-                    CanState s{};
-                    ASSERT_EQ(std::sscanf(first[k].c_str(), "\t%d\t%d\t%d", &s.A, &s.B, &s.C), 3);
+                    const CanState s = readStepLine(first[k]);
                     ASSERT_EQ(stepLine(s), first[k]);
                     ASSERT_EQ(s.A + s.B + s.C, a);
                     ASSERT_TRUE(s.A >= 0 && s.A <= a && s.B >= 0 && s.B <= b && s.C >= 0 &&
