@@ -92,7 +92,7 @@ std::optional<QString> writeDiagramFile(const QString &path, DiagramFormat forma
     // direct write leaves no error set, so it gets a reason of its own.
     if (file.write(document.data()) != document.size())
         return file.error() != QFileDevice::NoError ? file.errorString()
-                                                     : QStringLiteral("short write (disk full?)");
+                                                    : QStringLiteral("short write (disk full?)");
     if (!file.flush() || !file.commit())
         return file.errorString();
     return std::nullopt;

@@ -77,12 +77,14 @@ std::string parserError(const QString &errorText)
 
 const QCommandLineOption kHelpOption({"h", "help"}, "Show this help and exit.");
 const QCommandLineOption kVersionOption("version", "Show the version and exit.");
-const QCommandLineOption kPickOption(
-    "pick", "Print the steps of solution line N (1-based) instead of the list.", "N");
-const QCommandLineOption kImageOption(
-    "image", "Also write the diagram to FILE: PNG, SVG or PDF by its extension.", "FILE");
-const QCommandLineOption kSizeOption(
-    "size", "Size of the diagram in pixels (default 713x685, as in the window).", "WxH");
+const QCommandLineOption
+    kPickOption("pick", "Print the steps of solution line N (1-based) instead of the list.", "N");
+const QCommandLineOption
+    kImageOption("image", "Also write the diagram to FILE: PNG, SVG or PDF by its extension.",
+                 "FILE");
+const QCommandLineOption
+    kSizeOption("size", "Size of the diagram in pixels (default 713x685, as in the window).",
+                "WxH");
 
 // The parser with kannen's options and arguments; its help text is kannen's help.
 void describeKannen(QCommandLineParser &parser)

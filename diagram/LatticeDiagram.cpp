@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <cassert>
 
-void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes, const StepSequence *steps)
+void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes,
+                 const StepSequence *steps)
 {
     assert(volumes.capA >= 1 && volumes.capB >= 1 && volumes.capC >= 1 && volumes.goal >= 1);
     canvas.setBrushColor(clWhite);

@@ -14,7 +14,8 @@ class QPainter;
 // Paints the whole diagram of a paint box of `box` pixels onto `canvas`, which starts as a new
 // canvas: background, lattice, overflow regions, outline, goal lines, letters, captions and,
 // for `steps` (may be null or empty), the numbered path.
-void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes, const StepSequence *steps);
+void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes,
+                 const StepSequence *steps);
 
 // The same on any active painter, in logical pixels: for vector devices (SVG, PDF).
 void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
@@ -27,5 +28,5 @@ void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
 // The picture of a paint box of `box` logical pixels, composed off screen. The image has
 // diagramPixels(box, devicePixelRatio) pixels and carries that ratio, so it stays sharp on a
 // high-density screen.
-[[nodiscard]] QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepSequence *steps,
-                                   qreal devicePixelRatio = 1.0);
+[[nodiscard]] QImage renderDiagram(QSize box, const DiagramVolumes &volumes,
+                                   const StepSequence *steps, qreal devicePixelRatio = 1.0);

@@ -24,5 +24,4 @@ inline constexpr std::uint64_t kPathSampledPours = 1024;
 
 // Draws nothing for no steps or null; each disc stands on its state's lattice point. Expects the
 // font name set; sets the size to 12.
-void paintSolutionPath(Canvas &canvas, const LatticeGeometry &geometry,
-                       const StepSequence *steps);
+void paintSolutionPath(Canvas &canvas, const LatticeGeometry &geometry, const StepSequence *steps);

@@ -73,9 +73,9 @@ void checkSteps(std::int32_t capA, std::int32_t capB, std::int32_t capC, std::st
                "capacities " << capA << ',' << capB << ',' << capC << ", line " << shown(line)
                              << ": " << steps->size() << " steps, expected " << expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        FUZZ_CHECK(stepLine(steps->state(i)) == expected[i], "capacities " << capA << ',' << capB << ','
-                                                                << capC << ", line " << shown(line)
-                                                                << ": step " << i);
+        FUZZ_CHECK(stepLine(steps->state(i)) == expected[i],
+                   "capacities " << capA << ',' << capB << ',' << capC << ", line " << shown(line)
+                                 << ": step " << i);
         FUZZ_CHECK(steps->state(i) == readStepLine(expected[i]), "step " << i);
     }
 }

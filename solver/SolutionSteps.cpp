@@ -33,7 +33,7 @@ private:
 // A run on the cycle stops at the target, or back at the start after the full cycle (also when
 // the target is the start state).
 std::unique_ptr<StepSequence> runOnCycle(const PouringCycle &cycle, const CanState &target,
-                                      bool backward)
+                                         bool backward)
 {
     const std::optional<std::uint64_t> index = cycle.pourIndex(target);
     std::uint64_t pours = cycle.length();
@@ -46,8 +46,8 @@ std::unique_ptr<StepSequence> runOnCycle(const PouringCycle &cycle, const CanSta
 // finds an empty can to pour next, moves nothing and stops at the repeated state. The other run
 // never fills that can either, so it pours exactly as with its capacity cut down to capA and walks
 // that cycle.
-std::unique_ptr<StepSequence> stepsBeyondCapA(std::int32_t capA, std::int32_t capB, std::int32_t capC,
-                                           const CanState &target)
+std::unique_ptr<StepSequence> stepsBeyondCapA(std::int32_t capA, std::int32_t capB,
+                                              std::int32_t capC, const CanState &target)
 {
     auto stalled = [&](const CanState &afterFirstPour) -> std::unique_ptr<StepSequence> {
         std::vector<CanState> states{{capA, 0, 0}, afterFirstPour};

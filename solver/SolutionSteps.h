@@ -11,6 +11,5 @@
 // The steps of the run to `target`, never null; any triple may be the target (a run that never
 // meets it walks its full cycle, or stops at its first repeated state outside capA >= capB,
 // capC). Capacities >= 1; any 32-bit volumes, each step read off the cycle in O(1).
-[[nodiscard]] std::unique_ptr<StepSequence> solutionSteps(std::int32_t capA, std::int32_t capB,
-                                                          std::int32_t capC,
-                                                          const CanState &target);
+[[nodiscard]] std::unique_ptr<StepSequence>
+solutionSteps(std::int32_t capA, std::int32_t capB, std::int32_t capC, const CanState &target);

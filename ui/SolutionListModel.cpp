@@ -29,9 +29,8 @@ void SolutionListModel::setSearch(Search search)
     beginResetModel();
     m_search = std::move(search);
     m_noSolution = count == 0;
-    m_rows = m_noSolution
-                 ? 1
-                 : int(std::min<std::uint64_t>(count, std::numeric_limits<int>::max()));
+    m_rows =
+        m_noSolution ? 1 : int(std::min<std::uint64_t>(count, std::numeric_limits<int>::max()));
     m_failed = false;
     m_blocks.clear();
     m_cursor.reset();
@@ -77,10 +76,9 @@ const SolutionListModel::Block *SolutionListModel::blockOf(int row) const
             m_blocks.push_back(std::move(block));
             found = m_blocks.end() - 1;
         } else {
-            found = std::min_element(m_blocks.begin(), m_blocks.end(),
-                                     [](const Block &x, const Block &y) {
-                                         return x.lastUse < y.lastUse;
-                                     });
+            found = std::min_element(
+                m_blocks.begin(), m_blocks.end(),
+                [](const Block &x, const Block &y) { return x.lastUse < y.lastUse; });
             *found = std::move(block);
         }
     }
@@ -105,7 +103,8 @@ QVariant SolutionListModel::data(const QModelIndex &index, int role) const
         m_cursor.reset();
         auto *self = const_cast<SolutionListModel *>(this);
         QMetaObject::invokeMethod(
-            self, [self, text = QString::fromLocal8Bit(error.what())] { emit self->readFailed(text); },
+            self,
+            [self, text = QString::fromLocal8Bit(error.what())] { emit self->readFailed(text); },
             Qt::QueuedConnection);
         return {};
     }

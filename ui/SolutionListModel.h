@@ -56,7 +56,8 @@ private:
     Search m_search;
     int m_rows = 0;
     bool m_noSolution = false;
-    // The cache, whether reading it failed, and the search that read it last, left where it stopped for reading on.
+    // The cache, whether reading it failed, and the search that read it last, left where it stopped
+    // for reading on.
     mutable bool m_failed = false;
     mutable std::vector<Block> m_blocks;
     mutable std::unique_ptr<SolutionSequence> m_cursor;

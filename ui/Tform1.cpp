@@ -254,7 +254,8 @@ QImage Tform1::renderDiagramImage(const PaintBox::Key &key)
     // Called from the paint box's paint: a failure is shown by the error box, the box white.
     QImage image;
     runHandler(m_errorBox, [&] {
-        image = renderDiagram(key.size, key.content.volumes, m_steps->steps(), key.devicePixelRatio);
+        image =
+            renderDiagram(key.size, key.content.volumes, m_steps->steps(), key.devicePixelRatio);
     });
     return image;
 }

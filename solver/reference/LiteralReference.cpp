@@ -1,7 +1,7 @@
 #include "LiteralReference.h"
 
-std::vector<Solution> literalSolutionLines(std::int32_t capA, std::int32_t capB,
-                                           std::int32_t capC, std::int32_t goal)
+std::vector<Solution> literalSolutionLines(std::int32_t capA, std::int32_t capB, std::int32_t capC,
+                                           std::int32_t goal)
 {
     std::vector<Solution> solutions;
     StepList first;

@@ -15,5 +15,5 @@
                                                          std::int32_t capC, std::int32_t goal);
 
 // The step lines of the shorter of SolveTarget's two lists for `target` (ties to the first).
-[[nodiscard]] StepList literalSolutionSteps(std::int32_t capA, std::int32_t capB,
-                                            std::int32_t capC, const CanState &target);
+[[nodiscard]] StepList literalSolutionSteps(std::int32_t capA, std::int32_t capB, std::int32_t capC,
+                                            const CanState &target);

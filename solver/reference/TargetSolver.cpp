@@ -12,8 +12,7 @@ SolverContext::SolverContext(std::int32_t capA, std::int32_t capB, std::int32_t 
     assert(capA >= 1 && capB >= 1 && capC >= 1);
 }
 
-void SolverContext::PourInto(std::int32_t &source, std::int32_t &destination,
-                             std::int32_t capacity)
+void SolverContext::PourInto(std::int32_t &source, std::int32_t &destination, std::int32_t capacity)
 {
     pourInto(source, destination, capacity);
 }

@@ -249,6 +249,29 @@ private slots:
         QCOMPARE(failures.count(), 1);
     }
 
+    // Rows far from the viewport lie far outside it, above or below, also where rows times the
+    // item height leave int.
+    void farRowsLieOutsideTheViewport()
+    {
+        StepListModel model;
+        makeList(&model);
+        model.setSteps(std::make_unique<CountedSteps>(100'000'000));
+        m_list->setItemHeight(4096);
+        m_list->verticalScrollBar()->setValue(50'000'000);
+        QCOMPARE(m_list->topRow(), 50'000'000);
+        for (const int row : {50'000'000 + 600'000, 50'000'000 + 1'048'576, 99'999'999}) {
+            const QRect below = m_list->visualRect(model.index(row, 0));
+            QVERIFY2(below.top() >= m_list->viewport()->height(), qPrintable(QString::number(row)));
+            QVERIFY(below.bottom() > below.top());
+        }
+        for (const int row : {0, 50'000'000 - 1'048'576, 50'000'000 - 600'000}) {
+            const QRect above = m_list->visualRect(model.index(row, 0));
+            QVERIFY2(above.bottom() < 0, qPrintable(QString::number(row)));
+        }
+        QCOMPARE(m_list->visualRect(model.index(50'000'000, 0)).top(), 0);
+        QCOMPARE(m_list->visualRect(model.index(50'000'001, 0)).top(), 4096);
+    }
+
     void keyboardMoves_data()
     {
         QTest::addColumn<QList<int>>("keys");

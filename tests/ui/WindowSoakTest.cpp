@@ -538,8 +538,7 @@ QString WindowSoakTest::checkSolutions(const DiagramVolumes &v) const
     const int compared = std::min(rows, kComparedLines);
     for (int row = 0; row < compared; ++row) {
         const std::optional<Solution> solution = fresh->next();
-        const std::string line =
-            solution ? solutionLine(*solution) : std::string(kNoSolutionLine);
+        const std::string line = solution ? solutionLine(*solution) : std::string(kNoSolutionLine);
         if (rowText(model, row) != QString::fromStdString(line))
             return QStringLiteral("LBox1 line %1 is %2, the search gives %3")
                 .arg(row)
@@ -556,8 +555,7 @@ QString WindowSoakTest::checkSolutions(const DiagramVolumes &v) const
                 .arg(shown(rowText(model, rows - 1)), shown(line));
     }
     if (isLiteral(v)) {
-        const std::vector<Solution> literal =
-            literalSolutionLines(v.capA, v.capB, v.capC, v.goal);
+        const std::vector<Solution> literal = literalSolutionLines(v.capA, v.capB, v.capC, v.goal);
         if (std::size_t(total) != literal.size())
             return QStringLiteral("LBox1 has %1 solutions, the literal search %2")
                 .arg(total)
