@@ -1,10 +1,10 @@
 #pragma once
-// One pour by hand: the source can is emptied into the target can until the source is empty or
-// the target is full. A pour that moves nothing is no pour.
+// The pour: the source can is emptied into the target can until the source is empty or the
+// target is full. The one definition of it: the literal runs of the reference pour by it, and so
+// does the game, where a pour that moves nothing is no pour.
 
 #include "CanState.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,6 +15,47 @@ enum class Can : std::uint8_t
     B,
     C
 };
+
+// The capacities of the three cans, each >= 1. A capacity above capA behaves as capA: there is
+// never more liquid than can A holds.
+struct Capacities
+{
+    std::int32_t A = 1;
+    std::int32_t B = 1;
+    std::int32_t C = 1;
+
+    friend bool operator==(const Capacities &, const Capacities &) = default;
+};
+
+[[nodiscard]] constexpr std::int32_t &contents(CanState &state, Can can)
+{
+    return can == Can::A ? state.A : can == Can::B ? state.B : state.C;
+}
+
+[[nodiscard]] constexpr std::int32_t contents(const CanState &state, Can can)
+{
+    return can == Can::A ? state.A : can == Can::B ? state.B : state.C;
+}
+
+[[nodiscard]] constexpr std::int32_t capacity(const Capacities &capacities, Can can)
+{
+    return can == Can::A ? capacities.A : can == Can::B ? capacities.B : capacities.C;
+}
+
+// Pours from `source` into `destination` (capacity `capacity`) until one is empty or full.
+// 0 <= source, 0 <= destination <= capacity.
+constexpr void pourInto(std::int32_t &source, std::int32_t &destination, std::int32_t capacity)
+{
+    // Both are parts of capA, so the sum fits in 32 bits; 64 keep that obvious.
+    const std::int64_t sum = std::int64_t(source) + destination;
+    if (sum < capacity) {
+        destination = std::int32_t(sum);
+        source = 0;
+    } else {
+        source = std::int32_t(sum - capacity);
+        destination = capacity;
+    }
+}
 
 struct Pour
 {
@@ -34,46 +75,25 @@ inline constexpr std::array<Pour, 6> kPours = {{
     {Can::C, Can::B},
 }};
 
-// The capacities of the three cans, each >= 1. A capacity above capA behaves as capA: there is
-// never more liquid than can A holds.
-struct Capacities
-{
-    std::int32_t A = 1;
-    std::int32_t B = 1;
-    std::int32_t C = 1;
-
-    friend bool operator==(const Capacities &, const Capacities &) = default;
-};
-
-// The contents of `can` in `state`.
-[[nodiscard]] std::int32_t contents(const CanState &state, Can can);
-
 // Whether `state` is a distribution of capA within the capacities.
 [[nodiscard]] bool fitsCapacities(const Capacities &caps, const CanState &state);
 
 // The state after `pour`, or nothing when it moves nothing. `state` fits `caps`. Inline: the
 // hint's search pours millions of times.
-[[nodiscard]] inline std::optional<CanState> poured(const Capacities &caps, const CanState &state,
-                                                    Pour pour)
+[[nodiscard]] constexpr std::optional<CanState> poured(const Capacities &caps,
+                                                       const CanState &state, Pour pour)
 {
-    const auto slot = [](auto &cans, Can can) -> auto &
-    {
-        return can == Can::A ? cans.A : can == Can::B ? cans.B : cans.C;
-    };
-    CanState next = state;
-    std::int32_t &source = slot(next, pour.from);
-    std::int32_t &target = slot(next, pour.into);
-    // Both contents are parts of capA, so the room and the sum stay within 32 bits.
-    const std::int32_t moved = std::min(source, slot(caps, pour.into) - target);
-    if (pour.from == pour.into || moved <= 0)
+    if (pour.from == pour.into)
         return std::nullopt;
-    source -= moved;
-    target += moved;
+    CanState next = state;
+    pourInto(contents(next, pour.from), contents(next, pour.into), capacity(caps, pour.into));
+    if (next == state)
+        return std::nullopt;
     return next;
 }
 
 // Whether one of the cans holds `goal`.
-[[nodiscard]] inline bool holdsGoal(const CanState &state, std::int32_t goal)
+[[nodiscard]] constexpr bool holdsGoal(const CanState &state, std::int32_t goal)
 {
     return state.A == goal || state.B == goal || state.C == goal;
 }

@@ -232,7 +232,7 @@ void GameMode::showGame()
     const PouringGame &game = *m_game;
     const std::span<const CanState> played = game.steps();
     m_controls.stepLines->setSteps(
-        std::make_unique<ListedStepLines>(std::vector<CanState>(played.begin(), played.end())));
+        std::make_unique<ListedSteps>(std::vector<CanState>(played.begin(), played.end())));
     const QModelIndex last = m_controls.stepLines->index(m_controls.stepLines->rowCount() - 1);
     m_controls.steps->scrollTo(last);
     m_controls.task->setPlainText(gameStatusText(game, m_note, m_fewest));
@@ -244,14 +244,14 @@ void GameMode::showGame()
     m_repaint();
 }
 
-void GameMode::paintMarks(QImage &diagram) const
+void GameMode::paintMarks(QImage &diagram, QSize box) const
 {
     if (!m_game)
         return;
     std::vector<CanState> targets;
     for (const PouringGame::Move &move : m_game->moves())
         targets.push_back(move.to);
-    const LatticeGeometry geometry(m_controls.diagram->size(), m_game->capacities().A);
+    const LatticeGeometry geometry(box, m_game->capacities().A);
     if (!geometry.hasTriangle())
         return;
     QPainter painter(&diagram);

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <functional>
 #include <optional>
 
@@ -72,8 +73,8 @@ public:
     // The volumes changed during play: a new game.
     void newGame();
 
-    // Rings the current state and the targets on a picture of the diagram.
-    void paintMarks(QImage &diagram) const;
+    // Rings the current state and the targets on a picture of the diagram of `box` pixels.
+    void paintMarks(QImage &diagram, QSize box) const;
 
     // Pours, if the mode is on and the pour moves something; the window then shows the result.
     bool pour(Pour pour);

@@ -2,6 +2,7 @@
 
 #include "GameMode.h"
 #include "ListBox.h"
+#include "ListLines.h"
 #include "NumberReading.h"
 #include "PaintBox.h"
 #include "SolutionListModel.h"
@@ -203,12 +204,11 @@ std::function<void()> Tform1::guarded(void (Tform1::*handler)())
 
 void Tform1::wireEvents()
 {
+    PaintB1->setRenderer([this](const PaintBox::Key &key) { return renderDiagramImage(key); });
     for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4})
         connect(edit, &QLineEdit::textChanged, this, guarded(&Tform1::rm1Change));
     connect(LBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             guarded(&Tform1::LBox1Click));
-    connect(PaintB1, &PaintBox::imageStale, this,
-            [this] { runHandler(m_errorBox, [this] { renderDiagramImage(); }); });
     connect(m_game->toggleAction(), &QAction::toggled, this,
             [this](bool on) { runHandler(m_errorBox, [this, on] { setGameMode(on); }); });
     connect(m_solutions, &SolutionListModel::readFailed, this,
@@ -232,7 +232,7 @@ void Tform1::rm1Change()
     const std::int32_t capB = volumeOf(Edit2);
     const std::int32_t capC = volumeOf(Edit3);
     const std::int32_t goal = volumeOf(Edit4);
-    m_solutions->setSequence(searchSolutions(capA, capB, capC, goal));
+    m_solutions->setSearch([=] { return searchSolutions(capA, capB, capC, goal); });
     PaintB1Paint();
 }
 
@@ -244,16 +244,16 @@ void Tform1::LBox1Click()
     const QModelIndexList selected = LBox1->selectionModel()->selectedIndexes();
     if (!selected.isEmpty()) {
         const std::string line = selected.front().data(Qt::DisplayRole).toString().toStdString();
-        // Without steps (a line that names no target) LBox2 keeps its lines.
-        if (std::unique_ptr<StepLines> steps = solutionSteps(capA, capB, capC, line))
-            m_steps->setSteps(std::move(steps));
+        // A line that names no target leaves LBox2 with its lines.
+        if (const std::optional<CanState> target = readSolutionTarget(line))
+            m_steps->setSteps(solutionSteps(capA, capB, capC, *target));
     }
     PaintB1Paint();
 }
 
 void Tform1::PaintB1Paint()
 {
-    renderDiagramImage();
+    PaintB1->setContent({volumes(), m_steps->revision()});
     PaintB1->repaint();
 }
 
@@ -262,12 +262,17 @@ DiagramVolumes Tform1::volumes() const
     return {volumeOf(Edit1), volumeOf(Edit2), volumeOf(Edit3), volumeOf(Edit4)};
 }
 
-void Tform1::renderDiagramImage()
+QImage Tform1::renderDiagramImage(const PaintBox::Key &key)
 {
-    QImage image =
-        renderDiagram(PaintB1->size(), volumes(), m_steps->steps(), PaintB1->devicePixelRatioF());
-    m_game->paintMarks(image);
-    PaintB1->setImage(std::move(image));
+    // Called from the paint box's paint: a failure is shown by the error box, the box white.
+    // The game's marks follow its played steps, so the steps' revision keys them too.
+    QImage image;
+    runHandler(m_errorBox, [&] {
+        image =
+            renderDiagram(key.size, key.content.volumes, m_steps->steps(), key.devicePixelRatio);
+        m_game->paintMarks(image, key.size);
+    });
+    return image;
 }
 
 void Tform1::setGameMode(bool on)

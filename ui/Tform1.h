@@ -4,13 +4,13 @@
 
 #include "ErrorBox.h"
 #include "LatticeDiagram.h"
+#include "PaintBox.h"
 
 #include <QFont>
 #include <QWidget>
 
 class GameMode;
 class ListBox;
-class PaintBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -36,7 +36,8 @@ public:
     void rm1Change();
     // The selected solution line changed: its steps into LBox2, the diagram painted at once.
     void LBox1Click();
-    // Makes the diagram for the current volumes and step lines and shows it at once.
+    // Shows the diagram for the current volumes and step lines at once, made anew when they
+    // changed.
     void PaintB1Paint();
 
     // "Selbst umfüllen" on or off; off gives back the lists and the picture of before.
@@ -46,7 +47,7 @@ public:
 private:
     void buildControls();
     void wireEvents();
-    void renderDiagramImage();
+    [[nodiscard]] QImage renderDiagramImage(const PaintBox::Key &key);
     [[nodiscard]] DiagramVolumes volumes() const;
     [[nodiscard]] std::function<void()> guarded(void (Tform1::*handler)());
 

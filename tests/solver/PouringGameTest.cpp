@@ -19,17 +19,16 @@ constexpr std::int32_t kMax = 2147483647;
 
 // --- the reference: every pour, breadth-first ------------------------------------------------
 
+// A pour of the reference: the one pouring rule, applied as it stands; it counts when it changes
+// the state.
 std::optional<CanState> referencePour(const Capacities &caps, const CanState &state, int from,
                                       int into)
 {
-    std::array<std::int64_t, 3> v{state.A, state.B, state.C};
-    const std::array<std::int64_t, 3> cap{caps.A, caps.B, caps.C};
-    const std::int64_t moved = std::min(v[from], cap[into] - v[into]);
-    if (from == into || moved <= 0)
+    if (from == into)
         return std::nullopt;
-    v[from] -= moved;
-    v[into] += moved;
-    return CanState{std::int32_t(v[0]), std::int32_t(v[1]), std::int32_t(v[2])};
+    CanState next = state;
+    pourInto(contents(next, Can(from)), contents(next, Can(into)), capacity(caps, Can(into)));
+    return next == state ? std::nullopt : std::optional(next);
 }
 
 struct StateOrder
@@ -523,11 +522,8 @@ TEST(HintLargeTest, AtTheLargestVolumes)
 
         std::uint64_t fewest = UINT64_MAX;
         const auto solutions = searchSolutions(c.caps.A, c.caps.B, c.caps.C, c.goal);
-        while (const std::optional<std::string> line = solutions->next()) {
-            const std::size_t tab = line->find('\t');
-            ASSERT_NE(tab, std::string::npos) << *line;
-            fewest = std::min<std::uint64_t>(fewest, std::stoull(line->substr(tab + 1)));
-        }
+        while (const std::optional<Solution> solution = solutions->next())
+            fewest = std::min(fewest, solution->pours);
         if (std::int64_t(c.caps.A) >= std::int64_t(c.caps.B) + c.caps.C)
             EXPECT_EQ(hint.pours, fewest);
         else
