@@ -23,7 +23,7 @@ std::string solutionLine(const CanState &target, std::uint64_t pours)
 }
 
 std::vector<std::string> literalSolutionLines(std::int32_t capA, std::int32_t capB,
-                                                std::int32_t capC, std::int32_t goal)
+                                              std::int32_t capC, std::int32_t goal)
 {
     std::vector<std::string> lines;
     StepList first;

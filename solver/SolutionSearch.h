@@ -44,5 +44,5 @@ searchSolutions(std::int32_t capA, std::int32_t capB, std::int32_t capC, std::in
 
 // The same list by trying every candidate state with SolveTarget: the reference for tests and
 // benchmarks, usable only for small volumes.
-[[nodiscard]] std::vector<std::string>
-literalSolutionLines(std::int32_t capA, std::int32_t capB, std::int32_t capC, std::int32_t goal);
+[[nodiscard]] std::vector<std::string> literalSolutionLines(std::int32_t capA, std::int32_t capB,
+                                                            std::int32_t capC, std::int32_t goal);

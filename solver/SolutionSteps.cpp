@@ -98,7 +98,7 @@ std::optional<CanState> readSolutionTarget(std::string_view line)
 }
 
 StepList literalSolutionSteps(std::int32_t capA, std::int32_t capB, std::int32_t capC,
-                                const CanState &target)
+                              const CanState &target)
 {
     StepList first;
     StepList second;

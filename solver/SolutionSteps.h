@@ -25,5 +25,5 @@
                                                        std::string_view selectedLine);
 
 // The same through SolveTarget's two lists: the reference, for small volumes only.
-[[nodiscard]] StepList literalSolutionSteps(std::int32_t capA, std::int32_t capB,
-                                              std::int32_t capC, const CanState &target);
+[[nodiscard]] StepList literalSolutionSteps(std::int32_t capA, std::int32_t capB, std::int32_t capC,
+                                            const CanState &target);

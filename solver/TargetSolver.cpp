@@ -21,8 +21,7 @@ SolverContext::SolverContext(std::int32_t capA, std::int32_t capB, std::int32_t 
 {
 }
 
-void SolverContext::PourInto(std::int32_t &source, std::int32_t &destination,
-                             std::int32_t capacity)
+void SolverContext::PourInto(std::int32_t &source, std::int32_t &destination, std::int32_t capacity)
 {
     // Both contents are parts of capA, so their sum stays within 32 bits.
     const std::int32_t sum = source + destination;

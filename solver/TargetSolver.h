@@ -29,7 +29,12 @@ public:
     bool RunViaB();
 
 private:
-    enum Can { CanA, CanB, CanC };
+    enum Can
+    {
+        CanA,
+        CanB,
+        CanC
+    };
     struct Rule
     {
         Can testedCan;

@@ -1,5 +1,6 @@
 #include "PouringCycle.h"
 
+#include "BreadthFirstPours.h"
 #include "LiteralWalk.h"
 #include "OrbitArithmetic.h"
 #include "TargetSolver.h"
@@ -10,6 +11,7 @@
 #include <map>
 #include <numeric>
 #include <random>
+#include <set>
 #include <unordered_set>
 
 namespace {
@@ -201,6 +203,100 @@ TEST_P(ExhaustiveCycleTest, AgreesWithTheLiteralRuns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, ExhaustiveCycleTest, testing::Range(1, 41),
+                         [](const testing::TestParamInfo<std::int32_t> &info) {
+                             return "CapA" + std::to_string(info.param);
+                         });
+
+// One pour of the run that pours A into C first, by the pouring rule of the reference: the
+// first rule of the table whose condition holds and whose pour moves something.
+CanState firstRunPour(const Capacities &caps, const CanState &s)
+{
+    struct Rule
+    {
+        int tested;
+        bool whenFull;
+        int from;
+        int into;
+    };
+    static constexpr Rule table[6] = {{0, true, 0, 2},  {1, true, 1, 0},  {2, true, 2, 1},
+                                      {0, false, 1, 0}, {1, false, 2, 1}, {2, false, 0, 2}};
+    const std::int32_t levels[3] = {s.A, s.B, s.C};
+    const std::int32_t capacities[3] = {caps.A, caps.B, caps.C};
+    for (const Rule &rule : table) {
+        const std::int32_t level = levels[rule.tested];
+        if (level != (rule.whenFull ? capacities[rule.tested] : 0))
+            continue;
+        if (const std::optional<CanState> after = pourOnce(caps, s, rule.from, rule.into))
+            return *after;
+    }
+    ADD_FAILURE() << "no rule pours at " << stepLine(s);
+    return s;
+}
+
+class CycleFromAnyCutTest : public testing::TestWithParam<std::int32_t>
+{
+};
+
+// The cycle through every cut of the lattice, counted from that cut, against a literal walk from
+// it: length, states, indices and cut queries. The shortest ways rely on the cycle through the
+// sum capA; the start cycle found this way must equal the closed form.
+TEST_P(CycleFromAnyCutTest, AgreesWithALiteralWalk)
+{
+    const std::int32_t a = GetParam();
+    for (std::int32_t b = 1; b <= a; ++b) {
+        for (std::int32_t c = 1; c <= a; ++c) {
+            const Capacities caps{a, b, c};
+            const std::int32_t top = std::min(a, b + c - 1);
+            for (std::int32_t s = 0; s <= top; ++s) {
+                SCOPED_TRACE(testing::Message() << a << "," << b << "," << c << " from " << s);
+                const PouringCycle cycle(a, b, c, std::uint64_t(s));
+                const CanState origin = s < b ? CanState{a - s, s, 0} : CanState{a - s, b, s - b};
+                std::vector<CanState> states{origin};
+                std::vector<std::uint64_t> sums{std::uint64_t(s)};
+                for (;;) {
+                    const CanState next = firstRunPour(caps, states.back());
+                    if (next == origin)
+                        break;
+                    // A pour of C into B makes a cut, and the start state is one.
+                    if ((next.A == states.back().A && next.B > states.back().B) ||
+                        next == CanState{a, 0, 0})
+                        sums.push_back(std::uint64_t(next.B) + std::uint64_t(next.C));
+                    states.push_back(next);
+                    ASSERT_LE(states.size(), 4u * std::size_t(a) + 8);
+                }
+                const std::uint64_t L = states.size();
+                ASSERT_EQ(cycle.length(), L);
+                std::set<std::pair<std::int32_t, std::int32_t>> onCycle;
+                for (std::uint64_t t = 0; t < L; ++t) {
+                    ASSERT_EQ(cycle.stateAfter(t), states[t]) << t;
+                    ASSERT_EQ(cycle.pourIndex(states[t]), t) << t;
+                    onCycle.insert({states[t].B, states[t].C});
+                }
+                ASSERT_EQ(cycle.stateAfter(L), origin);
+                if (s == 0) {
+                    const PouringCycle closedForm(a, b, c);
+                    ASSERT_EQ(closedForm.length(), L);
+                }
+                for (std::int32_t B = 0; B <= b; ++B) {
+                    for (const std::int32_t C : {0, c, a - B}) {
+                        const CanState state{a - B - C, B, C};
+                        if (C >= 0 && C <= c && state.A >= 0 && !onCycle.count({B, C})) {
+                            ASSERT_EQ(cycle.pourIndex(state), std::nullopt) << stepLine(state);
+                        }
+                    }
+                }
+                std::sort(sums.begin(), sums.end());
+                const std::uint64_t m = std::uint64_t(b) + std::uint64_t(c);
+                for (std::uint64_t lo = 0; lo <= m; ++lo) {
+                    for (const std::uint64_t hi : {lo, m - 1})
+                        expectCutQueries(cycle, states, sums, lo, hi);
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, CycleFromAnyCutTest, testing::Range(1, 25),
                          [](const testing::TestParamInfo<std::int32_t> &info) {
                              return "CapA" + std::to_string(info.param);
                          });
