@@ -1,0 +1,364 @@
+#include "ShortestWays.h"
+#include "BreadthFirstPours.h"
+#include "ShortestSolutions.h"
+#include "SolutionSearch.h"
+#include "SolutionSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+
+// For failure messages; found by argument-dependent lookup, so beside CanState.
+std::ostream &operator<<(std::ostream &os, const CanState &s)
+{
+    return os << "(" << s.A << "," << s.B << "," << s.C << ")";
+}
+
+void PrintTo(const ShortestSolution &s, std::ostream *os)
+{
+    *os << s.state << " " << s.pours << (s.exact ? "" : " at most");
+}
+
+namespace {
+
+constexpr std::int32_t kMax = 2147483647;
+
+std::vector<ShortestSolution> drain(ShortestSolutionSequence &list)
+{
+    std::vector<ShortestSolution> lines;
+    while (std::optional<ShortestSolution> line = list.next())
+        lines.push_back(*line);
+    return lines;
+}
+
+bool comesBefore(const ShortestSolution &x, const ShortestSolution &y)
+{
+    return x.state.A != y.state.A ? x.state.A > y.state.A : x.state.B > y.state.B;
+}
+
+// The way's states: the start first, the target last, each after one legal pour (capacities as
+// given, also above capA). Every step, or `samples` random ones for long ways.
+void expectWay(const Capacities &caps, const StepLines &way, const CanState &target,
+               std::uint64_t pours, std::mt19937_64 *random = nullptr, int samples = 0)
+{
+    ASSERT_EQ(way.size(), pours + 1) << target;
+    ASSERT_EQ(way.state(0), (CanState{caps.A, 0, 0}));
+    ASSERT_EQ(way.state(pours), target);
+    if (!random) {
+        for (std::uint64_t i = 0; i < pours; ++i)
+            ASSERT_TRUE(isPour(caps, way.state(i), way.state(i + 1))) << target << " step " << i;
+        return;
+    }
+    for (int k = 0; k < samples && pours > 0; ++k) {
+        const std::uint64_t i =
+            k < 3 ? std::min<std::uint64_t>(pours - 1, std::uint64_t(k)) : (*random)() % pours;
+        ASSERT_TRUE(isPour(caps, way.state(i), way.state(i + 1))) << target << " step " << i;
+    }
+}
+
+// How much of a triple to compare with the breadth-first search.
+struct Depth
+{
+    bool allGoals = true;  // every list, else the edges and a few goals
+    bool everyStep = true; // every step of every way, else a sample of each
+};
+
+// The whole answer for one triple against the breadth-first search: the reachable states and
+// their counts, a way to each, and the lists.
+void checkTriple(const Capacities &caps, const Depth &depth, std::mt19937_64 &random)
+{
+    SCOPED_TRACE(testing::Message() << caps.A << "," << caps.B << "," << caps.C);
+    const BreadthFirstPours search(caps);
+    const ShortestWays ways(caps.A, caps.B, caps.C);
+
+    std::vector<std::vector<ShortestSolution>> byGoal(std::size_t(caps.A) + 2);
+    for (const CanState &state : search.states()) {
+        const ShortestSolution solution{state, *search.distance(state)};
+        for (const std::int32_t v : {state.A, state.B, state.C}) {
+            if (v > 0 && (byGoal[v].empty() || !(byGoal[v].back().state == state)))
+                byGoal[std::size_t(v)].push_back(solution);
+        }
+    }
+
+    std::uint64_t visited = 0;
+    ways.forEachState([&](const CanState &state, std::uint64_t pours) {
+        ++visited;
+        ASSERT_EQ(search.distance(state), pours) << state;
+    });
+    ASSERT_EQ(visited, search.states().size());
+
+    for (const CanState &state : search.states()) {
+        const std::uint64_t pours = *search.distance(state);
+        ASSERT_EQ(ways.pours(state), pours) << state;
+        const std::unique_ptr<StepLines> way = ways.way(state);
+        ASSERT_TRUE(way) << state;
+        if (depth.everyStep)
+            expectWay(caps, *way, state, pours);
+        else
+            expectWay(caps, *way, state, pours, &random, 8);
+    }
+
+    auto checkList = [&](std::int32_t goal) {
+        SCOPED_TRACE(testing::Message() << "goal " << goal);
+        std::vector<ShortestSolution> expected;
+        if (goal <= caps.A) {
+            expected = byGoal[std::size_t(goal)];
+            std::sort(expected.begin(), expected.end(), comesBefore);
+        }
+        ASSERT_EQ(drain(*shortestSolutions(caps.A, caps.B, caps.C, goal)), expected);
+        ASSERT_EQ(shortestSolutions(caps.A, caps.B, caps.C, goal)->skip(UINT64_MAX),
+                  expected.size());
+        for (std::size_t i = 0; i < expected.size(); i += 1 + expected.size() / 5) {
+            const std::unique_ptr<ShortestSolutionSequence> list =
+                shortestSolutions(caps.A, caps.B, caps.C, goal);
+            ASSERT_EQ(list->skip(i), i);
+            ASSERT_EQ(list->next(), expected[i]) << "after skipping " << i;
+        }
+    };
+    if (depth.allGoals) {
+        for (std::int32_t goal = 1; goal <= caps.A + 1; ++goal)
+            checkList(goal);
+    } else {
+        for (const std::int32_t goal : {caps.B, caps.C, caps.A})
+            checkList(goal);
+    }
+}
+
+// The specified list (the fixed runs), values read back from its lines.
+std::vector<ShortestSolution> specifiedList(std::int32_t a, std::int32_t b, std::int32_t c,
+                                            std::int32_t goal)
+{
+    std::vector<ShortestSolution> lines;
+    const std::unique_ptr<SolutionSequence> list = searchSolutions(a, b, c, goal);
+    while (const std::optional<std::string> line = list->next()) {
+        const std::optional<CanState> state = readSolutionTarget(*line);
+        if (!state)
+            continue;
+        unsigned long long pours = 0;
+        EXPECT_EQ(std::sscanf(line->c_str() + line->find('\t'), "\t%llu", &pours), 1);
+        lines.push_back({*state, pours});
+    }
+    return lines;
+}
+
+// --- worked examples -------------------------------------------------------------------------
+
+struct Example
+{
+    const char *name;
+    std::int32_t a, b, c;
+    CanState state;
+    std::uint64_t minimum;
+};
+
+void PrintTo(const Example &e, std::ostream *os)
+{
+    *os << e.name;
+}
+
+class ExampleTest : public testing::TestWithParam<Example>
+{
+};
+
+TEST_P(ExampleTest, HasItsMinimumAndAWayThatLong)
+{
+    const Example &e = GetParam();
+    const Capacities caps{e.a, e.b, e.c};
+    EXPECT_EQ(ShortestWays(e.a, e.b, e.c).pours(e.state), e.minimum);
+    const std::unique_ptr<StepLines> way = shortestSteps(e.a, e.b, e.c, e.state);
+    ASSERT_TRUE(way);
+    expectWay(caps, *way, e.state, e.minimum);
+    if (e.a <= 1000) {
+        EXPECT_EQ(BreadthFirstPours(caps).distance(e.state), e.minimum);
+    }
+}
+
+// m = 10^9: (0, m, m + 1) in 2 pours where the fixed runs take 4m - 2.
+constexpr std::int32_t kM = 1000000000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Worked, ExampleTest,
+    testing::Values(
+        Example{"Classic", 8, 5, 3, {4, 4, 0}, 7},
+        Example{"SevenFiveThreeCorner", 7, 5, 3, {0, 5, 2}, 2},
+        Example{"SevenFiveThree", 7, 5, 3, {5, 0, 2}, 3},
+        Example{"MissedFourOneZero", 5, 4, 2, {4, 1, 0}, 4},
+        Example{"MissedFourZeroOne", 5, 4, 2, {4, 0, 1}, 3},
+        Example{"MissedTwoOneTwo", 5, 4, 2, {2, 1, 2}, 4},
+        Example{"MissedCorner", 5, 4, 2, {0, 4, 1}, 2},
+        Example{"FourteenThirteenNine", 14, 13, 9, {0, 13, 1}, 2},
+        Example{"GapSmall", 7, 5, 4, {0, 3, 4}, 2},
+        Example{"GapThousand", 2001, 1002, 1001, {0, 1000, 1001}, 2},
+        Example{"GapLargest", 2 * kM + 1, kM + 2, kM + 1, {0, kM, kM + 1}, 2},
+        Example{"StartState", kMax, 12345, kMax - 7, {kMax, 0, 0}, 0},
+        Example{"BothFull", 9, 4, 3, {2, 4, 3}, 2},
+        Example{"BothFullAEmpty", 8, 5, 3, {0, 5, 3}, 2},
+        Example{
+            "BothFullLargest", kMax, 1 << 29, 1 << 30, {kMax - 3 * (1 << 29), 1 << 29, 1 << 30}, 2},
+        Example{"CBeyondA", 5, 4, 9, {0, 4, 1}, 2},
+        Example{"BothBeyondA", 6, 40, 7, {0, 6, 0}, 1}));
+
+TEST(ShortestListTest, FiveFourTwoGoalOne)
+{
+    // The fixed runs list (1,4,0) and (1,2,2) only.
+    const std::vector<ShortestSolution> expected{
+        {{4, 1, 0}, 4}, {{4, 0, 1}, 3}, {{2, 1, 2}, 4},
+        {{1, 4, 0}, 1}, {{1, 2, 2}, 2}, {{0, 4, 1}, 2},
+    };
+    EXPECT_EQ(drain(*shortestSolutions(5, 4, 2, 1)), expected);
+}
+
+TEST(ShortestListTest, StartStateAtZeroPours)
+{
+    for (const Capacities &caps : {Capacities{8, 5, 3}, Capacities{5, 4, 2}, Capacities{9, 4, 3},
+                                   Capacities{kMax, 4, kMax - 1}, Capacities{7, 70, 700}}) {
+        SCOPED_TRACE(testing::Message() << caps.A << "," << caps.B << "," << caps.C);
+        const std::optional<ShortestSolution> first =
+            shortestSolutions(caps.A, caps.B, caps.C, caps.A)->next();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(*first, (ShortestSolution{{caps.A, 0, 0}, 0}));
+        const std::unique_ptr<StepLines> way =
+            shortestSteps(caps.A, caps.B, caps.C, {caps.A, 0, 0});
+        ASSERT_TRUE(way);
+        EXPECT_EQ(way->size(), 1u);
+    }
+}
+
+TEST(ShortestListTest, NothingHoldsMoreThanCapA)
+{
+    for (const Capacities &caps : {Capacities{8, 5, 3}, Capacities{5, 9, 2}, Capacities{1, 1, 1},
+                                   Capacities{kMax - 1, kMax, kMax}}) {
+        SCOPED_TRACE(testing::Message() << caps.A << "," << caps.B << "," << caps.C);
+        for (const std::int32_t goal : {caps.A + 1, kMax}) {
+            EXPECT_EQ(shortestSolutions(caps.A, caps.B, caps.C, goal)->next(), std::nullopt);
+            EXPECT_EQ(shortestSolutions(caps.A, caps.B, caps.C, goal)->skip(UINT64_MAX), 0u);
+        }
+        EXPECT_EQ(shortestSteps(caps.A, caps.B, caps.C, {caps.A + 1, -1, 0}), nullptr);
+    }
+}
+
+TEST(ShortestListTest, UnreachableStatesHaveNoWay)
+{
+    EXPECT_EQ(shortestSteps(8, 5, 3, {4, 2, 2}), nullptr); // no can empty or full
+    EXPECT_EQ(shortestSteps(8, 4, 2, {7, 1, 0}), nullptr); // an odd volume from even cans
+    EXPECT_EQ(shortestSteps(8, 5, 3, {1, 4, 2}), nullptr); // not capA in all
+    EXPECT_EQ(ShortestWays(8, 4, 2).pours(CanState{3, 4, 1}), std::nullopt);
+}
+
+// --- every triple up to capA = 40 -----------------------------------------------------------
+
+class ExhaustiveShortestTest : public testing::TestWithParam<std::int32_t>
+{
+};
+
+// Capacities B and C up to capA, and up to capA + 3 for small capA: a capacity above capA must
+// behave as capA.
+TEST_P(ExhaustiveShortestTest, MatchesTheBreadthFirstSearch)
+{
+    const std::int32_t a = GetParam();
+    const std::int32_t top = a <= 12 ? a + 3 : a;
+    std::mt19937_64 random{std::uint64_t(a)};
+    for (std::int32_t b = 1; b <= top; ++b) {
+        for (std::int32_t c = 1; c <= top; ++c)
+            ASSERT_NO_FATAL_FAILURE(checkTriple({a, b, c}, {}, random));
+    }
+}
+
+// Where capA >= capB + capC the shortest ways are the fixed runs' counts, plus the state with
+// B and C both full at 2 pours and the start state at 0.
+TEST_P(ExhaustiveShortestTest, RectangleIsTheSpecifiedListPlusTwoStates)
+{
+    const std::int32_t a = GetParam();
+    for (std::int32_t b = 1; b < a; ++b) {
+        for (std::int32_t c = 1; b + c <= a; ++c) {
+            SCOPED_TRACE(testing::Message() << a << "," << b << "," << c);
+            const CanState bothFull{a - b - c, b, c};
+            for (std::int32_t goal = 1; goal <= a; ++goal) {
+                std::vector<ShortestSolution> expected = specifiedList(a, b, c, goal);
+                for (ShortestSolution &line : expected) {
+                    if (line.state == CanState{a, 0, 0})
+                        line.pours = 0;
+                }
+                if (bothFull.A == goal || b == goal || c == goal) {
+                    expected.push_back({bothFull, 2});
+                    std::sort(expected.begin(), expected.end(), comesBefore);
+                }
+                ASSERT_EQ(drain(*shortestSolutions(a, b, c, goal)), expected) << "goal " << goal;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, ExhaustiveShortestTest, testing::Range(1, 41),
+                         [](const testing::TestParamInfo<std::int32_t> &info) {
+                             return "CapA" + std::to_string(info.param);
+                         });
+
+// --- random volumes up to 10^6 ----------------------------------------------------------------
+
+// Any b, c; b + c just above a (the corner cut off); b and c sharing a divisor with a outside it
+// (the second cycle).
+Capacities randomCapacities(std::mt19937_64 &random, int kind, std::int32_t maxA)
+{
+    auto uniform = [&](std::int64_t lo, std::int64_t hi) {
+        return std::int32_t(std::uniform_int_distribution<std::int64_t>(lo, hi)(random));
+    };
+    const std::int32_t a = uniform(2, maxA);
+    if (kind == 0)
+        return {a, uniform(1, a), uniform(1, a)};
+    if (kind == 1) {
+        const std::int32_t b = uniform(1, a);
+        return {a, b, std::min(a, a - b + uniform(1, 50))};
+    }
+    const std::int32_t g = uniform(2, 9);
+    const std::int32_t b = g * uniform(std::max(1, a / (2 * g)), std::max(1, a / g));
+    return {a, b, g * uniform(std::max(1, (a - b) / g + 1), a / g)};
+}
+
+class RandomShortestTest : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(RandomShortestTest, MatchesTheBreadthFirstSearch)
+{
+    std::mt19937_64 random(7919u * unsigned(GetParam() + 1));
+    for (int kind = 0; kind < 3; ++kind) {
+        const Capacities caps = randomCapacities(random, kind, GetParam() == 0 ? 1000000 : 200000);
+        ASSERT_NO_FATAL_FAILURE(checkTriple(caps, {false, false}, random));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, RandomShortestTest, testing::Range(0, 4));
+
+// --- far beyond CI, on request ----------------------------------------------------------------
+
+// KANNEN_SHORTEST_FAR=N compares every triple with capA up to N (lists for every goal up to
+// N = 100), and KANNEN_SHORTEST_RANDOM=K adds K random triples up to 10^7. Minutes to hours.
+TEST(FarShortestTest, OnRequest)
+{
+    const char *far = std::getenv("KANNEN_SHORTEST_FAR");
+    const char *many = std::getenv("KANNEN_SHORTEST_RANDOM");
+    if (!far && !many)
+        GTEST_SKIP() << "set KANNEN_SHORTEST_FAR or KANNEN_SHORTEST_RANDOM";
+    std::mt19937_64 random(20251215u);
+    const std::int32_t top = far ? std::int32_t(std::atoi(far)) : 0;
+    for (std::int32_t a = 41; a <= top; ++a) {
+        for (std::int32_t b = 1; b <= a; ++b) {
+            for (std::int32_t c = 1; c <= a; ++c)
+                ASSERT_NO_FATAL_FAILURE(checkTriple({a, b, c}, {a <= 100, a <= 60}, random));
+        }
+        std::printf("capA %d done\n", a);
+        std::fflush(stdout);
+    }
+    const int rounds = many ? std::atoi(many) : 0;
+    for (int round = 0; round < rounds; ++round) {
+        const Capacities caps = randomCapacities(random, round % 3, 10000000);
+        ASSERT_NO_FATAL_FAILURE(checkTriple(caps, {false, false}, random));
+    }
+}
+
+} // namespace
