@@ -453,6 +453,34 @@ TEST(LongestCycleTest, WholeWalkAtTheLargestVolumes)
     EXPECT_EQ(t, L);
 }
 
+// The cycle through the corner (0, capB, capA - capB), the cut with the sum capA, at the largest
+// volumes: its start walked literally, and every sampled pour (the last ones among them) leads
+// to the state the model gives for the next index.
+TEST(LargestCycleFromACutTest, EveryPourSampledIsTheFirstRunsPour)
+{
+    std::mt19937_64 random(17);
+    for (const Volumes &v : {Volumes{kMax, 2, kMax - 1}, Volumes{kMax, 1000000002, 1147483646},
+                             Volumes{kMax, 1 << 30, 1 << 30}, Volumes{kMax, 4, kMax - 1},
+                             Volumes{kMax, 1500000001, 1000000000}, Volumes{kMax, kMax, kMax}}) {
+        SCOPED_TRACE(testing::Message() << v.a << "," << v.b << "," << v.c);
+        const Capacities caps{v.a, v.b, v.c};
+        const PouringCycle cycle(v.a, v.b, v.c, std::uint64_t(v.a));
+        const std::uint64_t L = cycle.length();
+        CanState state{0, v.b, v.a - v.b};
+        for (std::uint64_t t = 0; t < 5000; ++t) {
+            ASSERT_EQ(cycle.stateAfter(t), state) << t;
+            ASSERT_EQ(cycle.pourIndex(state), t % L) << t;
+            state = firstRunPour(caps, state);
+        }
+        for (int i = 0; i < 20000; ++i) {
+            const std::uint64_t t = i < 5000 ? L - 1 - std::uint64_t(i) % L : random() % L;
+            const CanState here = cycle.stateAfter(t);
+            ASSERT_EQ(firstRunPour(caps, here), cycle.stateAfter(t + 1)) << t;
+            ASSERT_EQ(cycle.pourIndex(here), t) << t;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Max, LargestVolumesTest,
     testing::Values(Volumes{kMax, 4, kMax - 1}, Volumes{kMax, kMax, kMax},

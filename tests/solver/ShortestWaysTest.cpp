@@ -334,6 +334,91 @@ TEST_P(RandomShortestTest, MatchesTheBreadthFirstSearch)
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomShortestTest, testing::Range(0, 4));
 
+// --- the largest volumes ---------------------------------------------------------------------
+
+class LargestShortestTest : public testing::TestWithParam<Capacities>
+{
+};
+
+// No search reaches these volumes: ways to states all over both cycles are checked pour by pour
+// where sampled and are never longer than the fixed runs; the edge lists are in order, carry the
+// counts of their states and skip to the lines they list.
+TEST_P(LargestShortestTest, WaysAndListsHoldTogether)
+{
+    const Capacities caps = GetParam();
+    const ShortestWays ways(caps.A, caps.B, caps.C);
+    std::mt19937_64 random(std::uint64_t(caps.B) * 31 + std::uint64_t(caps.C));
+    const PouringCycle &start = ways.startCycle();
+    const std::uint64_t L = start.length();
+    for (int i = 0; i < 100; ++i) {
+        const std::uint64_t k = i < 2 ? std::uint64_t(i) : random() % L;
+        const CanState state = start.stateAfter(k);
+        const std::optional<std::uint64_t> pours = ways.pours(state);
+        ASSERT_TRUE(pours) << state;
+        ASSERT_LE(*pours, k == 0 ? 0 : std::min(k, L - k)) << state;
+        ASSERT_NO_FATAL_FAILURE(expectWay(caps, *ways.way(state), state, *pours, &random, 20));
+    }
+    if (const PouringCycle *second = ways.secondCycle()) {
+        for (int i = 0; i < 100; ++i) {
+            const std::uint64_t j =
+                i < 2 ? second->length() - 1 - std::uint64_t(i) : random() % second->length();
+            const CanState state = second->stateAfter(j);
+            ASSERT_EQ(start.pourIndex(state), std::nullopt) << state;
+            const std::optional<std::uint64_t> pours = ways.pours(state);
+            ASSERT_TRUE(pours) << state;
+            ASSERT_NO_FATAL_FAILURE(expectWay(caps, *ways.way(state), state, *pours, &random, 20));
+        }
+    }
+    for (const std::int32_t goal : {caps.B, caps.C, caps.A, caps.A / 3}) {
+        SCOPED_TRACE(testing::Message() << "goal " << goal);
+        const std::uint64_t total =
+            shortestSolutions(caps.A, caps.B, caps.C, goal)->skip(UINT64_MAX);
+        const std::unique_ptr<ShortestSolutionSequence> list =
+            shortestSolutions(caps.A, caps.B, caps.C, goal);
+        std::vector<ShortestSolution> head;
+        for (std::uint64_t i = 0; i < std::min<std::uint64_t>(total, 40); ++i)
+            head.push_back(*list->next());
+        std::vector<std::uint64_t> at;
+        for (std::uint64_t i = 0; i < head.size(); ++i)
+            at.push_back(i);
+        for (int i = 0; i < 20 && total > 1; ++i)
+            at.push_back(random() % (total - 1));
+        for (const std::uint64_t i : at) {
+            const std::unique_ptr<ShortestSolutionSequence> skipped =
+                shortestSolutions(caps.A, caps.B, caps.C, goal);
+            ASSERT_EQ(skipped->skip(i), i);
+            const std::optional<ShortestSolution> line = skipped->next();
+            const std::optional<ShortestSolution> after = skipped->next();
+            ASSERT_TRUE(line) << "line " << i;
+            if (i < head.size()) {
+                ASSERT_EQ(*line, head[i]);
+            }
+            if (i + 1 < total) {
+                ASSERT_TRUE(after && comesBefore(*line, *after)) << "line " << i;
+            }
+            ASSERT_EQ(ways.pours(line->state), line->pours) << "line " << i;
+            const CanState &s = line->state;
+            ASSERT_TRUE(s.A == goal || s.B == goal || s.C == goal) << "line " << i;
+        }
+        if (total > 0) {
+            const std::unique_ptr<ShortestSolutionSequence> all =
+                shortestSolutions(caps.A, caps.B, caps.C, goal);
+            ASSERT_EQ(all->skip(total - 1), total - 1);
+            ASSERT_TRUE(all->next());
+            ASSERT_EQ(all->next(), std::nullopt);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Max, LargestShortestTest,
+    testing::Values(Capacities{kMax, 4, kMax - 1}, Capacities{2 * kM + 1, kM + 2, kM + 1},
+                    Capacities{kMax, 1 << 30, 1 << 30}, Capacities{kMax, 1800000000, 600000000},
+                    Capacities{kMax, 3 << 28, 5 << 28}, Capacities{kMax - 1, kMax - 1, kMax - 1},
+                    Capacities{kMax, kMax / 2, kMax / 2 + 1}, Capacities{kMax, 12345, 67890},
+                    Capacities{kMax - 7, kMax, kMax}, Capacities{kMax, 1, 1},
+                    Capacities{kMax, 2, kMax - 1}, Capacities{kMax, 1000000002, 1147483646}));
+
 // --- far beyond CI, on request ----------------------------------------------------------------
 
 // KANNEN_SHORTEST_FAR=N compares every triple with capA up to N (lists for every goal up to
