@@ -41,6 +41,10 @@ public:
     // target is off the cycle.
     [[nodiscard]] std::uint64_t pourCount(const CanState &target) const;
 
+    // The stretches of the rotation's orbit the cycle is made of, in the order it walks them;
+    // every query walks them. At most four: two flips, and the start state can split one.
+    [[nodiscard]] std::size_t stretchCount() const { return m_stretches.size(); }
+
     // A cut of the cycle: its sum B + C and the pours before it.
     struct Cut
     {

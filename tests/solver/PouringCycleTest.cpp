@@ -266,6 +266,7 @@ TEST_P(CycleFromAnyCutTest, AgreesWithALiteralWalk)
                 }
                 const std::uint64_t L = states.size();
                 ASSERT_EQ(cycle.length(), L);
+                ASSERT_LE(cycle.stretchCount(), 4u); // the cost of every query
                 std::set<std::pair<std::int32_t, std::int32_t>> onCycle;
                 for (std::uint64_t t = 0; t < L; ++t) {
                     ASSERT_EQ(cycle.stateAfter(t), states[t]) << t;
