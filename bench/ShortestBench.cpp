@@ -23,7 +23,7 @@ struct Volumes
 Volumes volumesFor(std::int64_t capA)
 {
     static const Volumes table[] = {
-        {100, 39, 63, 17},
+        {100, 39, 63, 31},
         {10000, 4995, 5007, 3331},
         {1000000, 499995, 500007, 333331},
         {2147483647, 1000000002, 1147483646, 715827882},
@@ -40,7 +40,7 @@ bool comesBefore(const CanState &x, const CanState &y)
     return x.A != y.A ? x.A > y.A : x.B > y.B;
 }
 
-// The list of the goal (or of capB, an edge with about capA / 6 lines, for range(1) = 1).
+// The list of the goal (or of capB, an edge with about capA / 3 lines, for range(1) = 1).
 void searchList(benchmark::State &state)
 {
     const Volumes v = volumesFor(state.range(0));
@@ -94,7 +94,7 @@ BENCHMARK(shortestList)
     ->Args({1000000, 1})
     ->Unit(benchmark::kMicrosecond);
 
-// One line of the edge list at the largest volumes (about 3.6 * 10^8 lines): set up, skip to a
+// One line of the edge list at the largest volumes (about 1.1 * 10^9 lines): set up, skip to a
 // random line, read it.
 void shortestListSkipToLine(benchmark::State &state)
 {
