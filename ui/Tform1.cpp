@@ -3,12 +3,14 @@
 #include "ListBox.h"
 #include "NumberReading.h"
 #include "PaintBox.h"
+#include "ShortestSolutions.h"
 #include "SolutionListModel.h"
 #include "SolutionSearch.h"
 #include "SolutionSteps.h"
 #include "StepListModel.h"
 #include "UpDown.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +88,46 @@ std::int32_t volumeOf(const QLineEdit *edit)
 {
     return ReadVolume(edit->text().toStdString());
 }
+
+const QString &listCaption()
+{
+    static const QString caption = QStringLiteral("Lösungsmöglichkeiten");
+    return caption;
+}
+
+const QString &shortestWaysCaption()
+{
+    static const QString caption = QStringLiteral("Kürzeste Wege");
+    return caption;
+}
+
+// The shortest ways as list lines: a count that is only a bound says so.
+class ShortestWayLines final : public SolutionSequence
+{
+public:
+    explicit ShortestWayLines(std::unique_ptr<ShortestSolutionSequence> list)
+        : m_list(std::move(list))
+    {
+    }
+
+    std::optional<std::string> next() override
+    {
+        const std::optional<ShortestSolution> solution = m_list->next();
+        const bool first = !m_started;
+        m_started = true;
+        if (!solution)
+            return first ? std::optional<std::string>(kNoSolutionLine) : std::nullopt;
+        if (solution->exact)
+            return solutionLine(solution->state, solution->pours);
+        const CanState &s = solution->state;
+        return "(" + std::to_string(s.A) + "," + std::to_string(s.B) + "," + std::to_string(s.C) +
+               ")\thöchstens " + std::to_string(solution->pours) + " Umfüllungen";
+    }
+
+private:
+    std::unique_ptr<ShortestSolutionSequence> m_list;
+    bool m_started = false;
+};
 
 } // namespace
 
@@ -173,7 +215,7 @@ void Tform1::buildControls()
     Memo1->document()->setDocumentMargin(2);
     Memo1->setPlainText(taskLines().join(QLatin1Char('\n')));
 
-    Label3 = makeLabel(Panel1, "Label3", QStringLiteral("Lösungsmöglichkeiten"), {24, 256});
+    Label3 = makeLabel(Panel1, "Label3", listCaption(), {24, 256});
     LBox1 = makeListBox(Panel1, "LBox1", {24, 280, 217, 116}, 40, m_solutions);
     Label5 =
         makeLabel(Panel1, "Label5",
@@ -187,6 +229,12 @@ void Tform1::buildControls()
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, Edit4);
+
+    m_shortestWaysAction = new QAction(shortestWaysCaption(), this);
+    m_shortestWaysAction->setObjectName(QStringLiteral("shortestWaysAction"));
+    m_shortestWaysAction->setCheckable(true);
+    m_shortestWaysAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    addAction(m_shortestWaysAction);
 }
 
 std::function<void()> Tform1::guarded(void (Tform1::*handler)())
@@ -204,6 +252,7 @@ void Tform1::wireEvents()
             [this] { runHandler(m_errorBox, [this] { renderDiagramImage(); }); });
     connect(m_solutions, &SolutionListModel::readFailed, this,
             [this](const QString &text) { m_errorBox(text); });
+    connect(m_shortestWaysAction, &QAction::toggled, this, &Tform1::setShortestWays);
 }
 
 void Tform1::FormCreate()
@@ -219,7 +268,7 @@ void Tform1::rm1Change()
     const std::int32_t capB = volumeOf(Edit2);
     const std::int32_t capC = volumeOf(Edit3);
     const std::int32_t goal = volumeOf(Edit4);
-    m_solutions->setSequence(searchSolutions(capA, capB, capC, goal));
+    m_solutions->setSequence(solutionList(capA, capB, capC, goal));
     PaintB1Paint();
 }
 
@@ -232,10 +281,39 @@ void Tform1::LBox1Click()
     if (!selected.isEmpty()) {
         const std::string line = selected.front().data(Qt::DisplayRole).toString().toStdString();
         // Without steps (a line that names no target) LBox2 keeps its lines.
-        if (std::unique_ptr<StepLines> steps = solutionSteps(capA, capB, capC, line))
+        if (std::unique_ptr<StepLines> steps = stepsOf(capA, capB, capC, line))
             m_steps->setSteps(std::move(steps));
     }
     PaintB1Paint();
+}
+
+void Tform1::setShortestWays(bool on)
+{
+    const ListKind kind = on ? ListKind::ShortestWays : ListKind::FixedRuns;
+    if (kind == m_listKind)
+        return;
+    m_listKind = kind;
+    m_shortestWaysAction->setChecked(on); // its signal comes back here and finds the kind set
+    Label3->setText(on ? shortestWaysCaption() : listCaption());
+    Label3->adjustSize();
+    guarded (&Tform1::rm1Change)();
+}
+
+std::unique_ptr<SolutionSequence> Tform1::solutionList(std::int32_t capA, std::int32_t capB,
+                                                       std::int32_t capC, std::int32_t goal) const
+{
+    if (m_listKind == ListKind::ShortestWays)
+        return std::make_unique<ShortestWayLines>(shortestSolutions(capA, capB, capC, goal));
+    return searchSolutions(capA, capB, capC, goal);
+}
+
+std::unique_ptr<StepLines> Tform1::stepsOf(std::int32_t capA, std::int32_t capB, std::int32_t capC,
+                                           const std::string &line) const
+{
+    if (m_listKind == ListKind::FixedRuns)
+        return solutionSteps(capA, capB, capC, line);
+    const std::optional<CanState> target = readSolutionTarget(line);
+    return target ? shortestSteps(capA, capB, capC, *target) : nullptr;
 }
 
 void Tform1::PaintB1Paint()

@@ -7,13 +7,18 @@
 
 #include <QFont>
 #include <QWidget>
+#include <memory>
+#include <string>
 
 class ListBox;
+class QAction;
 class PaintBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class SolutionListModel;
+class SolutionSequence;
+class StepLines;
 class StepListModel;
 class UpDown;
 
@@ -38,7 +43,29 @@ public:
     // Makes the diagram for the current volumes and step lines and shows it at once.
     void PaintB1Paint();
 
+    // The checkable action "Kürzeste Wege" (Ctrl+K), off at start; a menu can show it.
+    [[nodiscard]] QAction *shortestWaysAction() const { return m_shortestWaysAction; }
+
+public slots:
+    // On: LBox1 lists the shortest ways, LBox2 and the diagram show a shortest way to the
+    // selected line. Off: the fixed runs as always. Either way the list is made afresh.
+    void setShortestWays(bool on);
+
 private:
+    // Which list LBox1 shows: the one state the mode adds to the window.
+    enum class ListKind
+    {
+        FixedRuns,
+        ShortestWays
+    };
+
+    // The list of the kind shown, and the steps of one of its lines (null: LBox2 keeps its
+    // lines).
+    [[nodiscard]] std::unique_ptr<SolutionSequence>
+    solutionList(std::int32_t capA, std::int32_t capB, std::int32_t capC, std::int32_t goal) const;
+    [[nodiscard]] std::unique_ptr<StepLines>
+    stepsOf(std::int32_t capA, std::int32_t capB, std::int32_t capC, const std::string &line) const;
+
     void buildControls();
     void wireEvents();
     void renderDiagramImage();
@@ -48,6 +75,8 @@ private:
     ErrorBox m_errorBox;
     SolutionListModel *m_solutions = nullptr;
     StepListModel *m_steps = nullptr;
+    ListKind m_listKind = ListKind::FixedRuns;
+    QAction *m_shortestWaysAction = nullptr;
 
     // The controls, named as the window's design names them.
     PaintBox *PaintB1 = nullptr;
