@@ -3,7 +3,7 @@
 #include "ShortestWays.h"
 
 #include <algorithm>
-#include <array>
+#include <cassert>
 #include <vector>
 
 namespace {
@@ -131,6 +131,7 @@ public:
     ShortestSolutionList(std::int32_t capA, std::int32_t capB, std::int32_t capC, std::int32_t goal)
         : m_ways(capA, capB, capC)
     {
+        assert(goal >= 1);
         const std::int64_t a = m_ways.capA();
         const std::int64_t b = m_ways.capB();
         const std::int64_t c = m_ways.capC();
