@@ -247,12 +247,11 @@ std::optional<PouringCycle::Cut> PouringCycle::firstCut(u64 lo, u64 hi) const
     return best;
 }
 
-u64 PouringCycle::countAtLeast(const Stretch &stretch, u64 y) const
+orbit::u128 PouringCycle::shiftedFloorSum(const Stretch &stretch, u64 y) const
 {
-    // [v mod m >= y] = floor((v + m - y) / m) - floor(v / m) for 0 <= y <= m.
-    const u128 withShift = orbit::floorSum(stretch.count, m_m, u64(m_c), stretch.start + m_m - y);
-    const u128 plain = orbit::floorSum(stretch.count, m_m, u64(m_c), stretch.start);
-    return u64(withShift - plain);
+    // [v mod m >= y] = floor((v + m - y) / m) - floor(v / m) for 0 <= y <= m; the second sum is
+    // the same for every y and drops out of a difference.
+    return orbit::floorSum(stretch.count, m_m, u64(m_c), stretch.start + m_m - y);
 }
 
 u64 PouringCycle::countCuts(u64 lo, u64 hi) const
@@ -262,6 +261,6 @@ u64 PouringCycle::countCuts(u64 lo, u64 hi) const
         return 0;
     u64 count = 0;
     for (const Stretch &stretch : m_stretches)
-        count += countAtLeast(stretch, lo) - countAtLeast(stretch, hi + 1);
+        count += u64(shiftedFloorSum(stretch, lo) - shiftedFloorSum(stretch, hi + 1));
     return count;
 }

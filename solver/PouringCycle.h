@@ -75,7 +75,9 @@ private:
     [[nodiscard]] CanState stateAtCut(std::uint64_t sum, std::uint64_t offset) const;
     [[nodiscard]] std::optional<Cut> firstCutIn(const Stretch &stretch, std::uint64_t lo,
                                                 std::uint64_t hi) const;
-    [[nodiscard]] std::uint64_t countAtLeast(const Stretch &stretch, std::uint64_t y) const;
+    // The sum over the stretch's cuts v of floor((v + m - y) / m), 0 <= y <= m: the count of
+    // cuts with sum >= y, up to a term that does not depend on y.
+    [[nodiscard]] unsigned __int128 shiftedFloorSum(const Stretch &stretch, std::uint64_t y) const;
 
     std::int64_t m_a;
     std::int64_t m_b;
