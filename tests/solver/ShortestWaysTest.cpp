@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <string>
 
 // For failure messages; found by argument-dependent lookup, so beside CanState.
 std::ostream &operator<<(std::ostream &os, const CanState &s)
@@ -421,8 +422,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- far beyond CI, on request ----------------------------------------------------------------
 
-// KANNEN_SHORTEST_FAR=N compares every triple with capA up to N (lists for every goal up to
-// N = 100), and KANNEN_SHORTEST_RANDOM=K adds K random triples up to 10^7. Minutes to hours.
+// KANNEN_SHORTEST_FAR=N (or M-N) compares every triple with capA from 41 (or M) up to N, with
+// the lists of every goal up to capA = 100 and every step of every way up to capA = 60;
+// KANNEN_SHORTEST_RANDOM=K adds K random triples up to 10^7. Minutes to hours.
 TEST(FarShortestTest, OnRequest)
 {
     const char *far = std::getenv("KANNEN_SHORTEST_FAR");
@@ -430,8 +432,17 @@ TEST(FarShortestTest, OnRequest)
     if (!far && !many)
         GTEST_SKIP() << "set KANNEN_SHORTEST_FAR or KANNEN_SHORTEST_RANDOM";
     std::mt19937_64 random(20251215u);
-    const std::int32_t top = far ? std::int32_t(std::atoi(far)) : 0;
-    for (std::int32_t a = 41; a <= top; ++a) {
+    // "N" or "M-N": capA from M (41 unless given) to N.
+    std::int32_t from = 41;
+    std::int32_t top = 0;
+    if (far) {
+        const std::string range(far);
+        const std::size_t dash = range.find('-');
+        if (dash != std::string::npos)
+            from = std::int32_t(std::atoi(range.substr(0, dash).c_str()));
+        top = std::int32_t(std::atoi(range.c_str() + (dash == std::string::npos ? 0 : dash + 1)));
+    }
+    for (std::int32_t a = from; a <= top; ++a) {
         for (std::int32_t b = 1; b <= a; ++b) {
             for (std::int32_t c = 1; c <= a; ++c)
                 ASSERT_NO_FATAL_FAILURE(checkTriple({a, b, c}, {a <= 100, a <= 60}, random));
