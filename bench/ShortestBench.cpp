@@ -75,9 +75,8 @@ void shortestList(benchmark::State &state)
     const std::int32_t goal = state.range(1) == 1 ? v.b : v.goal;
     std::size_t lines = 0;
     for (auto _ : state) {
-        const std::unique_ptr<ShortestSolutionSequence> list =
-            shortestSolutions(v.a, v.b, v.c, goal);
-        while (std::optional<ShortestSolution> line = list->next()) {
+        const std::unique_ptr<SolutionSequence> list = shortestSolutions(v.a, v.b, v.c, goal);
+        while (std::optional<Solution> line = list->next()) {
             benchmark::DoNotOptimize(line);
             ++lines;
         }
@@ -102,8 +101,7 @@ void shortestListSkipToLine(benchmark::State &state)
     const std::uint64_t total = shortestSolutions(v.a, v.b, v.c, v.b)->skip(UINT64_MAX);
     std::mt19937_64 random(5);
     for (auto _ : state) {
-        const std::unique_ptr<ShortestSolutionSequence> list =
-            shortestSolutions(v.a, v.b, v.c, v.b);
+        const std::unique_ptr<SolutionSequence> list = shortestSolutions(v.a, v.b, v.c, v.b);
         benchmark::DoNotOptimize(list->skip(random() % total));
         benchmark::DoNotOptimize(list->next());
     }
@@ -147,7 +145,7 @@ void shortestStep(benchmark::State &state)
     std::mt19937_64 random(3);
     std::size_t i = 0;
     for (auto _ : state) {
-        const std::unique_ptr<StepLines> way =
+        const std::unique_ptr<StepSequence> way =
             shortestSteps(v.a, v.b, v.c, targets[i++ % targets.size()]);
         benchmark::DoNotOptimize(way->state(random() % way->size()));
     }
@@ -164,7 +162,7 @@ void shortestWayLine(benchmark::State &state)
 {
     const Volumes v = volumesFor(2147483647);
     const std::vector<CanState> targets = targetsFor(v);
-    const std::unique_ptr<StepLines> way = shortestSteps(v.a, v.b, v.c, targets[1]);
+    const std::unique_ptr<StepSequence> way = shortestSteps(v.a, v.b, v.c, targets[1]);
     std::mt19937_64 random(9);
     for (auto _ : state)
         benchmark::DoNotOptimize(way->state(random() % way->size()));

@@ -47,7 +47,7 @@ public:
         }
     }
 
-    [[nodiscard]] const ShortestSolution *peek()
+    [[nodiscard]] const Solution *peek()
     {
         if (m_head || m_next > m_last)
             return m_head ? &*m_head : nullptr;
@@ -71,7 +71,7 @@ public:
         }
         const auto s = std::int64_t(best->sum);
         const u64 index = best->pours + (m_edge == Edge::CFull ? 1 : 0);
-        m_head = ShortestSolution{stateOf(s), m_ways->pours({cycle, index})};
+        m_head = Solution{stateOf(s), m_ways->pours({cycle, index})};
         m_headSum = s;
         return &*m_head;
     }
@@ -118,14 +118,14 @@ private:
     std::int64_t m_base = 0; // A = m_base - s
     std::int64_t m_next = 0; // the least cut sum not yet passed
     std::int64_t m_last = 0;
-    std::optional<ShortestSolution> m_head;
+    std::optional<Solution> m_head;
     std::int64_t m_headSum = 0;
 };
 
 // A reachable state other than the start has a can empty or full, so a goal that is no
 // capacity leaves at most a dozen candidates, each asked once; a goal equal to capB or capC adds
 // a whole edge, merged in lazily.
-class ShortestSolutionList final : public ShortestSolutionSequence
+class ShortestSolutionList final : public SolutionSequence
 {
 public:
     ShortestSolutionList(std::int32_t capA, std::int32_t capB, std::int32_t capC, std::int32_t goal)
@@ -176,7 +176,7 @@ public:
     ShortestSolutionList(const ShortestSolutionList &) = delete;
     ShortestSolutionList &operator=(const ShortestSolutionList &) = delete;
 
-    std::optional<ShortestSolution> next() override
+    std::optional<Solution> next() override
     {
         const Source source = firstSource();
         if (source == Source::None)
@@ -222,7 +222,7 @@ private:
     {
         Source source = Source::None;
         const CanState *best = nullptr;
-        auto offer = [&](const ShortestSolution *candidate, Source from) {
+        auto offer = [&](const Solution *candidate, Source from) {
             if (candidate && (!best || comesBefore(candidate->state, *best))) {
                 best = &candidate->state;
                 source = from;
@@ -236,9 +236,9 @@ private:
         return source;
     }
 
-    ShortestSolution take(Source source)
+    Solution take(Source source)
     {
-        ShortestSolution solution;
+        Solution solution;
         switch (source) {
         case Source::Points:
             solution = m_points[m_nextPoint++];
@@ -279,8 +279,8 @@ private:
             m_cEdge->dropAbove(t);
     }
 
-    ShortestWays m_ways; // the edges point to it: the list is neither copied nor moved
-    std::vector<ShortestSolution> m_points; // the candidates that are reached, in list order
+    ShortestWays m_ways;            // the edges point to it: the list is neither copied nor moved
+    std::vector<Solution> m_points; // the candidates that are reached, in list order
     std::size_t m_nextPoint = 0;
     std::optional<EdgeStream> m_bEdge;
     std::optional<EdgeStream> m_cEdge;
@@ -288,14 +288,14 @@ private:
 
 } // namespace
 
-std::unique_ptr<ShortestSolutionSequence> shortestSolutions(std::int32_t capA, std::int32_t capB,
-                                                            std::int32_t capC, std::int32_t goal)
+std::unique_ptr<SolutionSequence> shortestSolutions(std::int32_t capA, std::int32_t capB,
+                                                    std::int32_t capC, std::int32_t goal)
 {
     return std::make_unique<ShortestSolutionList>(capA, capB, capC, goal);
 }
 
-std::unique_ptr<StepLines> shortestSteps(std::int32_t capA, std::int32_t capB, std::int32_t capC,
-                                         const CanState &target)
+std::unique_ptr<StepSequence> shortestSteps(std::int32_t capA, std::int32_t capB, std::int32_t capC,
+                                            const CanState &target)
 {
     return ShortestWays(capA, capB, capC).way(target);
 }

@@ -10,7 +10,7 @@ using u64 = std::uint64_t;
 
 // A walk along a cycle after a few opening states: forward for the run that pours A into C
 // first, backward for the other run, which passes the same states in reverse order.
-class CycleWayLines final : public StepLines
+class CycleWayLines final : public StepSequence
 {
 public:
     CycleWayLines(std::vector<CanState> opening, const PouringCycle &cycle, u64 from, bool backward,
@@ -159,7 +159,7 @@ std::optional<std::uint64_t> ShortestWays::pours(const CanState &state) const
     return pours(*at);
 }
 
-std::unique_ptr<StepLines> ShortestWays::way(const CanState &state) const
+std::unique_ptr<StepSequence> ShortestWays::way(const CanState &state) const
 {
     const std::optional<Place> at = place(state);
     if (!at)
@@ -187,7 +187,7 @@ std::unique_ptr<StepLines> ShortestWays::way(const CanState &state) const
     case Shape::BothFull:
         break;
     }
-    return std::make_unique<ListedStepLines>(std::vector<CanState>{start, bFull, state});
+    return std::make_unique<ListedSteps>(std::vector<CanState>{start, bFull, state});
 }
 
 void ShortestWays::forEachState(

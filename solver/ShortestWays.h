@@ -10,7 +10,7 @@
 
 #include "CanState.h"
 #include "PouringCycle.h"
-#include "StepLines.h"
+#include "StepSequence.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,7 +51,7 @@ public:
     [[nodiscard]] std::optional<std::uint64_t> pours(const CanState &state) const;
     // A shortest way to `state`: the start state first, `state` last, pours() + 1 states; nullptr
     // when it is not reachable. Each step in O(1) on the cycle.
-    [[nodiscard]] std::unique_ptr<StepLines> way(const CanState &state) const;
+    [[nodiscard]] std::unique_ptr<StepSequence> way(const CanState &state) const;
 
     // The cycles the reachable states lie on; secondCycle() is nullptr when the corner
     // (0, capB, capA - capB) is on the start cycle or does not exist. The second cycle is counted

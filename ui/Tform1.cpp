@@ -1,6 +1,7 @@
 #include "Tform1.h"
 
 #include "ListBox.h"
+#include "ListLines.h"
 #include "NumberReading.h"
 #include "PaintBox.h"
 #include "ShortestSolutions.h"
@@ -100,34 +101,6 @@ const QString &shortestWaysCaption()
     static const QString caption = QStringLiteral("Kürzeste Wege");
     return caption;
 }
-
-// The shortest ways as list lines: a count that is only a bound says so.
-class ShortestWayLines final : public SolutionSequence
-{
-public:
-    explicit ShortestWayLines(std::unique_ptr<ShortestSolutionSequence> list)
-        : m_list(std::move(list))
-    {
-    }
-
-    std::optional<std::string> next() override
-    {
-        const std::optional<ShortestSolution> solution = m_list->next();
-        const bool first = !m_started;
-        m_started = true;
-        if (!solution)
-            return first ? std::optional<std::string>(kNoSolutionLine) : std::nullopt;
-        if (solution->exact)
-            return solutionLine(solution->state, solution->pours);
-        const CanState &s = solution->state;
-        return "(" + std::to_string(s.A) + "," + std::to_string(s.B) + "," + std::to_string(s.C) +
-               ")\thöchstens " + std::to_string(solution->pours) + " Umfüllungen";
-    }
-
-private:
-    std::unique_ptr<ShortestSolutionSequence> m_list;
-    bool m_started = false;
-};
 
 } // namespace
 
@@ -244,12 +217,11 @@ std::function<void()> Tform1::guarded(void (Tform1::*handler)())
 
 void Tform1::wireEvents()
 {
+    PaintB1->setRenderer([this](const PaintBox::Key &key) { return renderDiagramImage(key); });
     for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4})
         connect(edit, &QLineEdit::textChanged, this, guarded(&Tform1::rm1Change));
     connect(LBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             guarded(&Tform1::LBox1Click));
-    connect(PaintB1, &PaintBox::imageStale, this,
-            [this] { runHandler(m_errorBox, [this] { renderDiagramImage(); }); });
     connect(m_solutions, &SolutionListModel::readFailed, this,
             [this](const QString &text) { m_errorBox(text); });
     connect(m_shortestWaysAction, &QAction::toggled, this, &Tform1::setShortestWays);
@@ -268,7 +240,7 @@ void Tform1::rm1Change()
     const std::int32_t capB = volumeOf(Edit2);
     const std::int32_t capC = volumeOf(Edit3);
     const std::int32_t goal = volumeOf(Edit4);
-    m_solutions->setSequence(solutionList(capA, capB, capC, goal));
+    m_solutions->setSearch(solutionSearch(capA, capB, capC, goal));
     PaintB1Paint();
 }
 
@@ -280,9 +252,11 @@ void Tform1::LBox1Click()
     const QModelIndexList selected = LBox1->selectionModel()->selectedIndexes();
     if (!selected.isEmpty()) {
         const std::string line = selected.front().data(Qt::DisplayRole).toString().toStdString();
-        // Without steps (a line that names no target) LBox2 keeps its lines.
-        if (std::unique_ptr<StepLines> steps = stepsOf(capA, capB, capC, line))
-            m_steps->setSteps(std::move(steps));
+        // A line that names no target leaves LBox2 with its lines.
+        if (const std::optional<CanState> target = readSolutionTarget(line)) {
+            if (std::unique_ptr<StepSequence> steps = stepsTo(capA, capB, capC, *target))
+                m_steps->setSteps(std::move(steps));
+        }
     }
     PaintB1Paint();
 }
@@ -296,29 +270,30 @@ void Tform1::setShortestWays(bool on)
     m_shortestWaysAction->setChecked(on); // its signal comes back here and finds the kind set
     Label3->setText(on ? shortestWaysCaption() : listCaption());
     Label3->adjustSize();
-    guarded (&Tform1::rm1Change)();
+    runHandler(m_errorBox, [this] { rm1Change(); });
 }
 
-std::unique_ptr<SolutionSequence> Tform1::solutionList(std::int32_t capA, std::int32_t capB,
-                                                       std::int32_t capC, std::int32_t goal) const
+std::function<std::unique_ptr<SolutionSequence>()> Tform1::solutionSearch(std::int32_t capA,
+                                                                          std::int32_t capB,
+                                                                          std::int32_t capC,
+                                                                          std::int32_t goal) const
 {
     if (m_listKind == ListKind::ShortestWays)
-        return std::make_unique<ShortestWayLines>(shortestSolutions(capA, capB, capC, goal));
-    return searchSolutions(capA, capB, capC, goal);
+        return [=] { return shortestSolutions(capA, capB, capC, goal); };
+    return [=] { return searchSolutions(capA, capB, capC, goal); };
 }
 
-std::unique_ptr<StepLines> Tform1::stepsOf(std::int32_t capA, std::int32_t capB, std::int32_t capC,
-                                           const std::string &line) const
+std::unique_ptr<StepSequence> Tform1::stepsTo(std::int32_t capA, std::int32_t capB,
+                                              std::int32_t capC, const CanState &target) const
 {
-    if (m_listKind == ListKind::FixedRuns)
-        return solutionSteps(capA, capB, capC, line);
-    const std::optional<CanState> target = readSolutionTarget(line);
-    return target ? shortestSteps(capA, capB, capC, *target) : nullptr;
+    if (m_listKind == ListKind::ShortestWays)
+        return shortestSteps(capA, capB, capC, target);
+    return solutionSteps(capA, capB, capC, target);
 }
 
 void Tform1::PaintB1Paint()
 {
-    renderDiagramImage();
+    PaintB1->setContent({volumes(), m_steps->revision()});
     PaintB1->repaint();
 }
 
@@ -327,8 +302,13 @@ DiagramVolumes Tform1::volumes() const
     return {volumeOf(Edit1), volumeOf(Edit2), volumeOf(Edit3), volumeOf(Edit4)};
 }
 
-void Tform1::renderDiagramImage()
+QImage Tform1::renderDiagramImage(const PaintBox::Key &key)
 {
-    PaintB1->setImage(
-        renderDiagram(PaintB1->size(), volumes(), m_steps->steps(), PaintB1->devicePixelRatioF()));
+    // Called from the paint box's paint: a failure is shown by the error box, the box white.
+    QImage image;
+    runHandler(m_errorBox, [&] {
+        image =
+            renderDiagram(key.size, key.content.volumes, m_steps->steps(), key.devicePixelRatio);
+    });
+    return image;
 }

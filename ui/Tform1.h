@@ -2,23 +2,25 @@
 // The main window: the diagram on the left, the inputs and the two lists on the right. The window
 // keeps no data of its own: every handler reads the edits and the lists again when it runs.
 
+#include "CanState.h"
 #include "ErrorBox.h"
 #include "LatticeDiagram.h"
+#include "PaintBox.h"
 
 #include <QFont>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
 #include <memory>
-#include <string>
 
 class ListBox;
 class QAction;
-class PaintBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class SolutionListModel;
 class SolutionSequence;
-class StepLines;
+class StepSequence;
 class StepListModel;
 class UpDown;
 
@@ -40,7 +42,8 @@ public:
     void rm1Change();
     // The selected solution line changed: its steps into LBox2, the diagram painted at once.
     void LBox1Click();
-    // Makes the diagram for the current volumes and step lines and shows it at once.
+    // Shows the diagram for the current volumes and step lines at once, made anew when they
+    // changed.
     void PaintB1Paint();
 
     // The checkable action "Kürzeste Wege" (Ctrl+K), off at start; a menu can show it.
@@ -59,16 +62,16 @@ private:
         ShortestWays
     };
 
-    // The list of the kind shown, and the steps of one of its lines (null: LBox2 keeps its
-    // lines).
-    [[nodiscard]] std::unique_ptr<SolutionSequence>
-    solutionList(std::int32_t capA, std::int32_t capB, std::int32_t capC, std::int32_t goal) const;
-    [[nodiscard]] std::unique_ptr<StepLines>
-    stepsOf(std::int32_t capA, std::int32_t capB, std::int32_t capC, const std::string &line) const;
+    // The list of the kind shown, and the steps to one of its targets (null: none reach it).
+    [[nodiscard]] std::function<std::unique_ptr<SolutionSequence>()>
+    solutionSearch(std::int32_t capA, std::int32_t capB, std::int32_t capC,
+                   std::int32_t goal) const;
+    [[nodiscard]] std::unique_ptr<StepSequence>
+    stepsTo(std::int32_t capA, std::int32_t capB, std::int32_t capC, const CanState &target) const;
 
     void buildControls();
     void wireEvents();
-    void renderDiagramImage();
+    [[nodiscard]] QImage renderDiagramImage(const PaintBox::Key &key);
     [[nodiscard]] DiagramVolumes volumes() const;
     [[nodiscard]] std::function<void()> guarded(void (Tform1::*handler)());
 

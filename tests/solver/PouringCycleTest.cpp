@@ -1,12 +1,11 @@
 #include "PouringCycle.h"
 
-#include "BreadthFirstPours.h"
+#include "ListLines.h"
 #include "LiteralWalk.h"
 #include "OrbitArithmetic.h"
 #include "TargetSolver.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
 #include <numeric>
@@ -93,8 +92,8 @@ std::vector<CanState> parse(const StepList &lines)
 {
     std::vector<CanState> states;
     for (const std::string &line : lines) {
-        CanState s{};
-        EXPECT_EQ(std::sscanf(line.c_str(), "\t%d\t%d\t%d", &s.A, &s.B, &s.C), 3);
+        const CanState s = readStepLine(line);
+        EXPECT_EQ(stepLine(s), line);
         states.push_back(s);
     }
     return states;
@@ -207,29 +206,12 @@ INSTANTIATE_TEST_SUITE_P(Volumes, ExhaustiveCycleTest, testing::Range(1, 41),
                              return "CapA" + std::to_string(info.param);
                          });
 
-// One pour of the run that pours A into C first, by the pouring rule of the reference: the
-// first rule of the table whose condition holds and whose pour moves something.
-CanState firstRunPour(const Capacities &caps, const CanState &s)
+// One pour of the run that pours A into C first, by the reference's rule. (With capB and capC at
+// most capA the first rule whose condition holds always moves something.)
+CanState firstRunPour(const Capacities &caps, CanState s)
 {
-    struct Rule
-    {
-        int tested;
-        bool whenFull;
-        int from;
-        int into;
-    };
-    static constexpr Rule table[6] = {{0, true, 0, 2},  {1, true, 1, 0},  {2, true, 2, 1},
-                                      {0, false, 1, 0}, {1, false, 2, 1}, {2, false, 0, 2}};
-    const std::int32_t levels[3] = {s.A, s.B, s.C};
-    const std::int32_t capacities[3] = {caps.A, caps.B, caps.C};
-    for (const Rule &rule : table) {
-        const std::int32_t level = levels[rule.tested];
-        if (level != (rule.whenFull ? capacities[rule.tested] : 0))
-            continue;
-        if (const std::optional<CanState> after = pourOnce(caps, s, rule.from, rule.into))
-            return *after;
-    }
-    ADD_FAILURE() << "no rule pours at " << stepLine(s);
+    const CanState before = s;
+    EXPECT_TRUE(pourOnce<kRulesViaC>(caps, s) && !(s == before)) << stepLine(before);
     return s;
 }
 

@@ -1,8 +1,10 @@
+// The shortest ways against a breadth-first search over all pours.
+
 #include "ShortestWays.h"
 #include "BreadthFirstPours.h"
 #include "ShortestSolutions.h"
 #include "SolutionSearch.h"
-#include "SolutionSteps.h"
+#include "StateOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -13,37 +15,26 @@
 #include <random>
 #include <string>
 
-// For failure messages; found by argument-dependent lookup, so beside CanState.
-std::ostream &operator<<(std::ostream &os, const CanState &s)
-{
-    return os << "(" << s.A << "," << s.B << "," << s.C << ")";
-}
-
-void PrintTo(const ShortestSolution &s, std::ostream *os)
-{
-    *os << s.state << " " << s.pours << (s.exact ? "" : " at most");
-}
-
 namespace {
 
 constexpr std::int32_t kMax = 2147483647;
 
-std::vector<ShortestSolution> drain(ShortestSolutionSequence &list)
+std::vector<Solution> drain(SolutionSequence &list)
 {
-    std::vector<ShortestSolution> lines;
-    while (std::optional<ShortestSolution> line = list.next())
+    std::vector<Solution> lines;
+    while (std::optional<Solution> line = list.next())
         lines.push_back(*line);
     return lines;
 }
 
-bool comesBefore(const ShortestSolution &x, const ShortestSolution &y)
+bool comesBefore(const Solution &x, const Solution &y)
 {
     return x.state.A != y.state.A ? x.state.A > y.state.A : x.state.B > y.state.B;
 }
 
 // The way's states: the start first, the target last, each after one legal pour (capacities as
 // given, also above capA). Every step, or `samples` random ones for long ways.
-void expectWay(const Capacities &caps, const StepLines &way, const CanState &target,
+void expectWay(const Capacities &caps, const StepSequence &way, const CanState &target,
                std::uint64_t pours, std::mt19937_64 *random = nullptr, int samples = 0)
 {
     ASSERT_EQ(way.size(), pours + 1) << target;
@@ -76,9 +67,9 @@ void checkTriple(const Capacities &caps, const Depth &depth, std::mt19937_64 &ra
     const BreadthFirstPours search(caps);
     const ShortestWays ways(caps.A, caps.B, caps.C);
 
-    std::vector<std::vector<ShortestSolution>> byGoal(std::size_t(caps.A) + 2);
+    std::vector<std::vector<Solution>> byGoal(std::size_t(caps.A) + 2);
     for (const CanState &state : search.states()) {
-        const ShortestSolution solution{state, *search.distance(state)};
+        const Solution solution{state, *search.distance(state)};
         for (const std::int32_t v : {state.A, state.B, state.C}) {
             if (v > 0 && (byGoal[v].empty() || !(byGoal[v].back().state == state)))
                 byGoal[std::size_t(v)].push_back(solution);
@@ -95,7 +86,7 @@ void checkTriple(const Capacities &caps, const Depth &depth, std::mt19937_64 &ra
     for (const CanState &state : search.states()) {
         const std::uint64_t pours = *search.distance(state);
         ASSERT_EQ(ways.pours(state), pours) << state;
-        const std::unique_ptr<StepLines> way = ways.way(state);
+        const std::unique_ptr<StepSequence> way = ways.way(state);
         ASSERT_TRUE(way) << state;
         if (depth.everyStep)
             expectWay(caps, *way, state, pours);
@@ -105,7 +96,7 @@ void checkTriple(const Capacities &caps, const Depth &depth, std::mt19937_64 &ra
 
     auto checkList = [&](std::int32_t goal) {
         SCOPED_TRACE(testing::Message() << "goal " << goal);
-        std::vector<ShortestSolution> expected;
+        std::vector<Solution> expected;
         if (goal <= caps.A) {
             expected = byGoal[std::size_t(goal)];
             std::sort(expected.begin(), expected.end(), comesBefore);
@@ -114,7 +105,7 @@ void checkTriple(const Capacities &caps, const Depth &depth, std::mt19937_64 &ra
         ASSERT_EQ(shortestSolutions(caps.A, caps.B, caps.C, goal)->skip(UINT64_MAX),
                   expected.size());
         for (std::size_t i = 0; i < expected.size(); i += 1 + expected.size() / 5) {
-            const std::unique_ptr<ShortestSolutionSequence> list =
+            const std::unique_ptr<SolutionSequence> list =
                 shortestSolutions(caps.A, caps.B, caps.C, goal);
             ASSERT_EQ(list->skip(i), i);
             ASSERT_EQ(list->next(), expected[i]) << "after skipping " << i;
@@ -129,21 +120,11 @@ void checkTriple(const Capacities &caps, const Depth &depth, std::mt19937_64 &ra
     }
 }
 
-// The specified list (the fixed runs), values read back from its lines.
-std::vector<ShortestSolution> specifiedList(std::int32_t a, std::int32_t b, std::int32_t c,
-                                            std::int32_t goal)
+// The fixed runs' list.
+std::vector<Solution> specifiedList(std::int32_t a, std::int32_t b, std::int32_t c,
+                                    std::int32_t goal)
 {
-    std::vector<ShortestSolution> lines;
-    const std::unique_ptr<SolutionSequence> list = searchSolutions(a, b, c, goal);
-    while (const std::optional<std::string> line = list->next()) {
-        const std::optional<CanState> state = readSolutionTarget(*line);
-        if (!state)
-            continue;
-        unsigned long long pours = 0;
-        EXPECT_EQ(std::sscanf(line->c_str() + line->find('\t'), "\t%llu", &pours), 1);
-        lines.push_back({*state, pours});
-    }
-    return lines;
+    return drain(*searchSolutions(a, b, c, goal));
 }
 
 // --- worked examples -------------------------------------------------------------------------
@@ -170,7 +151,7 @@ TEST_P(ExampleTest, HasItsMinimumAndAWayThatLong)
     const Example &e = GetParam();
     const Capacities caps{e.a, e.b, e.c};
     EXPECT_EQ(ShortestWays(e.a, e.b, e.c).pours(e.state), e.minimum);
-    const std::unique_ptr<StepLines> way = shortestSteps(e.a, e.b, e.c, e.state);
+    const std::unique_ptr<StepSequence> way = shortestSteps(e.a, e.b, e.c, e.state);
     ASSERT_TRUE(way);
     expectWay(caps, *way, e.state, e.minimum);
     if (e.a <= 1000) {
@@ -206,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShortestListTest, FiveFourTwoGoalOne)
 {
     // The fixed runs list (1,4,0) and (1,2,2) only.
-    const std::vector<ShortestSolution> expected{
+    const std::vector<Solution> expected{
         {{4, 1, 0}, 4}, {{4, 0, 1}, 3}, {{2, 1, 2}, 4},
         {{1, 4, 0}, 1}, {{1, 2, 2}, 2}, {{0, 4, 1}, 2},
     };
@@ -218,11 +199,11 @@ TEST(ShortestListTest, StartStateAtZeroPours)
     for (const Capacities &caps : {Capacities{8, 5, 3}, Capacities{5, 4, 2}, Capacities{9, 4, 3},
                                    Capacities{kMax, 4, kMax - 1}, Capacities{7, 70, 700}}) {
         SCOPED_TRACE(testing::Message() << caps.A << "," << caps.B << "," << caps.C);
-        const std::optional<ShortestSolution> first =
+        const std::optional<Solution> first =
             shortestSolutions(caps.A, caps.B, caps.C, caps.A)->next();
         ASSERT_TRUE(first);
-        EXPECT_EQ(*first, (ShortestSolution{{caps.A, 0, 0}, 0}));
-        const std::unique_ptr<StepLines> way =
+        EXPECT_EQ(*first, (Solution{{caps.A, 0, 0}, 0}));
+        const std::unique_ptr<StepSequence> way =
             shortestSteps(caps.A, caps.B, caps.C, {caps.A, 0, 0});
         ASSERT_TRUE(way);
         EXPECT_EQ(way->size(), 1u);
@@ -279,8 +260,8 @@ TEST_P(ExhaustiveShortestTest, RectangleIsTheSpecifiedListPlusTwoStates)
             SCOPED_TRACE(testing::Message() << a << "," << b << "," << c);
             const CanState bothFull{a - b - c, b, c};
             for (std::int32_t goal = 1; goal <= a; ++goal) {
-                std::vector<ShortestSolution> expected = specifiedList(a, b, c, goal);
-                for (ShortestSolution &line : expected) {
+                std::vector<Solution> expected = specifiedList(a, b, c, goal);
+                for (Solution &line : expected) {
                     if (line.state == CanState{a, 0, 0})
                         line.pours = 0;
                 }
@@ -374,9 +355,9 @@ TEST_P(LargestShortestTest, WaysAndListsHoldTogether)
         SCOPED_TRACE(testing::Message() << "goal " << goal);
         const std::uint64_t total =
             shortestSolutions(caps.A, caps.B, caps.C, goal)->skip(UINT64_MAX);
-        const std::unique_ptr<ShortestSolutionSequence> list =
+        const std::unique_ptr<SolutionSequence> list =
             shortestSolutions(caps.A, caps.B, caps.C, goal);
-        std::vector<ShortestSolution> head;
+        std::vector<Solution> head;
         for (std::uint64_t i = 0; i < std::min<std::uint64_t>(total, 40); ++i)
             head.push_back(*list->next());
         std::vector<std::uint64_t> at;
@@ -385,11 +366,11 @@ TEST_P(LargestShortestTest, WaysAndListsHoldTogether)
         for (int i = 0; i < 20 && total > 1; ++i)
             at.push_back(random() % (total - 1));
         for (const std::uint64_t i : at) {
-            const std::unique_ptr<ShortestSolutionSequence> skipped =
+            const std::unique_ptr<SolutionSequence> skipped =
                 shortestSolutions(caps.A, caps.B, caps.C, goal);
             ASSERT_EQ(skipped->skip(i), i);
-            const std::optional<ShortestSolution> line = skipped->next();
-            const std::optional<ShortestSolution> after = skipped->next();
+            const std::optional<Solution> line = skipped->next();
+            const std::optional<Solution> after = skipped->next();
             ASSERT_TRUE(line) << "line " << i;
             if (i < head.size()) {
                 ASSERT_EQ(*line, head[i]);
@@ -402,7 +383,7 @@ TEST_P(LargestShortestTest, WaysAndListsHoldTogether)
             ASSERT_TRUE(s.A == goal || s.B == goal || s.C == goal) << "line " << i;
         }
         if (total > 0) {
-            const std::unique_ptr<ShortestSolutionSequence> all =
+            const std::unique_ptr<SolutionSequence> all =
                 shortestSolutions(caps.A, caps.B, caps.C, goal);
             ASSERT_EQ(all->skip(total - 1), total - 1);
             ASSERT_TRUE(all->next());

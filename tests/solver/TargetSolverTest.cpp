@@ -1,4 +1,5 @@
 #include "TargetSolver.h"
+#include "ListLines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -197,8 +198,7 @@ TEST(RunPropertiesTest, HoldForAllSmallCapacities)
 
                 for (int k = 0; k <= L; ++k) {
                     // Every state keeps the sum and fits the cans; the list gives it back.
-                    CanState s{};
-                    ASSERT_EQ(std::sscanf(first[k].c_str(), "\t%d\t%d\t%d", &s.A, &s.B, &s.C), 3);
+                    const CanState s = readStepLine(first[k]);
                     ASSERT_EQ(stepLine(s), first[k]);
                     ASSERT_EQ(s.A + s.B + s.C, a);
                     ASSERT_TRUE(s.A >= 0 && s.A <= a && s.B >= 0 && s.B <= b && s.C >= 0 &&

@@ -4,22 +4,16 @@
 // has a can empty or full), so it is meant for capA up to about 10^7.
 
 #include "CanState.h"
+#include "PouringRules.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-struct Capacities
-{
-    std::int32_t A = 1;
-    std::int32_t B = 1;
-    std::int32_t C = 1;
-};
-
-// The pouring rule: can `from` into can `into` (0 = A, 1 = B, 2 = C) until the one is empty or
-// the other full; nothing when that moves nothing. Capacities as given, also above capA.
-[[nodiscard]] std::optional<CanState> pourOnce(const Capacities &caps, const CanState &state,
-                                               int from, int into);
+// Can `from` poured into can `into` by the one pouring rule (until the one is empty or the other
+// full); nothing when that moves nothing, which is no pour. Capacities as given, also above capA.
+[[nodiscard]] std::optional<CanState> pourBetween(const Capacities &caps, const CanState &state,
+                                                  Can from, Can into);
 
 // Whether one pour leads from `before` to `after`.
 [[nodiscard]] bool isPour(const Capacities &caps, const CanState &before, const CanState &after);

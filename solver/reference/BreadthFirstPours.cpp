@@ -8,38 +8,27 @@
 namespace {
 
 constexpr std::uint32_t kUnreached = std::numeric_limits<std::uint32_t>::max();
-
-std::int32_t &level(CanState &state, int can)
-{
-    return can == 0 ? state.A : can == 1 ? state.B : state.C;
-}
-
-std::int32_t capacity(const Capacities &caps, int can)
-{
-    return can == 0 ? caps.A : can == 1 ? caps.B : caps.C;
-}
+constexpr std::array<Can, 3> kCans{Can::A, Can::B, Can::C};
 
 } // namespace
 
-std::optional<CanState> pourOnce(const Capacities &caps, const CanState &state, int from, int into)
+std::optional<CanState> pourBetween(const Capacities &caps, const CanState &state, Can from,
+                                    Can into)
 {
-    CanState after = state;
-    std::int32_t &source = level(after, from);
-    std::int32_t &target = level(after, into);
-    const std::int64_t moved =
-        std::min<std::int64_t>(source, std::int64_t(capacity(caps, into)) - target);
-    if (from == into || moved <= 0)
+    if (from == into)
         return std::nullopt;
-    source -= std::int32_t(moved);
-    target += std::int32_t(moved);
+    CanState after = state;
+    pourInto(contents(after, from), contents(after, into), capacity(caps, into));
+    if (after == state)
+        return std::nullopt;
     return after;
 }
 
 bool isPour(const Capacities &caps, const CanState &before, const CanState &after)
 {
-    for (int from = 0; from < 3; ++from) {
-        for (int into = 0; into < 3; ++into) {
-            if (pourOnce(caps, before, from, into) == after)
+    for (const Can from : kCans) {
+        for (const Can into : kCans) {
+            if (pourBetween(caps, before, from, into) == after)
                 return true;
         }
     }
@@ -58,9 +47,9 @@ BreadthFirstPours::BreadthFirstPours(const Capacities &caps)
     for (std::size_t next = 0; next < m_reached.size(); ++next) {
         const CanState state = m_reached[next];
         const std::uint32_t from = *slot(state);
-        for (int x = 0; x < 3; ++x) {
-            for (int y = 0; y < 3; ++y) {
-                const std::optional<CanState> after = pourOnce(caps, state, x, y);
+        for (const Can x : kCans) {
+            for (const Can y : kCans) {
+                const std::optional<CanState> after = pourBetween(caps, state, x, y);
                 if (!after)
                     continue;
                 const std::uint32_t to = *slot(*after); // a pour ends at an empty or full can
