@@ -1,6 +1,6 @@
 #include "PourHint.h"
 
-#include "PouringCycle.h"
+#include "ShortestWays.h"
 
 #include <algorithm>
 #include <array>
@@ -135,61 +135,54 @@ std::optional<PourHint> searchHint(const Capacities &caps, std::int32_t goal, co
 // way from x either walks x's cycle to the goal, or reaches a corner u (at most four pours, as
 // the start is two pours from anywhere and every corner two from the start) and walks u's cycle:
 //   d(x) = min(cycle(x), min over corners u of d(x, u) + cycle(u)).
-// The start cycle has a closed form. When B and C together hold more than A, the border can
-// hold a second reachable cycle, through the corners with A empty; that one is not modelled, and
-// the distances are then unknown.
+// The reachable states lie on the start cycle, on a second cycle through the corners with A
+// empty, or are the state with B and C full; ShortestWays places each on its cycle.
 class CycleDistances
 {
 public:
     CycleDistances(const Capacities &caps, std::int32_t goal)
-        : m_caps(caps), m_a(caps.A), m_b(std::min(caps.B, caps.A)), m_c(std::min(caps.C, caps.A)),
-          m_goal(goal), m_cycle(m_a, m_b, m_c)
+        : m_caps(caps), m_ways(caps.A, caps.B, caps.C), m_goal(goal)
     {
-        m_corners = {CanState{m_a, 0, 0}, CanState{m_a - m_b, m_b, 0}, CanState{m_a - m_c, 0, m_c}};
-        const bool rect = std::int64_t(m_a) >= std::int64_t(m_b) + m_c;
-        if (rect) {
-            m_bothFull = CanState{m_a - m_b - m_c, m_b, m_c};
-            m_corners.push_back(*m_bothFull);
-        } else {
-            const CanState p{0, m_b, m_a - m_b};
-            const CanState q{0, m_a - m_c, m_c};
-            m_corners.push_back(p);
-            m_corners.push_back(q);
-            // P and Q share a cycle; when it is not the start cycle it holds reachable states
-            // that the closed form does not place.
-            if (!m_cycle.pourIndex(p) || !m_cycle.pourIndex(q))
-                m_modelled = false;
-        }
+        const std::int32_t a = m_ways.capA();
+        const std::int32_t b = m_ways.capB();
+        const std::int32_t c = m_ways.capC();
+        m_corners = {CanState{a, 0, 0}, CanState{a - b, b, 0}, CanState{a - c, 0, c}};
+        if (std::int64_t(a) >= std::int64_t(b) + c)
+            m_corners.push_back({a - b - c, b, c});
+        else
+            m_corners.insert(m_corners.end(), {CanState{0, b, a - b}, CanState{0, a - c, c}});
         // A goal of B's or C's capacity is two pours from anywhere: fill that can from the
         // others. Otherwise only the few border states on the goal lines can hold it.
-        m_nearGoal = goal == m_b || goal == m_c;
-        if (m_modelled && !m_nearGoal)
-            collectGoalIndices();
+        m_nearGoal = goal == b || goal == c;
+        if (!m_nearGoal)
+            collectGoalPlaces();
     }
 
-    [[nodiscard]] bool isModelled() const { return m_modelled; }
-
-    // The pours from x to the nearest state that holds the goal; kNoWay when none is reachable.
-    // x is reachable from the start.
-    [[nodiscard]] std::uint64_t distance(const CanState &x) const
+    // The pours from x to the nearest state that holds the goal: kNoWay when none is reachable,
+    // nothing when x is off the reachable cycles (the start state does not reach it).
+    [[nodiscard]] std::optional<std::uint64_t> distance(const CanState &x) const
     {
         if (holdsGoal(x, m_goal))
             return 0;
         const std::vector<Reached> near = ball(x, m_nearGoal ? 2 : 4);
         std::uint64_t best = kNoWay;
-        for (const Reached &r : near) {
-            if (m_nearGoal && holdsGoal(r.state, m_goal))
-                best = std::min(best, r.pours);
-        }
-        if (m_nearGoal)
+        if (m_nearGoal) {
+            for (const Reached &r : near) {
+                if (holdsGoal(r.state, m_goal))
+                    best = std::min(best, r.pours);
+            }
             return best;
-        best = alongCycle(x);
+        }
+        const std::optional<std::uint64_t> walk = alongCycle(x);
+        if (!walk)
+            return std::nullopt;
+        best = *walk;
         for (const Reached &r : near) {
             if (std::find(m_corners.begin(), m_corners.end(), r.state) == m_corners.end())
                 continue;
-            const std::uint64_t rest = alongCycle(r.state);
-            if (rest != kNoWay)
-                best = std::min(best, r.pours + rest);
+            const std::optional<std::uint64_t> rest = alongCycle(r.state);
+            if (rest && *rest != kNoWay)
+                best = std::min(best, r.pours + *rest);
         }
         return best;
     }
@@ -200,6 +193,8 @@ private:
         CanState state;
         std::uint64_t pours;
     };
+    using Place = ShortestWays::Place;
+    using Cycle = ShortestWays::Cycle;
 
     // Every state within `depth` pours of x, with its distance.
     [[nodiscard]] std::vector<Reached> ball(const CanState &x, std::uint64_t depth) const
@@ -222,29 +217,32 @@ private:
         return reached;
     }
 
-    // The pours from y along its cycle, either way, to a state that holds the goal.
-    [[nodiscard]] std::uint64_t alongCycle(const CanState &y) const
+    // The pours from y along its cycle, either way, to a state that holds the goal; nothing
+    // when y is not reachable.
+    [[nodiscard]] std::optional<std::uint64_t> alongCycle(const CanState &y) const
     {
-        if (m_bothFull && y == *m_bothFull)
+        const std::optional<Place> place = m_ways.place(y);
+        if (!place)
+            return std::nullopt;
+        if (place->cycle == Cycle::BothFull)
             return holdsGoal(y, m_goal) ? 0 : kNoWay; // its pours lead to corners only
-        const std::optional<std::uint64_t> k = m_cycle.pourIndex(y);
-        assert(k);
-        if (!k)
-            return kNoWay;
-        const std::uint64_t length = m_cycle.length();
+        const std::uint64_t length = place->cycle == Cycle::Start ? m_ways.startCycle().length()
+                                                                  : m_ways.secondCycle()->length();
         std::uint64_t best = kNoWay;
-        for (const std::uint64_t t : m_goalIndices) {
-            const std::uint64_t forward = (t + length - *k) % length;
+        for (const Place &t : m_goalPlaces) {
+            if (t.cycle != place->cycle)
+                continue;
+            const std::uint64_t forward = (t.index + length - place->index) % length;
             best = std::min({best, forward, (length - forward) % length});
         }
         return best;
     }
 
     // Where the goal can be held on the border: one can at the goal and a second at a wall
-    // (empty or full), the third making up the rest. The start cycle's indices of those on it.
-    void collectGoalIndices()
+    // (empty or full), the third making up the rest. The places of those that are reachable.
+    void collectGoalPlaces()
     {
-        const std::array<std::int32_t, 3> caps{m_a, m_b, m_c};
+        const std::array<std::int32_t, 3> caps{m_ways.capA(), m_ways.capB(), m_ways.capC()};
         for (int holder = 0; holder < 3; ++holder) {
             if (m_goal > caps[holder])
                 continue;
@@ -256,28 +254,23 @@ private:
                     std::array<std::int64_t, 3> v{};
                     v[holder] = m_goal;
                     v[wall] = level;
-                    v[third] = std::int64_t(m_a) - m_goal - level;
+                    v[third] = std::int64_t(caps[0]) - m_goal - level;
                     if (v[third] < 0 || v[third] > caps[third])
                         continue;
                     const CanState t{std::int32_t(v[0]), std::int32_t(v[1]), std::int32_t(v[2])};
-                    if (const std::optional<std::uint64_t> k = m_cycle.pourIndex(t))
-                        m_goalIndices.push_back(*k);
+                    if (const std::optional<Place> place = m_ways.place(t))
+                        m_goalPlaces.push_back(*place);
                 }
             }
         }
     }
 
     Capacities m_caps;
-    std::int32_t m_a;
-    std::int32_t m_b;
-    std::int32_t m_c;
+    ShortestWays m_ways;
     std::int32_t m_goal;
-    PouringCycle m_cycle;
     std::vector<CanState> m_corners;
-    std::optional<CanState> m_bothFull; // B and C full, off every cycle
-    bool m_modelled = true;
     bool m_nearGoal = false;
-    std::vector<std::uint64_t> m_goalIndices;
+    std::vector<Place> m_goalPlaces;
 };
 
 PourHint closedFormHint(const Capacities &caps, std::int32_t goal, const CanState &state)
@@ -285,16 +278,16 @@ PourHint closedFormHint(const Capacities &caps, std::int32_t goal, const CanStat
     if (goal > caps.A)
         return {PourHint::Kind::Unreachable};
     const CycleDistances distances(caps, goal);
-    if (!distances.isModelled())
-        return {PourHint::Kind::Unknown};
     PourHint best{PourHint::Kind::Unreachable};
     for (const Pour &pour : kPours) {
         const std::optional<CanState> to = poured(caps, state, pour);
         if (!to)
             continue;
-        const std::uint64_t rest = distances.distance(*to);
-        if (rest != kNoWay && (best.kind != PourHint::Kind::Next || rest + 1 < best.pours))
-            best = {PourHint::Kind::Next, pour, rest + 1};
+        const std::optional<std::uint64_t> rest = distances.distance(*to);
+        if (!rest)
+            return {PourHint::Kind::Unknown}; // a way through it would not be seen
+        if (*rest != kNoWay && (best.kind != PourHint::Kind::Next || *rest + 1 < best.pours))
+            best = {PourHint::Kind::Next, pour, *rest + 1};
     }
     return best;
 }

@@ -2,7 +2,8 @@
 // The hint of the pouring game: the next pour of a shortest way from any state to a state in
 // which a can holds the goal, and how many pours that way needs. It never takes longer than a
 // frame: a breadth-first search while it stays within a budget of visited states, then the
-// cycle structure of the pours where it reaches, and otherwise it says that it cannot tell.
+// cycle structure of the pours, which answers for every state the start reaches; for any other
+// state beyond the budget it says that it cannot tell.
 
 #include "CanState.h"
 #include "Pour.h"
@@ -16,7 +17,7 @@ struct PourHint
         Solved,      // a can holds the goal already
         Next,        // `next` starts a shortest way of `pours` pours
         Unreachable, // no sequence of pours reaches the goal from here
-        Unknown,     // beyond the search budget and beyond what the cycle structure answers
+        Unknown,     // beyond the search budget, at a state the start does not reach
     };
 
     Kind kind = Kind::Unknown;
@@ -31,8 +32,8 @@ struct PourHint
 inline constexpr std::uint64_t kHintStateBudget = 50'000;
 
 // Pure: the answer depends on its arguments only, the budget counting states, not time.
-// Capacities and goal >= 1; `state` fits `caps` (A + B + C = caps.A) and is reachable from the
-// start state (caps.A, 0, 0), as every state of a game is.
+// Capacities and goal >= 1; `state` fits `caps` (A + B + C = caps.A). Every state of a game is
+// reached from the start state (caps.A, 0, 0) and gets an answer.
 [[nodiscard]] PourHint nextPourHint(const Capacities &caps, std::int32_t goal,
                                     const CanState &state,
                                     std::uint64_t stateBudget = kHintStateBudget);

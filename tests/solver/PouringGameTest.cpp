@@ -1,6 +1,7 @@
 #include "PouringGame.h"
 
-#include "LiteralWalk.h"
+#include "BreadthFirstPours.h"
+#include "ShortestSolutions.h"
 #include "SolutionSearch.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +19,6 @@ namespace {
 constexpr std::int32_t kMax = 2147483647;
 
 // --- the reference: every pour, breadth-first ------------------------------------------------
-
-// A pour of the reference: the one pouring rule, applied as it stands; it counts when it changes
-// the state.
-std::optional<CanState> referencePour(const Capacities &caps, const CanState &state, int from,
-                                      int into)
-{
-    if (from == into)
-        return std::nullopt;
-    CanState next = state;
-    pourInto(contents(next, Can(from)), contents(next, Can(into)), capacity(caps, Can(into)));
-    return next == state ? std::nullopt : std::optional(next);
-}
 
 struct StateOrder
 {
@@ -51,7 +40,7 @@ Distances referenceDistances(const Capacities &caps, const CanState &from)
         queue.pop_front();
         for (int x = 0; x < 3; ++x) {
             for (int y = 0; y < 3; ++y) {
-                const std::optional<CanState> t = referencePour(caps, s, x, y);
+                const std::optional<CanState> t = pourBetween(caps, s, Can(x), Can(y));
                 if (t && distance.emplace(*t, distance[s] + 1).second)
                     queue.push_back(*t);
             }
@@ -95,8 +84,7 @@ void expectHintMatches(const PourHint &hint, const Capacities &caps, std::int32_
     }
     ASSERT_EQ(hint.kind, PourHint::Kind::Next);
     EXPECT_EQ(hint.pours, *expected);
-    const std::optional<CanState> next =
-        referencePour(caps, state, int(hint.next.from), int(hint.next.into));
+    const std::optional<CanState> next = pourBetween(caps, state, hint.next.from, hint.next.into);
     ASSERT_TRUE(next) << "the hint names a pour that moves nothing";
     const Distances fromNext = all ? all->at(*next) : referenceDistances(caps, *next);
     EXPECT_EQ(referenceGoalDistance(fromNext, goal), *expected - 1)
@@ -427,42 +415,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 // Every state of every small game, every goal, against the reference; the search with the
-// default budget, and the cycle structure alone (budget 0), which must answer wherever the
-// reachable states are the start cycle and the state with B and C full.
+// default budget, and the cycle structure alone (budget 0), which answers for every state the
+// start reaches.
 TEST(HintExhaustiveTest, MatchesTheReferenceForSmallVolumes)
 {
     for (std::int32_t a = 1; a <= 11; ++a) {
         for (std::int32_t b = 1; b <= a + 1; ++b) {
             for (std::int32_t c = 1; c <= a + 1; ++c) {
                 const Capacities caps{a, b, c};
-                const CanState start{a, 0, 0};
                 StateMap<Distances> all;
-                for (const auto &entry : referenceDistances(caps, start))
+                for (const auto &entry : referenceDistances(caps, {a, 0, 0}))
                     all[entry.first] = referenceDistances(caps, entry.first);
-
-                // The closed form knows the start cycle and the state with B and C full.
-                const std::int32_t eb = std::min(b, a);
-                const std::int32_t ec = std::min(c, a);
-                LiteralWalk walk(a, eb, ec, Run::ViaC);
-                const std::vector<CanState> cycle = walk.cycle();
-                const CanState bothFull{a - eb - ec, eb, ec};
-                bool modelled = true;
-                for (const auto &entry : all) {
-                    if (std::find(cycle.begin(), cycle.end(), entry.first) == cycle.end() &&
-                        entry.first != bothFull)
-                        modelled = false;
-                }
-
                 for (std::int32_t goal = 1; goal <= a + 1; ++goal) {
                     for (const auto &[state, fromState] : all) {
                         expectHintMatches(nextPourHint(caps, goal, state), caps, goal, state,
                                           fromState, &all);
-                        const PourHint closed = nextPourHint(caps, goal, state, 0);
-                        if (!modelled && closed.kind == PourHint::Kind::Unknown)
-                            continue;
-                        EXPECT_NE(closed.kind, PourHint::Kind::Unknown)
-                            << describe(caps, goal, state);
-                        expectHintMatches(closed, caps, goal, state, fromState, &all);
+                        expectHintMatches(nextPourHint(caps, goal, state, 0), caps, goal, state,
+                                          fromState, &all);
                     }
                 }
                 if (HasFailure())
@@ -476,7 +445,6 @@ TEST(HintExhaustiveTest, MatchesTheReferenceForSmallVolumes)
 TEST(HintExhaustiveTest, ClosedFormMatchesTheReferenceForRandomGames)
 {
     std::mt19937_64 random(20240611);
-    int answered = 0;
     for (int round = 0; round < 300; ++round) {
         const std::int32_t a = std::uniform_int_distribution<std::int32_t>(20, 1500)(random);
         std::uniform_int_distribution<std::int32_t> cap(1, a + a / 8);
@@ -488,21 +456,16 @@ TEST(HintExhaustiveTest, ClosedFormMatchesTheReferenceForRandomGames)
             game.pour(moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)]
                           .pour);
         }
-        const PourHint closed = nextPourHint(caps, goal, game.state(), 0);
-        if (closed.kind == PourHint::Kind::Unknown)
-            continue;
-        ++answered;
-        expectHintMatches(closed, caps, goal, game.state(), referenceDistances(caps, game.state()),
-                          nullptr);
+        expectHintMatches(nextPourHint(caps, goal, game.state(), 0), caps, goal, game.state(),
+                          referenceDistances(caps, game.state()), nullptr);
         if (HasFailure())
             return;
     }
-    EXPECT_GT(answered, 150);
 }
 
-// Beyond any search: the cycle structure answers at the largest volumes. At the start of a game
-// whose reachable states are the start cycle and (B, C full), the fixed runs' best pour count is
-// the minimum; following the hints takes one pour off the count each time.
+// Beyond any search: the cycle structure answers at the largest volumes. At the start the count
+// is the least over the shortest-ways list, and where capA >= capB + capC the fixed runs' best
+// (or 2 for B and C full); following the hints takes one pour off the count each time.
 TEST(HintLargeTest, AtTheLargestVolumes)
 {
     struct Large
@@ -513,7 +476,10 @@ TEST(HintLargeTest, AtTheLargestVolumes)
     for (const Large &c :
          {Large{{kMax, 1000000007, 999999999}, 12345}, Large{{kMax, 4, kMax - 1}, kMax - 2},
           Large{{2000000001, 1000000002, 1000000001}, 500000001},
-          Large{{1999999999, 1999999990, 9}, 12345}}) {
+          Large{{1999999999, 1999999990, 9}, 12345},
+          // The states off the fixed runs' cycle: a second cycle through
+          // (0, capB, capA - capB).
+          Large{{2000000001, 2000000000, 2}, 1000000001}}) {
         SCOPED_TRACE(describe(c.caps, c.goal, {c.caps.A, 0, 0}));
         const CanState start{c.caps.A, 0, 0};
         const PourHint hint = nextPourHint(c.caps, c.goal, start);
@@ -521,13 +487,19 @@ TEST(HintLargeTest, AtTheLargestVolumes)
         EXPECT_GT(hint.pours, kHintStateBudget);
 
         std::uint64_t fewest = UINT64_MAX;
-        const auto solutions = searchSolutions(c.caps.A, c.caps.B, c.caps.C, c.goal);
-        while (const std::optional<Solution> solution = solutions->next())
+        const auto shortest = shortestSolutions(c.caps.A, c.caps.B, c.caps.C, c.goal);
+        while (const std::optional<Solution> solution = shortest->next()) {
+            EXPECT_TRUE(solution->exact);
             fewest = std::min(fewest, solution->pours);
-        if (std::int64_t(c.caps.A) >= std::int64_t(c.caps.B) + c.caps.C)
-            EXPECT_EQ(hint.pours, fewest);
-        else
-            EXPECT_LE(hint.pours, fewest);
+        }
+        EXPECT_EQ(hint.pours, fewest);
+        if (std::int64_t(c.caps.A) >= std::int64_t(c.caps.B) + c.caps.C) {
+            std::uint64_t runs = UINT64_MAX;
+            const auto solutions = searchSolutions(c.caps.A, c.caps.B, c.caps.C, c.goal);
+            while (const std::optional<Solution> solution = solutions->next())
+                runs = std::min(runs, solution->pours);
+            EXPECT_EQ(hint.pours, runs);
+        }
 
         PouringGame game(c.caps, c.goal);
         PourHint step = hint;
@@ -543,18 +515,13 @@ TEST(HintLargeTest, AtTheLargestVolumes)
 
 TEST(HintBudgetTest, SaysItCannotTellBeyondTheBudget)
 {
-    // 5, 4, 2 reaches states off the fixed runs' cycle, which the cycle structure does not
-    // place: within the budget the search answers, beyond it nothing does.
-    const Capacities small{5, 4, 2};
-    EXPECT_EQ(nextPourHint(small, 3, {5, 0, 0}, 1), PourHint{PourHint::Kind::Unknown});
-    EXPECT_EQ(nextPourHint(small, 3, {5, 0, 0}, 3), (PourHint{PourHint::Kind::Next, AC, 1}));
-
-    // The same structure at two billion: B and C take 2 pours per step of two litres.
-    const Capacities huge{2000000001, 2000000000, 2};
-    EXPECT_EQ(nextPourHint(huge, 1000000001, {2000000001, 0, 0}),
-              PourHint{PourHint::Kind::Unknown});
-    // A goal within the search's reach is still found.
-    EXPECT_EQ(nextPourHint(huge, 9, {2000000001, 0, 0}).kind, PourHint::Kind::Next);
+    // (3,1,0) holds an odd volume, which the pours of 4, 2, 2 never reach from the start; nor
+    // (1,1,2), one pour from it. Beyond the search the cycles cannot place it.
+    const Capacities caps{4, 2, 2};
+    EXPECT_EQ(nextPourHint(caps, 4, {3, 1, 0}, 1), PourHint{PourHint::Kind::Unknown});
+    EXPECT_EQ(nextPourHint(caps, 4, {3, 1, 0}), (PourHint{PourHint::Kind::Next, BA, 1}));
+    // A state the start reaches is answered at any budget.
+    EXPECT_EQ(nextPourHint(caps, 4, {2, 2, 0}, 0), (PourHint{PourHint::Kind::Next, BA, 1}));
 }
 
 } // namespace
