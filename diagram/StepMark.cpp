@@ -1,11 +1,20 @@
 #include "StepMark.h"
 
-void paintStepMark(Canvas &canvas, QPoint p)
+#include <QPainter>
+#include <QPainterPath>
+
+void paintStepMark(QPainter &painter, QPoint point)
 {
-    canvas.setPenStyle(PenStyle::psSolid);
-    canvas.setPenColor(clRed);
-    canvas.setPenWidth(kStepMarkWidth);
-    canvas.setBrushStyle(BrushStyle::bsClear);
-    canvas.Ellipse(p.x() - kStepMarkRadius, p.y() - kStepMarkRadius, p.x() + kStepMarkRadius + 1,
-                   p.y() + kStepMarkRadius + 1);
+    // Filled between two circles rather than stroked: Qt's aliased wide pens lean to one side.
+    const QPointF centre = QPointF(point) + QPointF(0.5, 0.5);
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addEllipse(centre, kStepMarkRadius + 1.5, kStepMarkRadius + 1.5);
+    ring.addEllipse(centre, kStepMarkRadius - 1.5, kStepMarkRadius - 1.5);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(clRed));
+    painter.drawPath(ring);
+    painter.restore();
 }

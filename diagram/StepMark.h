@@ -2,18 +2,18 @@
 // The mark on the step chosen in the step list: a red ring around the step's disc, drawn over
 // everything else. Red is a colour the diagram uses nowhere else.
 
-#include "Canvas.h"
-
 #include <QPoint>
 #include <QRgb>
 
+class QPainter;
+
 inline constexpr QRgb clRed = qRgb(255, 0, 0);
 
-// The ring's radius in pixels, from the point to the middle of its line, and the line's width:
-// it runs clear of the disc's black rim, 14 pixels from the point.
+// The ring covers the pixels whose centres lie from kStepMarkRadius - 1 to kStepMarkRadius + 1
+// pixels from the centre of the marked point's pixel: three pixels wide, clear of the disc's
+// black rim 14 pixels out, and the same on every side.
 inline constexpr int kStepMarkRadius = 19;
-inline constexpr int kStepMarkWidth = 3;
 
-// Rings the point `point` of the lattice. Leaves the pen red, solid and kStepMarkWidth wide and
-// the brush clear.
-void paintStepMark(Canvas &canvas, QPoint point);
+// Rings the pixel `point` in logical pixels of `painter`, as the diagram's canvas places its
+// figures. The painter's state is kept.
+void paintStepMark(QPainter &painter, QPoint point);
