@@ -64,7 +64,8 @@ TEST(StepMarkTest, RingRunsClearOfTheDisc)
             const int dy = y - p.y();
             EXPECT_GE(dx * dx + dy * dy, 17 * 17) << x << "," << y; // clear of the disc
             EXPECT_LE(dx * dx + dy * dy, 21 * 21) << x << "," << y;
-            ++quarters[(x >= p.x() ? 1 : 0) + (y >= p.y() ? 2 : 0)];
+            if (dx != 0 && dy != 0) // the middle row and column belong to two quarters
+                ++quarters[(dx > 0 ? 1 : 0) + (dy > 0 ? 2 : 0)];
         }
     EXPECT_GT(quarters[0], 0);
     EXPECT_EQ(quarters[1], quarters[0]);
