@@ -26,8 +26,8 @@ enum class DiagramFormat
 inline constexpr int kMaxDiagramSide = 8192;
 [[nodiscard]] std::optional<QSize> parseDiagramSize(const QString &text);
 
-// Writes `bytes` to `file`, open for writing unbuffered, and commits it: a file written in full replaces the
-// target, otherwise the target stays as it was. Returns the reason when that fails.
+// Writes `bytes` to `file`, open for writing unbuffered, and commits it: a file written in full
+// replaces the target, otherwise the target stays as it was. Returns the reason when that fails.
 [[nodiscard]] std::optional<QString> commitFile(QSaveFile &file, const QByteArray &bytes);
 
 // Writes the picture that `paint` paints on a painter of `box` logical pixels: a PNG of `box`

@@ -5,6 +5,7 @@
 #include "LatticeGeometry.h"
 #include "PainterCanvas.h"
 #include "SolutionPath.h"
+#include "StepMark.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -26,14 +27,19 @@ void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes, const
 }
 
 void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
-                  const StepLines *steps)
+                  const StepLines *steps, std::optional<std::uint64_t> markedStep)
 {
-    PainterCanvas canvas(painter);
-    PB1Paintwmf(canvas, box, volumes, steps);
+    {
+        PainterCanvas canvas(painter);
+        PB1Paintwmf(canvas, box, volumes, steps);
+    }
+    const LatticeGeometry geometry(box, volumes.capA);
+    if (markedStep && steps && *markedStep < steps->size() && geometry.hasTriangle())
+        paintStepMark(painter, stepLinePoint(geometry, steps->line(*markedStep)));
 }
 
 QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepLines *steps,
-                     qreal devicePixelRatio)
+                     qreal devicePixelRatio, std::optional<std::uint64_t> markedStep)
 {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const QSize pixels(std::max(1, int(std::ceil(box.width() * ratio))),
@@ -41,7 +47,7 @@ QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepLines *
     QImage image(pixels, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    paintDiagram(painter, box, volumes, steps);
+    paintDiagram(painter, box, volumes, steps, markedStep);
     painter.end();
     return image;
 }

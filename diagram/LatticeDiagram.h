@@ -8,6 +8,8 @@
 
 #include <QImage>
 #include <QSize>
+#include <cstdint>
+#include <optional>
 
 class QPainter;
 
@@ -16,12 +18,14 @@ class QPainter;
 // for `steps` (may be null or empty), the numbered path.
 void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes, const StepLines *steps);
 
-// The same on any active painter, in logical pixels: for vector devices (SVG, PDF).
+// The same on any active painter, in logical pixels: for vector devices (SVG, PDF). With
+// `markedStep` (0 <= *markedStep < steps->size()) that step's disc is ringed in red, last.
 void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
-                  const StepLines *steps);
+                  const StepLines *steps, std::optional<std::uint64_t> markedStep = {});
 
 // The picture of a paint box of `box` logical pixels, composed off screen. The image has
 // box × devicePixelRatio pixels (rounded up) and carries that ratio, so it stays sharp on a
-// high-density screen.
+// high-density screen. `markedStep` as for paintDiagram.
 [[nodiscard]] QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepLines *steps,
-                                   qreal devicePixelRatio = 1.0);
+                                   qreal devicePixelRatio = 1.0,
+                                   std::optional<std::uint64_t> markedStep = {});

@@ -1,6 +1,12 @@
 #include "Tform1.h"
 
+#include "AboutText.h"
+#include "Accessibility.h"
+#include "CutOffToolTip.h"
+#include "DocumentCommands.h"
 #include "ListBox.h"
+#include "ListCopy.h"
+#include "MainMenu.h"
 #include "NumberReading.h"
 #include "PaintBox.h"
 #include "SolutionListModel.h"
@@ -9,6 +15,8 @@
 #include "StepListModel.h"
 #include "UpDown.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,19 +97,21 @@ std::int32_t volumeOf(const QLineEdit *edit)
 
 } // namespace
 
-Tform1::Tform1(ErrorBox errorBox, QWidget *parent)
+Tform1::Tform1(ErrorBox errorBox, DesktopDialogs dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_errorBox(errorBox ? std::move(errorBox) : standardErrorBox(this)),
+      m_dialogs(withStandardDialogs(std::move(dialogs), this)),
       m_solutions(new SolutionListModel(this)), m_steps(new StepListModel(this))
 {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("Kannenspiel"));
     setFont(formFont());
-    setFixedSize(kClientSize);
     buildControls();
+    describeControls(*this);
     layout()->activate(); // the paint box has its final size before the first paint
     wireEvents();
+    wireMenu();
     move(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry())
             .topLeft());
@@ -127,8 +137,14 @@ void Tform1::buildControls()
     QPalette white = client->palette();
     white.setColor(QPalette::Window, Qt::white);
     client->setPalette(white);
+    client->setFixedSize(kClientSize);
+    // The menu bar lies above the client area, which keeps its size: the window grows by the
+    // bar's height and cannot be resized.
+    m_menu = new MainMenu(this);
     auto *frame = new QHBoxLayout(this);
     frame->setContentsMargins({});
+    frame->setMenuBar(m_menu);
+    frame->setSizeConstraint(QLayout::SetFixedSize);
     frame->addWidget(client);
 
     PaintB1 = named(new PaintBox(client), "PaintB1");
@@ -180,6 +196,10 @@ void Tform1::buildControls()
                   QStringLiteral("Ausgewählte Lösung\nKanne  A          B          C"), {24, 408});
     LBox2 = makeListBox(Panel1, "LBox2", {24, 442, 217, 144}, 24, m_steps);
 
+    auto *toolTips = new CutOffToolTip(this);
+    for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4})
+        toolTips->watch(edit);
+
     // The Tab key goes LBox1, Memo1, LBox2, Edit1 .. Edit4; up-downs and panels are skipped.
     setTabOrder(LBox1, Memo1);
     setTabOrder(Memo1, LBox2);
@@ -204,6 +224,27 @@ void Tform1::wireEvents()
             [this] { runHandler(m_errorBox, [this] { renderDiagramImage(); }); });
     connect(m_solutions, &SolutionListModel::readFailed, this,
             [this](const QString &text) { m_errorBox(text); });
+    // A step chosen in LBox2 is marked in the diagram; the arrow keys walk the path.
+    connect(LBox2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            guarded(&Tform1::PaintB1Paint));
+}
+
+void Tform1::wireMenu()
+{
+    connect(m_menu->saveDiagramAction(), &QAction::triggered, this,
+            guarded(&Tform1::saveDiagramFile));
+    connect(m_menu->printWorksheetAction(), &QAction::triggered, this,
+            guarded(&Tform1::printWorksheetPages));
+    connect(m_menu->saveWorksheetAction(), &QAction::triggered, this,
+            guarded(&Tform1::saveWorksheetFile));
+    connect(m_menu->quitAction(), &QAction::triggered, this, &QWidget::close);
+    connect(m_menu->copyAction(), &QAction::triggered, this, guarded(&Tform1::copySelection));
+    connect(m_menu->copyDiagramAction(), &QAction::triggered, this, guarded(&Tform1::copyDiagram));
+    connect(m_menu->aboutAction(), &QAction::triggered, this, guarded(&Tform1::showAbout));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now != m_menu && isAncestorOf(now))
+            m_lastFocus = now;
+    });
 }
 
 void Tform1::FormCreate()
@@ -249,8 +290,77 @@ DiagramVolumes Tform1::volumes() const
     return {volumeOf(Edit1), volumeOf(Edit2), volumeOf(Edit3), volumeOf(Edit4)};
 }
 
+std::optional<std::uint64_t> Tform1::markedStep() const
+{
+    const QModelIndexList selected = LBox2->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return std::uint64_t(selected.front().row());
+}
+
 void Tform1::renderDiagramImage()
 {
+    const DiagramVolumes shown = volumes();
+    const StepLines *steps = m_steps->steps();
+    const std::optional<std::uint64_t> mark = markedStep();
     PaintB1->setImage(
-        renderDiagram(PaintB1->size(), volumes(), m_steps->steps(), PaintB1->devicePixelRatioF()));
+        renderDiagram(PaintB1->size(), shown, steps, PaintB1->devicePixelRatioF(), mark));
+    PaintB1->setAccessibleDescription(diagramDescription(shown, steps, mark));
+}
+
+void Tform1::saveDiagramFile()
+{
+    const QSize box = PaintB1->size();
+    const DiagramVolumes shown = volumes();
+    const StepLines *steps = m_steps->steps();
+    const std::optional<std::uint64_t> mark = markedStep();
+    saveDiagram(m_dialogs, box,
+                [&](QPainter &painter) { paintDiagram(painter, box, shown, steps, mark); });
+}
+
+std::unique_ptr<StepLines> Tform1::worksheetAnswer() const
+{
+    const QModelIndexList selected = LBox1->selectionModel()->selectedIndexes();
+    const QModelIndex line = selected.isEmpty() ? m_solutions->index(0, 0) : selected.front();
+    if (!line.isValid())
+        return nullptr;
+    return solutionSteps(volumeOf(Edit1), volumeOf(Edit2), volumeOf(Edit3),
+                         line.data(Qt::DisplayRole).toString().toStdString());
+}
+
+void Tform1::saveWorksheetFile()
+{
+    const std::unique_ptr<StepLines> answer = worksheetAnswer();
+    saveWorksheet(m_dialogs, volumes(), answer.get());
+}
+
+void Tform1::printWorksheetPages()
+{
+    const std::unique_ptr<StepLines> answer = worksheetAnswer();
+    printWorksheet(m_dialogs, volumes(), answer.get());
+}
+
+void Tform1::copySelection()
+{
+    // The control that had the focus last: opening the menu from the keyboard moves the focus
+    // to the menu bar until the menu closes.
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus) || focus == m_menu)
+        focus = m_lastFocus;
+    if (auto *edit = qobject_cast<QLineEdit *>(focus))
+        edit->copy();
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(focus))
+        memo->copy();
+    else if (auto *list = qobject_cast<ListBox *>(focus))
+        QApplication::clipboard()->setText(listCopyText(*list));
+}
+
+void Tform1::copyDiagram()
+{
+    QApplication::clipboard()->setImage(PaintB1->image());
+}
+
+void Tform1::showAbout()
+{
+    m_dialogs.about(kAboutTitle, aboutText());
 }

@@ -2,13 +2,18 @@
 // The main window: the diagram on the left, the inputs and the two lists on the right. The window
 // keeps no data of its own: every handler reads the edits and the lists again when it runs.
 
+#include "DesktopDialogs.h"
 #include "ErrorBox.h"
 #include "LatticeDiagram.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
+#include <cstdint>
+#include <optional>
 
 class ListBox;
+class MainMenu;
 class PaintBox;
 class QLabel;
 class QLineEdit;
@@ -21,9 +26,11 @@ class Tform1 : public QWidget
 {
     Q_OBJECT
 public:
-    // Builds the window with its controls, binds each up-down to its edit and runs FormCreate.
-    // An exception escaping a handler is shown by `errorBox`, by default the standard error box.
-    explicit Tform1(ErrorBox errorBox = {}, QWidget *parent = nullptr);
+    // Builds the window with its controls and its menu bar above them, binds each up-down to its
+    // edit and runs FormCreate. An exception escaping a handler is shown by `errorBox`, by
+    // default the standard error box; the menu's dialogs are `dialogs`, by default the
+    // platform's.
+    explicit Tform1(ErrorBox errorBox = {}, DesktopDialogs dialogs = {}, QWidget *parent = nullptr);
 
     // "Verdana" at a character height of 12 pixels; where it is missing, the installed
     // sans-serif closest to it.
@@ -38,14 +45,32 @@ public:
     // Makes the diagram for the current volumes and step lines and shows it at once.
     void PaintB1Paint();
 
+    // The menu bar; a mode of the window adds its entry to the Ansicht menu.
+    [[nodiscard]] MainMenu *menu() const { return m_menu; }
+
 private:
     void buildControls();
     void wireEvents();
+    void wireMenu();
     void renderDiagramImage();
     [[nodiscard]] DiagramVolumes volumes() const;
+    // The step selected in LBox2, which the diagram marks.
+    [[nodiscard]] std::optional<std::uint64_t> markedStep() const;
+    // The menu's commands.
+    void saveDiagramFile();
+    void saveWorksheetFile();
+    void printWorksheetPages();
+    void copySelection();
+    void copyDiagram();
+    void showAbout();
+    // The steps of the selected solution line, or of the first one; null when there is none.
+    [[nodiscard]] std::unique_ptr<StepLines> worksheetAnswer() const;
     [[nodiscard]] std::function<void()> guarded(void (Tform1::*handler)());
 
     ErrorBox m_errorBox;
+    DesktopDialogs m_dialogs;
+    MainMenu *m_menu = nullptr;
+    QPointer<QWidget> m_lastFocus; // the control that had the focus last
     SolutionListModel *m_solutions = nullptr;
     StepListModel *m_steps = nullptr;
 

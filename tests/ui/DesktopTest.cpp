@@ -336,7 +336,7 @@ private slots:
         } else if (suffix == QLatin1String("svg")) {
             const QSvgRenderer svg(path);
             QVERIFY(svg.isValid());
-            QCOMPARE(svg.defaultSize(), QSize(713, 685));
+            QCOMPARE(svg.viewBox(), QRect(0, 0, 713, 685));
         } else {
             QCOMPARE(pdfPages(path), 1);
         }
@@ -505,7 +505,7 @@ private slots:
         action("actionSaveWorksheet")->trigger();
         const QString path = file("none.pdf"); // the extension is added
         QCOMPARE(pdfPages(path), 2);
-        QVERIFY(pdfPageText(path, 2).contains(QLatin1String("keine Lösungsmöglichkeit")));
+        QVERIFY(pdfPageText(path, 2).contains(QStringLiteral("keine Lösungsmöglichkeit")));
     }
 
     void stepMark()
@@ -557,6 +557,7 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("2147483647"));
         QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
 
         // A solution line wider than its list, and one that fits.
         retype("Edit2", "4");
@@ -571,6 +572,7 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("(2147483647,0,0)  4294967297 Umfüllungen"));
         QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
 
         retype("Edit1", "8");
         retype("Edit2", "5");
@@ -628,7 +630,7 @@ private slots:
         QVERIFY(!text.contains(QLatin1String("Weg")));
         clickRow(LBox1(), 2);
         text = iface->text(QAccessible::Description);
-        QVERIFY2(text.contains(QLatin1String("Weg mit 6 Umfüllungen von (8,0,0) nach (1,4,3)")),
+        QVERIFY2(text.contains(QStringLiteral("Weg mit 6 Umfüllungen von (8,0,0) nach (1,4,3)")),
                  qPrintable(text));
         clickRow(LBox2(), 1);
         text = iface->text(QAccessible::Description);
