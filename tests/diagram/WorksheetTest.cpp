@@ -180,6 +180,11 @@ struct FailedWriteCase
     const char *file;
 };
 
+void PrintTo(const FailedWriteCase &c, std::ostream *os)
+{
+    *os << c.file;
+}
+
 class FailedWriteTest : public WorksheetTest, public testing::WithParamInterface<FailedWriteCase>
 {
 protected:
