@@ -111,7 +111,7 @@ std::optional<QString> writePictureFile(const QString &path, DiagramFormat forma
 }
 
 std::optional<QString> writeDiagramFile(const QString &path, DiagramFormat format, QSize box,
-                                        const DiagramVolumes &volumes, const StepLines *steps)
+                                        const DiagramVolumes &volumes, const StepSequence *steps)
 {
     return writePictureFile(path, format, box,
                             [&](QPainter &painter) { paintDiagram(painter, box, volumes, steps); });

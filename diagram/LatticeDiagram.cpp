@@ -9,10 +9,12 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
+#include <cassert>
 
-void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes, const StepLines *steps)
+void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes,
+                 const StepSequence *steps)
 {
+    assert(volumes.capA >= 1 && volumes.capB >= 1 && volumes.capC >= 1 && volumes.goal >= 1);
     canvas.setBrushColor(clWhite);
     canvas.setPenColor(clWhite);
     // Its border lies outside the picture; the fill makes all of it white.
@@ -27,24 +29,30 @@ void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes, const
 }
 
 void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
-                  const StepLines *steps, std::optional<std::uint64_t> markedStep)
+                  const StepSequence *steps, std::optional<std::uint64_t> markedStep)
 {
     {
         PainterCanvas canvas(painter);
         PB1Paintwmf(canvas, box, volumes, steps);
     }
     const LatticeGeometry geometry(box, volumes.capA);
-    if (markedStep && steps && *markedStep < steps->size() && geometry.hasTriangle())
-        paintStepMark(painter, stepLinePoint(geometry, steps->line(*markedStep)));
+    if (markedStep && steps && *markedStep < steps->size() && geometry.hasTriangle()) {
+        const CanState marked = steps->state(*markedStep);
+        paintStepMark(painter, geometry.StatePoint(marked.A, marked.B));
+    }
 }
 
-QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepLines *steps,
+QSize diagramPixels(QSize box, qreal devicePixelRatio)
+{
+    const QSize pixels = box * devicePixelRatio;
+    return {std::max(1, pixels.width()), std::max(1, pixels.height())};
+}
+
+QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepSequence *steps,
                      qreal devicePixelRatio, std::optional<std::uint64_t> markedStep)
 {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    const QSize pixels(std::max(1, int(std::ceil(box.width() * ratio))),
-                       std::max(1, int(std::ceil(box.height() * ratio))));
-    QImage image(pixels, QImage::Format_RGB32);
+    QImage image(diagramPixels(box, ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
     paintDiagram(painter, box, volumes, steps, markedStep);

@@ -102,7 +102,7 @@ public:
     }
 
     // The diagram as wide as the page, or lower to leave `keep` points below it.
-    void diagram(const DiagramVolumes &volumes, const StepLines *steps, qreal keep)
+    void diagram(const DiagramVolumes &volumes, const StepSequence *steps, qreal keep)
     {
         const qreal scale = std::max(
             0.1, std::min(width() / kDiagramBox.width(), (left() - keep) / kDiagramBox.height()));
@@ -239,7 +239,7 @@ void paintTaskPage(QPainter &painter, QPagedPaintDevice &device, const DiagramVo
 }
 
 void paintAnswerPage(QPainter &painter, QPagedPaintDevice &device, const DiagramVolumes &volumes,
-                     const StepLines *answer)
+                     const StepSequence *answer)
 {
     Page page(painter, device);
     page.title(QStringLiteral("Lösung"));
@@ -316,7 +316,7 @@ QPageLayout worksheetPageLayout()
 }
 
 bool paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const DiagramVolumes &volumes,
-                    const StepLines *answer)
+                    const StepSequence *answer)
 {
     paintTaskPage(painter, device, volumes);
     if (!device.newPage())
@@ -326,7 +326,7 @@ bool paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const DiagramV
 }
 
 std::optional<QString> writeWorksheetPdf(const QString &path, const DiagramVolumes &volumes,
-                                         const StepLines *answer)
+                                         const StepSequence *answer)
 {
     // Replaces an existing file only when complete, as the diagram files do.
     QSaveFile file(path);

@@ -4,7 +4,7 @@
 // of one solution. Printing and PDF share the one painting function.
 
 #include "DiagramVolumes.h"
-#include "StepLines.h"
+#include "StepSequence.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -22,9 +22,9 @@ class QPainter;
 // state), or null when the volumes have none. A long answer lists the steps that fit and says
 // so on the page. Returns false when the second page cannot be begun.
 [[nodiscard]] bool paintWorksheet(QPainter &painter, QPagedPaintDevice &device,
-                                  const DiagramVolumes &volumes, const StepLines *answer);
+                                  const DiagramVolumes &volumes, const StepSequence *answer);
 
 // Writes the worksheet as a PDF of worksheetPageLayout(). Needs a QGuiApplication. Returns the
 // reason when the file cannot be written; an existing file is then left as it was.
 [[nodiscard]] std::optional<QString>
-writeWorksheetPdf(const QString &path, const DiagramVolumes &volumes, const StepLines *answer);
+writeWorksheetPdf(const QString &path, const DiagramVolumes &volumes, const StepSequence *answer);

@@ -90,7 +90,7 @@ void describeControls(QWidget &form)
     }
 }
 
-QString diagramDescription(const DiagramVolumes &v, const StepLines *steps,
+QString diagramDescription(const DiagramVolumes &v, const StepSequence *steps,
                            std::optional<std::uint64_t> markedStep)
 {
     QString text = QStringLiteral("Dreiecksgitter aller Verteilungen für Kanne A %1, Kanne B %2, "

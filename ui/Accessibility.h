@@ -3,7 +3,7 @@
 // summary of the diagram.
 
 #include "DiagramVolumes.h"
-#include "StepLines.h"
+#include "StepSequence.h"
 
 #include <QString>
 #include <cstdint>
@@ -17,5 +17,5 @@ void describeControls(QWidget &form);
 
 // What the diagram shows: the volumes, and with `steps` (may be null) the path's length and
 // end, and the marked step. 0 <= *markedStep < steps->size().
-[[nodiscard]] QString diagramDescription(const DiagramVolumes &volumes, const StepLines *steps,
+[[nodiscard]] QString diagramDescription(const DiagramVolumes &volumes, const StepSequence *steps,
                                          std::optional<std::uint64_t> markedStep);

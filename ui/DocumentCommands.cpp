@@ -53,7 +53,7 @@ void saveDiagram(const DesktopDialogs &dialogs, QSize box,
 }
 
 void saveWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
-                   const StepLines *answer)
+                   const StepSequence *answer)
 {
     const QString title = QStringLiteral("Arbeitsblatt als PDF speichern");
     QString filter = kPdfFilter;
@@ -68,7 +68,7 @@ void saveWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
 }
 
 void printWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
-                    const StepLines *answer)
+                    const StepSequence *answer)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(worksheetPageLayout());

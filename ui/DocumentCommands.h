@@ -4,7 +4,7 @@
 
 #include "DesktopDialogs.h"
 #include "DiagramVolumes.h"
-#include "StepLines.h"
+#include "StepSequence.h"
 
 #include <QSize>
 #include <functional>
@@ -20,6 +20,6 @@ void saveDiagram(const DesktopDialogs &dialogs, QSize box,
 // "Arbeitsblatt als PDF speichern …" and "Arbeitsblatt drucken …": the worksheet for `volumes`
 // with `answer` (may be null) as its answer key.
 void saveWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
-                   const StepLines *answer);
+                   const StepSequence *answer);
 void printWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
-                    const StepLines *answer);
+                    const StepSequence *answer);

@@ -6,6 +6,7 @@
 #include "DocumentCommands.h"
 #include "ListBox.h"
 #include "ListCopy.h"
+#include "ListLines.h"
 #include "MainMenu.h"
 #include "NumberReading.h"
 #include "PaintBox.h"
@@ -216,12 +217,11 @@ std::function<void()> Tform1::guarded(void (Tform1::*handler)())
 
 void Tform1::wireEvents()
 {
+    PaintB1->setRenderer([this](const PaintBox::Key &key) { return renderDiagramImage(key); });
     for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4})
         connect(edit, &QLineEdit::textChanged, this, guarded(&Tform1::rm1Change));
     connect(LBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             guarded(&Tform1::LBox1Click));
-    connect(PaintB1, &PaintBox::imageStale, this,
-            [this] { runHandler(m_errorBox, [this] { renderDiagramImage(); }); });
     connect(m_solutions, &SolutionListModel::readFailed, this,
             [this](const QString &text) { m_errorBox(text); });
     // A step chosen in LBox2 is marked in the diagram; the arrow keys walk the path.
@@ -260,7 +260,7 @@ void Tform1::rm1Change()
     const std::int32_t capB = volumeOf(Edit2);
     const std::int32_t capC = volumeOf(Edit3);
     const std::int32_t goal = volumeOf(Edit4);
-    m_solutions->setSequence(searchSolutions(capA, capB, capC, goal));
+    m_solutions->setSearch([=] { return searchSolutions(capA, capB, capC, goal); });
     PaintB1Paint();
 }
 
@@ -272,16 +272,19 @@ void Tform1::LBox1Click()
     const QModelIndexList selected = LBox1->selectionModel()->selectedIndexes();
     if (!selected.isEmpty()) {
         const std::string line = selected.front().data(Qt::DisplayRole).toString().toStdString();
-        // Without steps (a line that names no target) LBox2 keeps its lines.
-        if (std::unique_ptr<StepLines> steps = solutionSteps(capA, capB, capC, line))
-            m_steps->setSteps(std::move(steps));
+        // A line that names no target leaves LBox2 with its lines.
+        if (const std::optional<CanState> target = readSolutionTarget(line))
+            m_steps->setSteps(solutionSteps(capA, capB, capC, *target));
     }
     PaintB1Paint();
 }
 
 void Tform1::PaintB1Paint()
 {
-    renderDiagramImage();
+    const DiagramVolumes shown = volumes();
+    const std::optional<std::uint64_t> mark = markedStep();
+    PaintB1->setContent({shown, m_steps->revision(), mark});
+    PaintB1->setAccessibleDescription(diagramDescription(shown, m_steps->steps(), mark));
     PaintB1->repaint();
 }
 
@@ -298,45 +301,49 @@ std::optional<std::uint64_t> Tform1::markedStep() const
     return std::uint64_t(selected.front().row());
 }
 
-void Tform1::renderDiagramImage()
+QImage Tform1::renderDiagramImage(const PaintBox::Key &key)
 {
-    const DiagramVolumes shown = volumes();
-    const StepLines *steps = m_steps->steps();
-    const std::optional<std::uint64_t> mark = markedStep();
-    PaintB1->setImage(
-        renderDiagram(PaintB1->size(), shown, steps, PaintB1->devicePixelRatioF(), mark));
-    PaintB1->setAccessibleDescription(diagramDescription(shown, steps, mark));
+    // Called from the paint box's paint: a failure is shown by the error box, the box white.
+    QImage image;
+    runHandler(m_errorBox, [&] {
+        image = renderDiagram(key.size, key.content.volumes, m_steps->steps(), key.devicePixelRatio,
+                              key.content.markedStep);
+    });
+    return image;
 }
 
 void Tform1::saveDiagramFile()
 {
     const QSize box = PaintB1->size();
     const DiagramVolumes shown = volumes();
-    const StepLines *steps = m_steps->steps();
+    const StepSequence *steps = m_steps->steps();
     const std::optional<std::uint64_t> mark = markedStep();
     saveDiagram(m_dialogs, box,
                 [&](QPainter &painter) { paintDiagram(painter, box, shown, steps, mark); });
 }
 
-std::unique_ptr<StepLines> Tform1::worksheetAnswer() const
+std::unique_ptr<StepSequence> Tform1::worksheetAnswer() const
 {
     const QModelIndexList selected = LBox1->selectionModel()->selectedIndexes();
     const QModelIndex line = selected.isEmpty() ? m_solutions->index(0, 0) : selected.front();
     if (!line.isValid())
         return nullptr;
-    return solutionSteps(volumeOf(Edit1), volumeOf(Edit2), volumeOf(Edit3),
-                         line.data(Qt::DisplayRole).toString().toStdString());
+    const std::optional<CanState> target =
+        readSolutionTarget(line.data(Qt::DisplayRole).toString().toStdString());
+    if (!target)
+        return nullptr;
+    return solutionSteps(volumeOf(Edit1), volumeOf(Edit2), volumeOf(Edit3), *target);
 }
 
 void Tform1::saveWorksheetFile()
 {
-    const std::unique_ptr<StepLines> answer = worksheetAnswer();
+    const std::unique_ptr<StepSequence> answer = worksheetAnswer();
     saveWorksheet(m_dialogs, volumes(), answer.get());
 }
 
 void Tform1::printWorksheetPages()
 {
-    const std::unique_ptr<StepLines> answer = worksheetAnswer();
+    const std::unique_ptr<StepSequence> answer = worksheetAnswer();
     printWorksheet(m_dialogs, volumes(), answer.get());
 }
 

@@ -5,6 +5,7 @@
 #include "DesktopDialogs.h"
 #include "ErrorBox.h"
 #include "LatticeDiagram.h"
+#include "PaintBox.h"
 
 #include <QFont>
 #include <QPointer>
@@ -14,7 +15,6 @@
 
 class ListBox;
 class MainMenu;
-class PaintBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -42,7 +42,8 @@ public:
     void rm1Change();
     // The selected solution line changed: its steps into LBox2, the diagram painted at once.
     void LBox1Click();
-    // Makes the diagram for the current volumes and step lines and shows it at once.
+    // Shows the diagram for the current volumes and step lines at once, made anew when they
+    // changed.
     void PaintB1Paint();
 
     // The menu bar; a mode of the window adds its entry to the Ansicht menu.
@@ -52,7 +53,7 @@ private:
     void buildControls();
     void wireEvents();
     void wireMenu();
-    void renderDiagramImage();
+    [[nodiscard]] QImage renderDiagramImage(const PaintBox::Key &key);
     [[nodiscard]] DiagramVolumes volumes() const;
     // The step selected in LBox2, which the diagram marks.
     [[nodiscard]] std::optional<std::uint64_t> markedStep() const;
@@ -64,7 +65,7 @@ private:
     void copyDiagram();
     void showAbout();
     // The steps of the selected solution line, or of the first one; null when there is none.
-    [[nodiscard]] std::unique_ptr<StepLines> worksheetAnswer() const;
+    [[nodiscard]] std::unique_ptr<StepSequence> worksheetAnswer() const;
     [[nodiscard]] std::function<void()> guarded(void (Tform1::*handler)());
 
     ErrorBox m_errorBox;

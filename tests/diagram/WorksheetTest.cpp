@@ -95,7 +95,7 @@ protected:
 
 TEST_F(WorksheetTest, TaskWithBlankDiagramThenAnswerWithPath)
 {
-    const std::unique_ptr<StepLines> steps = solutionSteps(8, 5, 3, "(4,4,0)\t7 Umfüllungen");
+    const std::unique_ptr<StepSequence> steps = solutionSteps(8, 5, 3, CanState{4, 4, 0});
     ASSERT_TRUE(steps);
     const QString pdf = file("sheet.pdf");
     ASSERT_EQ(writeWorksheetPdf(pdf, {8, 5, 3, 4}, steps.get()), std::nullopt);
@@ -120,8 +120,8 @@ TEST_F(WorksheetTest, TaskWithBlankDiagramThenAnswerWithPath)
 TEST_F(WorksheetTest, LongAnswerListsTheStepsThatFitAndSaysSo)
 {
     // Can A passes 2^31 - 1: the run has 2^32 + 1 pours.
-    const std::unique_ptr<StepLines> steps =
-        solutionSteps(2147483647, 4, 2147483646, "(2147483647,0,0)\t4294967297 Umfüllungen");
+    const std::unique_ptr<StepSequence> steps =
+        solutionSteps(2147483647, 4, 2147483646, CanState{2147483647, 0, 0});
     ASSERT_TRUE(steps);
     ASSERT_EQ(steps->size(), 4294967298u);
     const QString pdf = file("long.pdf");

@@ -139,7 +139,7 @@ private:
         return image.pixel(int(p.x() * ratio), int(p.y() * ratio)) & 0xFFFFFFu;
     }
     // The picture without a step mark: what the window showed before it had one.
-    QImage unmarkedDiagram(const StepLines *steps,
+    QImage unmarkedDiagram(const StepSequence *steps,
                            const DiagramVolumes &volumes = {8, 5, 3, 4}) const
     {
         return renderDiagram(PaintB1()->size(), volumes, steps, PaintB1()->devicePixelRatioF());
@@ -329,10 +329,9 @@ private slots:
             // The picture the window shows, path included, at the paint box's size.
             const QImage saved(path);
             QCOMPARE(saved.size(), QSize(713, 685));
-            QCOMPARE(
-                saved.convertToFormat(QImage::Format_RGB32),
-                renderDiagram(QSize(713, 685), {8, 5, 3, 4},
-                              solutionSteps(8, 5, 3, solution(4, 4, 0, 7).toStdString()).get()));
+            QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+                     renderDiagram(QSize(713, 685), {8, 5, 3, 4},
+                                   solutionSteps(8, 5, 3, CanState{4, 4, 0}).get()));
         } else if (suffix == QLatin1String("svg")) {
             const QSvgRenderer svg(path);
             QVERIFY(svg.isValid());
@@ -511,8 +510,7 @@ private slots:
     void stepMark()
     {
         clickRow(LBox1(), 0); // (4,4,0): steps (8,0,0) (3,5,0) (3,2,3) (6,2,0) (6,0,2) ...
-        const std::unique_ptr<StepLines> steps =
-            solutionSteps(8, 5, 3, solution(4, 4, 0, 7).toStdString());
+        const std::unique_ptr<StepSequence> steps = solutionSteps(8, 5, 3, CanState{4, 4, 0});
         // Without a selected step the picture is exactly the one without a mark.
         QCOMPARE(PaintB1()->image(), unmarkedDiagram(steps.get()));
 
