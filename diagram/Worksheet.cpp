@@ -63,18 +63,19 @@ class Page
 public:
     Page(QPainter &painter, const QPagedPaintDevice &device) : m_painter(painter)
     {
-        const qreal unit = device.logicalDpiX() / 72.0;
+        const qreal unitX = device.logicalDpiX() / 72.0;
+        const qreal unitY = device.logicalDpiY() / 72.0;
         m_painter.save();
-        m_painter.scale(unit, device.logicalDpiY() / 72.0);
-        m_area = QRectF(0, 0, device.width() / unit, device.height() * 72.0 / device.logicalDpiY());
-        m_top = 0;
+        m_painter.scale(unitX, unitY);
+        m_size = QSizeF(device.width() / unitX, device.height() / unitY);
     }
     ~Page() { m_painter.restore(); }
     Page(const Page &) = delete;
     Page &operator=(const Page &) = delete;
 
-    [[nodiscard]] qreal width() const { return m_area.width(); }
-    [[nodiscard]] qreal left() const { return m_area.height() - m_top; }
+    [[nodiscard]] qreal width() const { return m_size.width(); }
+    // The height still free below what the page holds.
+    [[nodiscard]] qreal room() const { return m_size.height() - m_top; }
 
     void title(const QString &text, const QString &right = {})
     {
@@ -95,9 +96,9 @@ public:
     {
         m_painter.setPen(Qt::black);
         m_painter.setFont(pageFont(size));
-        const QRectF room(0, m_top, width(), left());
+        const QRectF free(0, m_top, width(), room());
         QRectF used;
-        m_painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, &used);
+        m_painter.drawText(free, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, &used);
         m_top += used.height() + kGap;
     }
 
@@ -105,7 +106,7 @@ public:
     void diagram(const DiagramVolumes &volumes, const StepSequence *steps, qreal keep)
     {
         const qreal scale = std::max(
-            0.1, std::min(width() / kDiagramBox.width(), (left() - keep) / kDiagramBox.height()));
+            0.1, std::min(width() / kDiagramBox.width(), (room() - keep) / kDiagramBox.height()));
         const QSizeF size = QSizeF(kDiagramBox) * scale;
         m_painter.save();
         m_painter.translate((width() - size.width()) / 2, m_top);
@@ -173,7 +174,7 @@ public:
 
 private:
     QPainter &m_painter;
-    QRectF m_area;
+    QSizeF m_size;
     qreal m_top = 0;
 };
 
@@ -233,7 +234,7 @@ void paintTaskPage(QPainter &painter, QPagedPaintDevice &device, const DiagramVo
     const int groups = std::clamp(
         int((page.width() + kGroupGap) / (stepWidth + 3 * valueWidth + kGroupGap)), 1, 3);
     page.diagram(volumes, nullptr, (kMinimumTableRows + 1) * kWritingRowHeight + 2 * kGap);
-    const int rows = std::max(1, int(page.left() / kWritingRowHeight) - 1);
+    const int rows = std::max(1, int(page.room() / kWritingRowHeight) - 1);
     page.stepTable(groups, rows, kWritingRowHeight, stepWidth, valueWidth,
                    [](int line) { return QStringList{QString::number(line)}; });
 }
@@ -271,10 +272,10 @@ void paintAnswerPage(QPainter &painter, QPagedPaintDevice &device, const Diagram
     const auto rowsFor = [](std::uint64_t lines, int groups) {
         return (lines + std::uint64_t(groups) - 1) / std::uint64_t(groups);
     };
-    const int rowsFit = std::max(1, int(page.left() / kPrintedRowHeight) - 1);
+    const int rowsFit = std::max(1, int(page.room() / kPrintedRowHeight) - 1);
     const bool cut = n > std::uint64_t(maxGroups) * std::uint64_t(rowsFit);
     int groups = maxGroups;
-    int rows = std::max(1, int((page.left() - noteHeight) / kPrintedRowHeight) - 1);
+    int rows = std::max(1, int((page.room() - noteHeight) / kPrintedRowHeight) - 1);
     if (!cut) {
         groups = int(std::min<std::uint64_t>(rowsFor(n, rowsFit), std::uint64_t(maxGroups)));
         rows = int(rowsFor(n, groups));
