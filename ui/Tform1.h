@@ -2,6 +2,7 @@
 // The main window: the diagram on the left, the inputs and the two lists on the right. The window
 // keeps no data of its own: every handler reads the edits and the lists again when it runs.
 
+#include "CanState.h"
 #include "DesktopDialogs.h"
 #include "ErrorBox.h"
 #include "LatticeDiagram.h"
@@ -11,14 +12,19 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class ListBox;
 class MainMenu;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class SolutionListModel;
+class SolutionSequence;
+class StepSequence;
 class StepListModel;
 class UpDown;
 
@@ -46,10 +52,31 @@ public:
     // changed.
     void PaintB1Paint();
 
+    // The checkable action "Kürzeste Wege" (Ctrl+K), off at start; the Ansicht menu shows it.
+    [[nodiscard]] QAction *shortestWaysAction() const { return m_shortestWaysAction; }
     // The menu bar; a mode of the window adds its entry to the Ansicht menu.
     [[nodiscard]] MainMenu *menu() const { return m_menu; }
 
+public slots:
+    // On: LBox1 lists the shortest ways, LBox2 and the diagram show a shortest way to the
+    // selected line. Off: the fixed runs as always. Either way the list is made afresh.
+    void setShortestWays(bool on);
+
 private:
+    // Which list LBox1 shows: the one state the mode adds to the window.
+    enum class ListKind
+    {
+        FixedRuns,
+        ShortestWays
+    };
+
+    // The list of the kind shown, and the steps to one of its targets (null: none reach it).
+    [[nodiscard]] std::function<std::unique_ptr<SolutionSequence>()>
+    solutionSearch(std::int32_t capA, std::int32_t capB, std::int32_t capC,
+                   std::int32_t goal) const;
+    [[nodiscard]] std::unique_ptr<StepSequence>
+    stepsTo(std::int32_t capA, std::int32_t capB, std::int32_t capC, const CanState &target) const;
+
     void buildControls();
     void wireEvents();
     void wireMenu();
@@ -74,6 +101,8 @@ private:
     QPointer<QWidget> m_lastFocus; // the control that had the focus last
     SolutionListModel *m_solutions = nullptr;
     StepListModel *m_steps = nullptr;
+    ListKind m_listKind = ListKind::FixedRuns;
+    QAction *m_shortestWaysAction = nullptr;
 
     // The controls, named as the window's design names them.
     PaintBox *PaintB1 = nullptr;

@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -229,6 +231,9 @@ private slots:
             << "&Bearbeiten"
             << "actionCopyDiagram"
             << "&Diagramm kopieren" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+        QTest::newRow("shortest ways") << "&Ansicht"
+                                       << "shortestWaysAction"
+                                       << "&Kürzeste Wege" << QKeySequence(Qt::CTRL | Qt::Key_K);
         QTest::newRow("about") << "&Hilfe"
                                << "actionAbout"
                                << "Ü&ber Kannenspiel" << QKeySequence();
@@ -244,10 +249,13 @@ private slots:
         QCOMPARE(found->text(), text);
         QCOMPARE(found->shortcut(), shortcut);
         QVERIFY(found->isEnabled());
-        const auto *owner = qobject_cast<QMenu *>(found->parent());
-        QVERIFY(owner);
-        QCOMPARE(owner->title(), menu);
-        QVERIFY(owner->menuAction()->isVisible());
+        const QList<QMenu *> menus = m_form->findChildren<QMenu *>();
+        const auto owner = std::find_if(menus.begin(), menus.end(), [&](const QMenu *m) {
+            return m->actions().contains(found);
+        });
+        QVERIFY(owner != menus.end());
+        QCOMPARE((*owner)->title(), menu);
+        QVERIFY((*owner)->menuAction()->isVisible());
     }
 
     void menuBarAboveTheClientArea()
@@ -258,18 +266,25 @@ private slots:
         QCOMPARE(client->size(), QSize(976, 685));
         QCOMPARE(m_form->size(), QSize(976, 685 + bar->height()));
         QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
-        QCOMPARE(QStringList({"&Datei", "&Bearbeiten", "&Hilfe"}), [&] {
-            QStringList titles;
-            for (QAction *entry : bar->actions())
-                if (entry->isVisible())
-                    titles << entry->text();
-            return titles;
-        }());
-        // A mode added to Ansicht shows the menu.
-        auto *mode = new QAction(QStringLiteral("Modus"), m_form.get());
-        control<MainMenu>("MainMenu")->addViewAction(mode);
-        QVERIFY(control<QMenu>("menuAnsicht")->menuAction()->isVisible());
-        QCOMPARE(control<QMenu>("menuAnsicht")->title(), QStringLiteral("&Ansicht"));
+        QStringList titles;
+        for (QAction *entry : bar->actions())
+            if (entry->isVisible())
+                titles << entry->text();
+        QCOMPARE(titles, QStringList({"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"}));
+        // The mode's entry switches the mode.
+        QAction *mode = action("shortestWaysAction");
+        mode->trigger();
+        QVERIFY(mode->isChecked());
+        QCOMPARE(control<QLabel>("Label3")->text(), QStringLiteral("Kürzeste Wege"));
+        mode->trigger();
+        QCOMPARE(control<QLabel>("Label3")->text(), QStringLiteral("Lösungsmöglichkeiten"));
+
+        // An Ansicht menu without entries is not shown; its first entry shows it.
+        MainMenu empty;
+        QVERIFY(!empty.viewMenu()->menuAction()->isVisible());
+        QAction entry(QStringLiteral("Modus"));
+        empty.addViewAction(&entry);
+        QVERIFY(empty.viewMenu()->menuAction()->isVisible());
     }
 
     void menuByKeyboard()
@@ -495,6 +510,25 @@ private slots:
         QVERIFY(pdfPageText(path, 1).contains(QLatin1String("Kanne A fasst 8 Liter")));
         const QString key = pdfPageText(path, 2);
         QVERIFY2(key.contains(answer), qPrintable(key));
+    }
+
+    void worksheetFollowsTheShortestWaysMode()
+    {
+        // 7, 5, 3 and goal 2: the fixed runs reach (0,5,2) in 5 pours, the shortest way in 2.
+        retype("Edit1", "7");
+        retype("Edit4", "2");
+        action("shortestWaysAction")->trigger();
+        const QAbstractItemModel *model = LBox1()->model();
+        int row = 0;
+        while (row < model->rowCount() &&
+               model->index(row, 0).data().toString() != solution(0, 5, 2, 2))
+            ++row;
+        QVERIFY(row < model->rowCount());
+        clickRow(LBox1(), row);
+        m_saveAs = file("shortest.pdf");
+        action("actionSaveWorksheet")->trigger();
+        const QString key = pdfPageText(m_saveAs, 2);
+        QVERIFY2(key.contains(QStringLiteral("(0,5,2) mit 2 Umfüllungen")), qPrintable(key));
     }
 
     void worksheetWithoutSolution()
