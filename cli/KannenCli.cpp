@@ -5,6 +5,7 @@
 #include "NumberReading.h"
 #include "SolutionSearch.h"
 #include "SolutionSteps.h"
+#include "Worksheet.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -82,6 +83,11 @@ const QCommandLineOption
 const QCommandLineOption
     kImageOption("image", "Also write the diagram to FILE: PNG, SVG or PDF by its extension.",
                  "FILE");
+const QCommandLineOption kWorksheetOption(
+    "worksheet",
+    "Also write a worksheet to FILE, a PDF: the task with a blank diagram, then the answer key "
+    "with the path and steps of the picked line (of the first line without --pick).",
+    "FILE");
 const QCommandLineOption
     kSizeOption("size", "Size of the diagram in pixels (default 713x685, as in the window).",
                 "WxH");
@@ -94,10 +100,11 @@ void describeKannen(QCommandLineParser &parser)
         "Prints every reachable distribution that holds GOAL, with its pour count, or with\n"
         "--pick N the steps of the N-th of those lines. Volumes are whole numbers from 1 to\n"
         "2147483647, decimal or hexadecimal ($FF, 0xFF, xFF). With --image it also writes\n"
-        "the lattice diagram the window shows, with the path of the picked line.");
+        "the lattice diagram the window shows, with the path of the picked line; with\n"
+        "--worksheet a two-page worksheet for a class.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption &option :
-         {kHelpOption, kVersionOption, kPickOption, kImageOption, kSizeOption})
+         {kHelpOption, kVersionOption, kPickOption, kImageOption, kSizeOption, kWorksheetOption})
         parser.addOption(option);
     parser.addPositionalArgument("CAPA", "Capacity of can A, which starts full.");
     parser.addPositionalArgument("CAPB", "Capacity of can B (at most CAPA).");
@@ -169,6 +176,12 @@ KannenRequest readKannenRequest(const QStringList &arguments)
                               std::to_string(kMaxDiagramSide));
         request.image->size = *size;
     }
+    if (parser.isSet(kWorksheetOption)) {
+        const QString path = parser.value(kWorksheetOption);
+        if (diagramFormatOf(path) != DiagramFormat::Pdf)
+            return usageError("--worksheet: " + quotedPath(path) + " does not end in .pdf");
+        request.worksheet = path;
+    }
     if (parser.isSet(kPickOption)) {
         const QString pickText = parser.value(kPickOption);
         request.pick = strictVolume(pickText.toStdString());
@@ -202,11 +215,41 @@ bool writeImage(const KannenRequest &request, const StepSequence *steps, std::os
     return true;
 }
 
+// Written before any line is printed, as the image is. `answer` is the steps of the answer key,
+// null when there is no solution.
+bool writeWorksheet(const KannenRequest &request, const StepSequence *answer, std::ostream &err)
+{
+    if (!request.worksheet)
+        return true;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        err << "kannen: --worksheet needs a graphical application object\n";
+        return false;
+    }
+    const std::optional<QString> failure = writeWorksheetPdf(
+        *request.worksheet, {request.capA, request.capB, request.capC, request.goal}, answer);
+    if (failure) {
+        err << "kannen: cannot write " << quotedPath(*request.worksheet) << ": "
+            << failure->toStdString() << '\n';
+        return false;
+    }
+    return true;
+}
+
 int printList(const KannenRequest &request, SolutionSequence &solutions, std::ostream &out,
               std::ostream &err)
 {
     if (!writeImage(request, nullptr, err))
         return KannenFailure;
+    if (request.worksheet) {
+        // The answer key shows the first line, read from a search of its own: `solutions` is
+        // still to be printed.
+        const std::optional<Solution> first =
+            searchSolutions(request.capA, request.capB, request.capC, request.goal)->next();
+        const std::unique_ptr<StepSequence> answer =
+            first ? solutionSteps(request.capA, request.capB, request.capC, first->state) : nullptr;
+        if (!writeWorksheet(request, answer.get(), err))
+            return KannenFailure;
+    }
     bool any = false;
     while (const std::optional<Solution> solution = solutions.next()) {
         any = true;
@@ -234,7 +277,7 @@ int printSteps(const KannenRequest &request, SolutionSequence &solutions, std::o
     }
     const std::unique_ptr<StepSequence> steps =
         picked ? solutionSteps(request.capA, request.capB, request.capC, picked->state) : nullptr;
-    if (!writeImage(request, steps.get(), err))
+    if (!writeImage(request, steps.get(), err) || !writeWorksheet(request, steps.get(), err))
         return KannenFailure;
     if (steps) {
         for (std::uint64_t i = 0; i < steps->size(); ++i) {

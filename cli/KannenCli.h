@@ -24,7 +24,7 @@ struct KannenRequest
 {
     enum class Action
     {
-        Run,        // print the list, or the steps of `pick`, and write `image`
+        Run,        // print the list, or the steps of `pick`, and write `image` and `worksheet`
         Help,       // print `text`
         Version,    // print the version
         UsageError, // `text` is the message
@@ -44,6 +44,10 @@ struct KannenRequest
     std::int32_t goal = 1;
     std::optional<std::int32_t> pick; // the 1-based solution line, >= 1
     std::optional<Image> image;
+    std::optional<QString> worksheet; // a PDF file
+
+    // Images and worksheets are painted: they need a QGuiApplication.
+    [[nodiscard]] bool paints() const { return image || worksheet; }
 };
 
 // Reads `arguments` (the program name first, as QCoreApplication::arguments() gives them). Needs
@@ -51,7 +55,7 @@ struct KannenRequest
 [[nodiscard]] KannenRequest readKannenRequest(const QStringList &arguments);
 
 // Runs `request`. Results go to `out`, messages to `err`; on a usage error nothing reaches
-// `out`. Writing an image needs a QGuiApplication.
+// `out`. Writing an image or a worksheet needs a QGuiApplication.
 [[nodiscard]] int runKannen(const KannenRequest &request, std::ostream &out, std::ostream &err);
 
 // Both in one: reads `arguments`, then runs them.

@@ -25,9 +25,10 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const KannenRequest request = readKannenRequest(arguments);
-    // Only a diagram needs fonts and painting; it is drawn off screen, so no display is used.
+    // Only a diagram or a worksheet needs fonts and painting; they are drawn off screen, so no
+    // display is used.
     std::unique_ptr<QCoreApplication> app;
-    if (request.image) {
+    if (request.paints()) {
         qInstallMessageHandler(keepOnlyErrors);
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);

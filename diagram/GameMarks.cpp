@@ -13,11 +13,12 @@ void paintGameMarks(Canvas &canvas, const LatticeGeometry &geometry, const CanSt
                     std::span<const CanState> targets)
 {
     canvas.setPenStyle(PenStyle::psSolid);
-    canvas.setPenWidth(kGameRingWidth);
+    canvas.setPenWidth(kTargetRingWidth);
     canvas.setBrushStyle(BrushStyle::bsClear);
     canvas.setPenColor(clTeal);
     for (const CanState &target : targets)
         ring(canvas, geometry.StatePoint(target.A, target.B), kTargetRingRadius);
+    canvas.setPenWidth(kCurrentRingWidth);
     canvas.setPenColor(clFuchsia);
     ring(canvas, geometry.StatePoint(current.A, current.B), kCurrentRingRadius);
 }

@@ -16,17 +16,18 @@
 inline constexpr QRgb clFuchsia = qRgb(255, 0, 255);
 inline constexpr QRgb clTeal = qRgb(0, 128, 128);
 
-// Ring radii in pixels, from the point to the middle of the ring's line, and the line's width:
-// both run clear of a path disc's rim, 14 pixels from the point; the current state's ring also
-// clear of the ring that marks a step chosen in the step list.
-inline constexpr int kCurrentRingRadius = 24;
-inline constexpr int kTargetRingRadius = 17;
-inline constexpr int kGameRingWidth = 3;
+// Ring radii in pixels, from the point to the middle of the ring's line, and the lines' widths:
+// both rings run clear of a path disc's rim, 14 pixels from the point, and of the red ring of a
+// step chosen in the step list, 18 to 20 pixels out.
+inline constexpr int kTargetRingRadius = 16;
+inline constexpr int kTargetRingWidth = 2;
+inline constexpr int kCurrentRingRadius = 23;
+inline constexpr int kCurrentRingWidth = 3;
 // A click chooses the nearest target within this many pixels of its point.
 inline constexpr int kTargetClickRadius = 20;
 
 // Rings `current` in fuchsia and every state of `targets` in teal. Leaves the brush clear and the
-// pen solid, kGameRingWidth wide.
+// pen solid, kCurrentRingWidth wide.
 void paintGameMarks(Canvas &canvas, const LatticeGeometry &geometry, const CanState &current,
                     std::span<const CanState> targets);
 

@@ -5,6 +5,7 @@
 #include "LatticeGeometry.h"
 #include "PainterCanvas.h"
 #include "SolutionPath.h"
+#include "StepMark.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -28,10 +29,20 @@ void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes,
 }
 
 void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
-                  const StepSequence *steps)
+                  const StepSequence *steps, std::optional<std::uint64_t> markedStep,
+                  const DiagramOverlay &overlay)
 {
-    PainterCanvas canvas(painter);
-    PB1Paintwmf(canvas, box, volumes, steps);
+    const LatticeGeometry geometry(box, volumes.capA);
+    {
+        PainterCanvas canvas(painter);
+        PB1Paintwmf(canvas, box, volumes, steps);
+        if (overlay && geometry.hasTriangle())
+            overlay(canvas, geometry);
+    }
+    if (markedStep && steps && *markedStep < steps->size() && geometry.hasTriangle()) {
+        const CanState marked = steps->state(*markedStep);
+        paintStepMark(painter, geometry.StatePoint(marked.A, marked.B));
+    }
 }
 
 QSize diagramPixels(QSize box, qreal devicePixelRatio)
@@ -41,13 +52,14 @@ QSize diagramPixels(QSize box, qreal devicePixelRatio)
 }
 
 QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepSequence *steps,
-                     qreal devicePixelRatio)
+                     qreal devicePixelRatio, std::optional<std::uint64_t> markedStep,
+                     const DiagramOverlay &overlay)
 {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QImage image(diagramPixels(box, ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    paintDiagram(painter, box, volumes, steps);
+    paintDiagram(painter, box, volumes, steps, markedStep, overlay);
     painter.end();
     return image;
 }

@@ -6,14 +6,12 @@
 #include "LatticeGeometry.h"
 #include "ListBox.h"
 #include "PaintBox.h"
-#include "PainterCanvas.h"
 #include "StepListModel.h"
 
 #include <QAction>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QToolButton>
@@ -69,8 +67,9 @@ void GameMode::createActions()
                            QStringLiteral("Neu"), QKeySequence::New);
     m_hint = makeAction(this, "actionHint", QStringLiteral("Tipp"), QStringLiteral("Tipp"),
                         QKeySequence(Qt::Key_H));
-    for (QAction *action : {m_undo, m_redo, m_restart, m_hint}) {
+    for (QAction *action : commands()) {
         action->setEnabled(false);
+        action->setVisible(false);
         form->addAction(action);
     }
     connect(m_undo, &QAction::triggered, this, [this] {
@@ -147,8 +146,10 @@ void GameMode::enter()
     m_gamePanel->show();
     m_controls.stepsCaption->setText(
         QStringLiteral("Gespielte Schritte\nKanne  A          B          C"));
-    for (QAction *action : {m_undo, m_redo, m_restart, m_hint})
+    for (QAction *action : commands()) {
+        action->setVisible(true);
         action->setEnabled(true);
+    }
     for (QShortcut *shortcut : m_pourKeys)
         shortcut->setEnabled(true);
     newGame();
@@ -162,8 +163,10 @@ GameMode::Before GameMode::leave()
     m_note = {};
     for (QShortcut *shortcut : m_pourKeys)
         shortcut->setEnabled(false);
-    for (QAction *action : {m_undo, m_redo, m_restart, m_hint})
+    for (QAction *action : commands()) {
         action->setEnabled(false);
+        action->setVisible(false);
+    }
     m_gamePanel->hide();
     m_controls.solutionsCaption->show();
     m_controls.solutions->show();
@@ -244,19 +247,16 @@ void GameMode::showGame()
     m_repaint();
 }
 
-void GameMode::paintMarks(QImage &diagram, QSize box) const
+DiagramOverlay GameMode::marks() const
 {
     if (!m_game)
-        return;
+        return {};
     std::vector<CanState> targets;
     for (const PouringGame::Move &move : m_game->moves())
         targets.push_back(move.to);
-    const LatticeGeometry geometry(box, m_game->capacities().A);
-    if (!geometry.hasTriangle())
-        return;
-    QPainter painter(&diagram);
-    PainterCanvas canvas(painter);
-    paintGameMarks(canvas, geometry, m_game->state(), targets);
+    return [current = m_game->state(), targets](Canvas &canvas, const LatticeGeometry &geometry) {
+        paintGameMarks(canvas, geometry, current, targets);
+    };
 }
 
 bool GameMode::eventFilter(QObject *watched, QEvent *event)

@@ -8,6 +8,7 @@
 
 #include "DiagramVolumes.h"
 #include "GameTexts.h"
+#include "LatticeDiagram.h"
 #include "PouringGame.h"
 
 #include <QObject>
@@ -15,6 +16,7 @@
 #include <QSize>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Canvas;
 class CansView;
@@ -55,6 +57,11 @@ public:
     [[nodiscard]] QAction *redoAction() const { return m_redo; }
     [[nodiscard]] QAction *restartAction() const { return m_restart; }
     [[nodiscard]] QAction *hintAction() const { return m_hint; }
+    // Undo, redo, "Neu beginnen" and "Tipp", shown and working only while the mode is on.
+    [[nodiscard]] std::vector<QAction *> commands() const
+    {
+        return {m_undo, m_redo, m_restart, m_hint};
+    }
 
     [[nodiscard]] bool isActive() const { return m_game.has_value(); }
     [[nodiscard]] const PouringGame *game() const { return m_game ? &*m_game : nullptr; }
@@ -73,8 +80,9 @@ public:
     // The volumes changed during play: a new game.
     void newGame();
 
-    // Rings the current state and the targets on a picture of the diagram of `box` pixels.
-    void paintMarks(QImage &diagram, QSize box) const;
+    // The rings of the current state and the targets, for the diagram's picture; nothing while
+    // the mode is off.
+    [[nodiscard]] DiagramOverlay marks() const;
 
     // Pours, if the mode is on and the pour moves something; the window then shows the result.
     bool pour(Pour pour);

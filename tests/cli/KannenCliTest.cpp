@@ -308,6 +308,10 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"SizeSigned",
                      {"8", "5", "3", "4", "--image", "d.png", "--size=+7x7"},
                      "--size: '+7x7'"},
+        RejectedCase{"WorksheetNotAPdf",
+                     {"8", "5", "3", "4", "--worksheet", "w.png"},
+                     "--worksheet: 'w.png' does not end in .pdf"},
+        RejectedCase{"WorksheetWithoutFile", {"8", "5", "3", "4", "--worksheet"}, "worksheet"},
         RejectedCase{"ImagePickPastLastLine",
                      {"8", "5", "3", "4", "--pick", "4", "--image", "d.png"},
                      "no solution line 4"}),
@@ -407,6 +411,7 @@ TEST(KannenHelpTest, NamesTheArgumentsAndOptions)
     EXPECT_THAT(outcome.out, HasSubstr("--pick <N>"));
     EXPECT_THAT(outcome.out, HasSubstr("--image <FILE>"));
     EXPECT_THAT(outcome.out, HasSubstr("--size <WxH>"));
+    EXPECT_THAT(outcome.out, HasSubstr("--worksheet <FILE>"));
 }
 
 // The program chooses its application object by the request: only an image needs the
@@ -422,6 +427,9 @@ TEST(KannenImageTest, OnlyAnImageNeedsTheGraphicalApplication)
     EXPECT_FALSE(writesImage({"kannen", "8", "5", "3", "4", "--pick", "1"}));
     EXPECT_FALSE(writesImage({"kannen", "--", "--image", "5", "3", "4"}));
     EXPECT_FALSE(writesImage({"--image"})); // the program's own name
+    // A worksheet is painted too.
+    EXPECT_TRUE(readKannenRequest({"kannen", "8", "5", "3", "4", "--worksheet", "w.pdf"}).paints());
+    EXPECT_FALSE(readKannenRequest({"kannen", "8", "5", "3", "4"}).paints());
 }
 
 TEST(KannenRequestTest, ReadsEverythingOnce)
@@ -551,6 +559,37 @@ TEST_F(KannenImageFileTest, FailedWriteLeavesTheOldFile)
     }
     ASSERT_EQ(runProgram({"8", "5", "3", "4", "--image", file("d.png")}).status, 0);
     EXPECT_EQ(QImage(qfile("d.png")).size(), QSize(713, 685));
+}
+
+// The worksheet's answer key shows the picked line, or the first one; the lines are printed as
+// usual.
+TEST_F(KannenImageFileTest, WorksheetOfThePickedLine)
+{
+    const auto text = [](const QString &pdf, int page) {
+        QProcess process;
+        const QString number = QString::number(page);
+        process.start(QStringLiteral(KANNEN_PDFTOTEXT), {"-f", number, "-l", number, pdf, "-"});
+        process.waitForFinished(60000);
+        return QString::fromUtf8(process.readAllStandardOutput()).simplified().toStdString();
+    };
+    const Outcome picked =
+        runProgram({"8", "5", "3", "4", "--pick", "3", "--worksheet", file("w.pdf")});
+    EXPECT_EQ(picked.status, 0) << picked.err;
+    EXPECT_EQ(picked.out, runProgram({"8", "5", "3", "4", "--pick", "3"}).out);
+    EXPECT_THAT(text(qfile("w.pdf"), 1), HasSubstr("Kanne A fasst 8 Liter"));
+    EXPECT_THAT(text(qfile("w.pdf"), 2), HasSubstr("(1,4,3) mit 6 Umfüllungen"));
+    EXPECT_THAT(text(qfile("w.pdf"), 3), IsEmpty()); // two pages
+
+    const Outcome first = runProgram({"8", "5", "3", "4", "--worksheet", file("W.PDF")});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, runProgram({"8", "5", "3", "4"}).out);
+    EXPECT_THAT(text(qfile("W.PDF"), 2), HasSubstr("(4,4,0) mit 7 Umfüllungen"));
+
+    const std::string missing = file("missing-folder/w.pdf");
+    const Outcome failed = runProgram({"8", "5", "3", "4", "--worksheet", missing});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_THAT(failed.out, IsEmpty());
+    EXPECT_EQ(failed.err.rfind("kannen: cannot write '" + missing + "': ", 0), 0u) << failed.err;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
@@ -159,6 +160,18 @@ private slots:
         typePour("ab");
         QCOMPARE(LBox2()->model()->rowCount(), 0);
         QVERIFY(!control<QAction>("actionUndoPour")->isEnabled());
+        // The Ansicht menu holds the mode; its commands show only while it is on.
+        const QMenu *view = control<QMenu>("menuAnsicht");
+        QVERIFY(view->actions().contains(toggle()));
+        for (const char *name :
+             {"actionUndoPour", "actionRedoPour", "actionRestartGame", "actionHint"}) {
+            QVERIFY(view->actions().contains(control<QAction>(name)));
+            QVERIFY(!control<QAction>(name)->isVisible());
+        }
+        toggle()->setChecked(true);
+        QVERIFY(control<QAction>("actionHint")->isVisible());
+        QCOMPARE(control<QAction>("actionUndoPour")->shortcut(), QKeySequence(QKeySequence::Undo));
+        QCOMPARE(control<QAction>("actionRedoPour")->shortcut(), QKeySequence(QKeySequence::Redo));
     }
 
     void enteringStartsAGame()
@@ -271,14 +284,32 @@ private slots:
     void leavingGivesTheWindowBack()
     {
         clickRow(LBox1(), 1);
+        clickRow(LBox2(), 3); // with the step mark
         const WindowShot before = shot();
         QCOMPARE(before.steps.size(), 8);
+        QCOMPARE(before.step, 3);
         toggle()->setChecked(true);
         typePour("abbcca");
         QTest::mouseClick(control<QToolButton>("actionHintButton"), Qt::LeftButton);
         toggle()->setChecked(false);
         compareShots(shot(), before);
         QVERIFY(!control<QWidget>("GamePanel")->isVisible());
+    }
+
+    void leavingTheShortestWaysAsTheyWere()
+    {
+        QAction *shortest = control<QAction>("shortestWaysAction");
+        shortest->setChecked(true);
+        clickRow(LBox1(), 0);
+        const WindowShot before = shot();
+        toggle()->setChecked(true);
+        // The game hides the list; its kind stays until the game ends.
+        QVERIFY(!shortest->isEnabled());
+        typePour("ac");
+        toggle()->setChecked(false);
+        QVERIFY(shortest->isEnabled());
+        QVERIFY(shortest->isChecked());
+        compareShots(shot(), before);
     }
 
     void leavingAfterNewVolumes()

@@ -37,30 +37,49 @@ std::optional<QSize> parseDiagramSize(const QString &text)
     return QSize(width, height);
 }
 
-std::optional<QString> writeDiagramFile(const QString &path, DiagramFormat format, QSize box,
-                                        const DiagramVolumes &volumes, const StepSequence *steps)
+std::optional<QString> commitFile(QSaveFile &file, const QByteArray &bytes)
 {
-    // Written to a new file beside `path` that replaces it only once it is complete: on any
-    // failure an older file of that name stays as it was and the new one is removed. Opened
-    // before the picture is made, so every format fails the same way and early.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, a short write comes back here (QSaveFile's own buffer would lose it at the
+    // commit); it sets no error, but writing the rest again gives the reason, a full disk.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
+        if (now <= 0)
+            return file.errorString();
+        written += now;
+    }
+    if (!file.commit())
         return file.errorString();
-    // The writers pass over a short write to a file (the SVG and PDF writers do): they write
-    // into memory, and the file takes the whole document in one checked write.
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
+    return std::nullopt;
+}
+
+std::optional<QString> writePictureFile(const QString &path, DiagramFormat format, QSize box,
+                                        const std::function<void(QPainter &)> &paint)
+{
+    // Written to a temporary file beside the target that replaces it only when complete, so a
+    // failure leaves an existing file as it was. Opened before anything is painted, so every
+    // format fails the same way and early. The picture is made in memory, since the writers
+    // would not notice a short write.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
 
     switch (format) {
     case DiagramFormat::Png: {
-        QImageWriter writer(&document, "png");
-        if (!writer.write(renderDiagram(box, volumes, steps)))
+        QImage image(box, QImage::Format_RGB32);
+        QPainter painter(&image);
+        paint(painter);
+        painter.end();
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(image))
             return writer.errorString();
         break;
     }
     case DiagramFormat::Svg: {
         QSvgGenerator generator;
-        generator.setOutputDevice(&document);
+        generator.setOutputDevice(&buffer);
         generator.setSize(box);
         generator.setViewBox(QRect(QPoint(0, 0), box));
         generator.setResolution(96);
@@ -68,32 +87,32 @@ std::optional<QString> writeDiagramFile(const QString &path, DiagramFormat forma
         QPainter painter;
         if (!painter.begin(&generator))
             return QStringLiteral("cannot paint the SVG document");
-        paintDiagram(painter, box, volumes, steps);
+        paint(painter);
         painter.end();
         break;
     }
     case DiagramFormat::Pdf: {
-        QPdfWriter writer(&document);
+        QPdfWriter writer(&buffer);
         writer.setResolution(96);
         writer.setPageSize(QPageSize(QSizeF(box) * 72.0 / 96.0, QPageSize::Point, QString(),
                                      QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(QStringLiteral("Kannenspiel"));
-        writer.setCreator(QStringLiteral("kannen"));
+        writer.setCreator(QStringLiteral("Kannenspiel"));
         QPainter painter;
         if (!painter.begin(&writer))
             return QStringLiteral("cannot paint the PDF document");
-        paintDiagram(painter, box, volumes, steps);
+        paint(painter);
         painter.end();
         break;
     }
     }
-    // Flushed before commit(), which here does not see a failure of its own final flush; a short
-    // direct write leaves no error set, so it gets a reason of its own.
-    if (file.write(document.data()) != document.size())
-        return file.error() != QFileDevice::NoError ? file.errorString()
-                                                    : QStringLiteral("short write (disk full?)");
-    if (!file.flush() || !file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return commitFile(file, buffer.data());
+}
+
+std::optional<QString> writeDiagramFile(const QString &path, DiagramFormat format, QSize box,
+                                        const DiagramVolumes &volumes, const StepSequence *steps)
+{
+    return writePictureFile(path, format, box,
+                            [&](QPainter &painter) { paintDiagram(painter, box, volumes, steps); });
 }
