@@ -9,12 +9,20 @@
 CansView::CansView(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Kannen"));
 }
 
 void CansView::setCans(const Capacities &caps, const CanState &state)
 {
     m_caps = caps;
     m_state = state;
+    setAccessibleDescription(QStringLiteral("A %1 von %2, B %3 von %4, C %5 von %6")
+                                 .arg(state.A)
+                                 .arg(caps.A)
+                                 .arg(state.B)
+                                 .arg(caps.B)
+                                 .arg(state.C)
+                                 .arg(caps.C));
     render();
     update();
 }

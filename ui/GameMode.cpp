@@ -110,14 +110,15 @@ void GameMode::buildPanel()
 {
     m_gamePanel = new QWidget(m_controls.panel);
     m_gamePanel->setObjectName(QStringLiteral("GamePanel"));
+    m_gamePanel->setAccessibleName(QStringLiteral("Selbst umfüllen"));
     m_gamePanel->setGeometry(kGamePanelGeometry);
     const int width = kGamePanelGeometry.width();
-    const QAction *actions[] = {m_undo, m_redo, m_restart, m_hint};
-    const int count = int(std::size(actions));
+    const std::vector<QAction *> actions = commands();
+    const int count = int(actions.size());
     for (int i = 0; i < count; ++i) {
         auto *button = new QToolButton(m_gamePanel);
         button->setObjectName(actions[i]->objectName() + QStringLiteral("Button"));
-        button->setDefaultAction(const_cast<QAction *>(actions[i]));
+        button->setDefaultAction(actions[i]);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         const int left = i * width / count;
         button->setGeometry(left, 0, (i + 1) * width / count - left - (i + 1 < count ? 3 : 0),

@@ -18,12 +18,10 @@
 #include <optional>
 #include <vector>
 
-class Canvas;
 class CansView;
 class ListBox;
 class PaintBox;
 class QAction;
-class QImage;
 class QLabel;
 class QPlainTextEdit;
 class QShortcut;
