@@ -1,0 +1,44 @@
+#pragma once
+// A diagram that kannen asks kannen-render to draw. It crosses the process boundary as a fixed
+// list of arguments that only these two programs read: kannen has checked every value before.
+
+#include "CanState.h"
+#include "DiagramOptions.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct RenderJob
+{
+    enum class Ways
+    {
+        FixedRuns,
+        Shortest
+    };
+    // The target of the picked solution line and which ways lead there.
+    struct Picked
+    {
+        CanState target;
+        Ways ways = Ways::FixedRuns;
+
+        friend bool operator==(const Picked &, const Picked &) = default;
+    };
+
+    std::string path;
+    DiagramSize size;
+    std::int32_t capA = 1; // each volume >= 1
+    std::int32_t capB = 1;
+    std::int32_t capC = 1;
+    std::int32_t goal = 1;
+    std::optional<Picked> picked; // no path in the diagram without one
+
+    friend bool operator==(const RenderJob &, const RenderJob &) = default;
+};
+
+// The arguments of kannen-render for `job`, after the program name.
+[[nodiscard]] std::vector<std::string> renderArguments(const RenderJob &job);
+// The job back from those arguments, or nothing when they are not such a list.
+[[nodiscard]] std::optional<RenderJob>
+readRenderArguments(const std::vector<std::string> &arguments);
