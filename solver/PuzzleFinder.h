@@ -49,6 +49,8 @@ struct PuzzleQuery
     std::int32_t maxCapacity = 15; // 1 <= maxCapacity <= kMaxFinderCapacity
     std::uint64_t fewestPours = 1; // fewestPours <= mostPours
     std::uint64_t mostPours = std::numeric_limits<std::uint64_t>::max();
+
+    friend bool operator==(const PuzzleQuery &, const PuzzleQuery &) = default;
 };
 
 // Searches every triple 1 <= capB, capC <= capA <= maxCapacity (a larger capB or capC behaves as
