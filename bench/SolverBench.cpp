@@ -3,6 +3,7 @@
 //
 //   cmake --preset bench && cmake --build --preset bench && build/bench/bench/kannen_bench
 
+#include "LiteralReference.h"
 #include "PouringCycle.h"
 #include "SolutionSearch.h"
 #include "SolutionSteps.h"
@@ -48,14 +49,14 @@ BENCHMARK(literalSearch)->Arg(15)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrose
 // One pass takes about half a minute; capA = 10^6 would take days.
 BENCHMARK(literalSearch)->Arg(10000)->Iterations(1)->Unit(benchmark::kMicrosecond);
 
-// Builds the cycle and writes every line of the list.
+// Builds the cycle and produces every solution of the list.
 void cycleSearch(benchmark::State &state)
 {
     const Volumes v = volumesFor(state.range(0));
     std::size_t lines = 0;
     for (auto _ : state) {
         const std::unique_ptr<SolutionSequence> list = searchSolutions(v.a, v.b, v.c, v.goal);
-        while (std::optional<std::string> line = list->next()) {
+        while (std::optional<Solution> line = list->next()) {
             benchmark::DoNotOptimize(line);
             ++lines;
         }
@@ -85,12 +86,12 @@ BENCHMARK(cycleSetUp)
     ->Arg(2147483647)
     ->Unit(benchmark::kNanosecond);
 
-// One line of an edge list of about 2^31 lines (goal = capB at the largest volumes).
+// One solution of an edge list of about 2^31 (goal = capB at the largest volumes).
 void edgeListNextLine(benchmark::State &state)
 {
     const std::unique_ptr<SolutionSequence> list = searchSolutions(2147483647, 4, 2147483646, 4);
     for (auto _ : state) {
-        std::optional<std::string> line = list->next();
+        std::optional<Solution> line = list->next();
         benchmark::DoNotOptimize(line);
     }
 }
@@ -126,11 +127,10 @@ BENCHMARK(literalStepLine)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMicros
 void cycleStepLine(benchmark::State &state)
 {
     const Volumes v = volumesFor(state.range(0));
-    const std::string selected = solutionLine({v.a, 0, 0}, 0);
     std::mt19937_64 random(3);
     for (auto _ : state) {
-        const std::unique_ptr<StepLines> steps = solutionSteps(v.a, v.b, v.c, selected);
-        benchmark::DoNotOptimize(steps->line(random() % steps->size()));
+        const std::unique_ptr<StepSequence> steps = solutionSteps(v.a, v.b, v.c, {v.a, 0, 0});
+        benchmark::DoNotOptimize(stepLine(steps->state(random() % steps->size())));
     }
 }
 BENCHMARK(cycleStepLine)
@@ -144,11 +144,11 @@ BENCHMARK(cycleStepLine)
 // A step line of the longest list there is (2^32 + 2 lines), the list already made.
 void longestStepListLine(benchmark::State &state)
 {
-    const std::unique_ptr<StepLines> steps =
-        solutionSteps(2147483647, 4, 2147483646, "(2147483647,0,0)\t4294967297 Umfüllungen");
+    const std::unique_ptr<StepSequence> steps =
+        solutionSteps(2147483647, 4, 2147483646, {2147483647, 0, 0});
     std::mt19937_64 random(9);
     for (auto _ : state)
-        benchmark::DoNotOptimize(steps->line(random() % steps->size()));
+        benchmark::DoNotOptimize(stepLine(steps->state(random() % steps->size())));
 }
 BENCHMARK(longestStepListLine)->Unit(benchmark::kNanosecond);
 

@@ -2,13 +2,14 @@
 
 #include "LatticeDiagram.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSvgGenerator>
 
 std::optional<DiagramFormat> diagramFormatOf(const QString &path)
@@ -37,23 +38,29 @@ std::optional<QSize> parseDiagramSize(const QString &text)
 }
 
 std::optional<QString> writeDiagramFile(const QString &path, DiagramFormat format, QSize box,
-                                        const DiagramVolumes &volumes, const StepLines *steps)
+                                        const DiagramVolumes &volumes, const StepSequence *steps)
 {
-    // Opened here rather than by the writers, so every format fails the same way and early.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written to a new file beside `path` that replaces it only once it is complete: on any
+    // failure an older file of that name stays as it was and the new one is removed. Opened
+    // before the picture is made, so every format fails the same way and early.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
+    // The writers pass over a short write to a file (the SVG and PDF writers do): they write
+    // into memory, and the file takes the whole document in one checked write.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
 
     switch (format) {
     case DiagramFormat::Png: {
-        QImageWriter writer(&file, "png");
+        QImageWriter writer(&document, "png");
         if (!writer.write(renderDiagram(box, volumes, steps)))
             return writer.errorString();
         break;
     }
     case DiagramFormat::Svg: {
         QSvgGenerator generator;
-        generator.setOutputDevice(&file);
+        generator.setOutputDevice(&document);
         generator.setSize(box);
         generator.setViewBox(QRect(QPoint(0, 0), box));
         generator.setResolution(96);
@@ -66,7 +73,7 @@ std::optional<QString> writeDiagramFile(const QString &path, DiagramFormat forma
         break;
     }
     case DiagramFormat::Pdf: {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&document);
         writer.setResolution(96);
         writer.setPageSize(QPageSize(QSizeF(box) * 72.0 / 96.0, QPageSize::Point, QString(),
                                      QPageSize::ExactMatch));
@@ -81,8 +88,12 @@ std::optional<QString> writeDiagramFile(const QString &path, DiagramFormat forma
         break;
     }
     }
-    if (!file.flush())
+    // Flushed before commit(), which here does not see a failure of its own final flush; a short
+    // direct write leaves no error set, so it gets a reason of its own.
+    if (file.write(document.data()) != document.size())
+        return file.error() != QFileDevice::NoError ? file.errorString()
+                                                    : QStringLiteral("short write (disk full?)");
+    if (!file.flush() || !file.commit())
         return file.errorString();
-    file.close();
     return std::nullopt;
 }

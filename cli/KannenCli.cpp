@@ -1,6 +1,7 @@
 #include "KannenCli.h"
 
 #include "DiagramFile.h"
+#include "ListLines.h"
 #include "NumberReading.h"
 #include "SolutionSearch.h"
 #include "SolutionSteps.h"
@@ -54,10 +55,12 @@ std::string quotedPath(const QString &path)
     return quoted(path, 4096);
 }
 
-int usageError(std::ostream &err, const std::string &message)
+KannenRequest usageError(const std::string &message)
 {
-    err << "kannen: " << message << '\n';
-    return KannenUsageError;
+    KannenRequest request;
+    request.action = KannenRequest::Action::UsageError;
+    request.text = message;
+    return request;
 }
 
 // QCommandLineParser words its errors as sentences ("Unknown option 'x'."); as the tail of our
@@ -70,6 +73,36 @@ std::string parserError(const QString &errorText)
     if (!text.isEmpty())
         text[0] = text[0].toLower();
     return printable(text, 200) + " (see 'kannen --help')";
+}
+
+const QCommandLineOption kHelpOption({"h", "help"}, "Show this help and exit.");
+const QCommandLineOption kVersionOption("version", "Show the version and exit.");
+const QCommandLineOption
+    kPickOption("pick", "Print the steps of solution line N (1-based) instead of the list.", "N");
+const QCommandLineOption
+    kImageOption("image", "Also write the diagram to FILE: PNG, SVG or PDF by its extension.",
+                 "FILE");
+const QCommandLineOption
+    kSizeOption("size", "Size of the diagram in pixels (default 713x685, as in the window).",
+                "WxH");
+
+// The parser with kannen's options and arguments; its help text is kannen's help.
+void describeKannen(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        "Solves the three-can pouring puzzle: can A starts full, B and C empty.\n"
+        "Prints every reachable distribution that holds GOAL, with its pour count, or with\n"
+        "--pick N the steps of the N-th of those lines. Volumes are whole numbers from 1 to\n"
+        "2147483647, decimal or hexadecimal ($FF, 0xFF, xFF). With --image it also writes\n"
+        "the lattice diagram the window shows, with the path of the picked line.");
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const QCommandLineOption &option :
+         {kHelpOption, kVersionOption, kPickOption, kImageOption, kSizeOption})
+        parser.addOption(option);
+    parser.addPositionalArgument("CAPA", "Capacity of can A, which starts full.");
+    parser.addPositionalArgument("CAPB", "Capacity of can B (at most CAPA).");
+    parser.addPositionalArgument("CAPC", "Capacity of can C (at most CAPA).");
+    parser.addPositionalArgument("GOAL", "The volume one can is to hold.");
 }
 
 int outputFailure(std::ostream &err)
@@ -86,151 +119,159 @@ bool writeLine(std::ostream &out, const std::string &line)
 
 } // namespace
 
-bool kannenWritesImage(const QStringList &arguments)
-{
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        if (argument == QLatin1String("--"))
-            break;
-        for (const char *spelling : {"--image", "-image"}) {
-            if (argument == QLatin1String(spelling) ||
-                argument.startsWith(QLatin1String(spelling) + QLatin1Char('=')))
-                return true;
-        }
-    }
-    return false;
-}
-
-int runKannen(const QStringList &arguments, std::ostream &out, std::ostream &err)
+KannenRequest readKannenRequest(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Solves the three-can pouring puzzle: can A starts full, B and C empty.\n"
-        "Prints every reachable distribution that holds GOAL, with its pour count, or with\n"
-        "--pick N the steps of the N-th of those lines. Volumes are whole numbers from 1 to\n"
-        "2147483647, decimal or hexadecimal ($FF, 0xFF, xFF). With --image it also writes\n"
-        "the lattice diagram the window shows, with the path of the picked line.");
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption helpOption({"h", "help"}, "Show this help and exit.");
-    const QCommandLineOption versionOption("version", "Show the version and exit.");
-    const QCommandLineOption pickOption(
-        "pick", "Print the steps of solution line N (1-based) instead of the list.", "N");
-    const QCommandLineOption imageOption(
-        "image", "Also write the diagram to FILE: PNG, SVG or PDF by its extension.", "FILE");
-    const QCommandLineOption sizeOption(
-        "size", "Size of the diagram in pixels (default 713x685, as in the window).", "WxH");
-    parser.addOption(helpOption);
-    parser.addOption(versionOption);
-    parser.addOption(pickOption);
-    parser.addOption(imageOption);
-    parser.addOption(sizeOption);
-    parser.addPositionalArgument("CAPA", "Capacity of can A, which starts full.");
-    parser.addPositionalArgument("CAPB", "Capacity of can B (at most CAPA).");
-    parser.addPositionalArgument("CAPC", "Capacity of can C (at most CAPA).");
-    parser.addPositionalArgument("GOAL", "The volume one can is to hold.");
-
+    describeKannen(parser);
     if (!parser.parse(arguments))
-        return usageError(err, parserError(parser.errorText()));
-    if (parser.isSet(helpOption)) {
-        out << parser.helpText().toStdString();
-        return out.flush() ? KannenOk : outputFailure(err);
+        return usageError(parserError(parser.errorText()));
+    KannenRequest request;
+    if (parser.isSet(kHelpOption)) {
+        request.action = KannenRequest::Action::Help;
+        return request;
     }
-    if (parser.isSet(versionOption)) {
-        out << "kannen " << KANNEN_VERSION << '\n';
-        return out.flush() ? KannenOk : outputFailure(err);
+    if (parser.isSet(kVersionOption)) {
+        request.action = KannenRequest::Action::Version;
+        return request;
     }
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() < 4)
-        return usageError(err, std::string("missing argument ") + kVolumeNames[positional.size()] +
-                                   " (" + kUsage + ")");
+        return usageError(std::string("missing argument ") + kVolumeNames[positional.size()] +
+                          " (" + kUsage + ")");
     if (positional.size() > 4)
-        return usageError(err,
-                          "unexpected argument " + quoted(positional[4]) + " (" + kUsage + ")");
-
-    std::int32_t volumes[4];
+        return usageError("unexpected argument " + quoted(positional[4]) + " (" + kUsage + ")");
+    std::int32_t *const volumes[4] = {&request.capA, &request.capB, &request.capC, &request.goal};
     for (int i = 0; i < 4; ++i) {
         const std::optional<std::int32_t> volume = strictVolume(positional[i].toStdString());
         if (!volume)
-            return usageError(err, std::string(kVolumeNames[i]) + ": " + quoted(positional[i]) +
-                                       " is not a volume (a whole number from 1 to 2147483647)");
-        volumes[i] = *volume;
+            return usageError(std::string(kVolumeNames[i]) + ": " + quoted(positional[i]) +
+                              " is not a volume (a whole number from 1 to 2147483647)");
+        *volumes[i] = *volume;
     }
-    // Plain names rather than a structured binding: lambdas below capture them.
-    const std::int32_t capA = volumes[0];
-    const std::int32_t capB = volumes[1];
-    const std::int32_t capC = volumes[2];
-    const std::int32_t goal = volumes[3];
 
-    const QString imagePath = parser.value(imageOption);
-    std::optional<DiagramFormat> imageFormat;
-    QSize imageSize(713, 685);
-    if (parser.isSet(imageOption)) {
-        imageFormat = diagramFormatOf(imagePath);
-        if (!imageFormat)
-            return usageError(err, "--image: " + quotedPath(imagePath) +
-                                       " does not end in .png, .svg or .pdf");
+    if (parser.isSet(kImageOption)) {
+        const QString path = parser.value(kImageOption);
+        const std::optional<DiagramFormat> format = diagramFormatOf(path);
+        if (!format)
+            return usageError("--image: " + quotedPath(path) +
+                              " does not end in .png, .svg or .pdf");
+        request.image = KannenRequest::Image{path, *format};
     }
-    if (parser.isSet(sizeOption)) {
-        if (!imageFormat)
-            return usageError(err, "--size needs --image");
-        const QString sizeText = parser.value(sizeOption);
+    if (parser.isSet(kSizeOption)) {
+        if (!request.image)
+            return usageError("--size needs --image");
+        const QString sizeText = parser.value(kSizeOption);
         const std::optional<QSize> size = parseDiagramSize(sizeText);
         if (!size)
-            return usageError(err, "--size: " + quoted(sizeText) +
-                                       " is not WxH with whole numbers from 1 to " +
-                                       std::to_string(kMaxDiagramSide));
-        imageSize = *size;
+            return usageError("--size: " + quoted(sizeText) +
+                              " is not WxH with whole numbers from 1 to " +
+                              std::to_string(kMaxDiagramSide));
+        request.image->size = *size;
     }
-    // Written before any line is printed, so a failure leaves standard output empty.
-    const auto writeImage = [&](const StepLines *steps) {
-        if (!imageFormat)
-            return true;
-        if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            err << "kannen: --image needs a graphical application object\n";
-            return false;
-        }
-        const std::optional<QString> failure =
-            writeDiagramFile(imagePath, *imageFormat, imageSize, {capA, capB, capC, goal}, steps);
-        if (failure) {
-            err << "kannen: cannot write " << quotedPath(imagePath) << ": "
-                << failure->toStdString() << '\n';
-            return false;
-        }
+    if (parser.isSet(kPickOption)) {
+        const QString pickText = parser.value(kPickOption);
+        request.pick = strictVolume(pickText.toStdString());
+        if (!request.pick)
+            return usageError("--pick: " + quoted(pickText) + " is not a line number (1 or more)");
+    }
+    request.action = KannenRequest::Action::Run;
+    return request;
+}
+
+namespace {
+
+// Written before any line is printed, so a failure leaves standard output empty.
+bool writeImage(const KannenRequest &request, const StepSequence *steps, std::ostream &err)
+{
+    if (!request.image)
         return true;
-    };
-
-    std::unique_ptr<SolutionSequence> solutions = searchSolutions(capA, capB, capC, goal);
-    if (!parser.isSet(pickOption)) {
-        if (!writeImage(nullptr))
-            return KannenFailure;
-        while (std::optional<std::string> line = solutions->next()) {
-            if (!writeLine(out, *line))
-                return outputFailure(err);
-        }
-        return out.flush() ? KannenOk : outputFailure(err);
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        err << "kannen: --image needs a graphical application object\n";
+        return false;
     }
+    const KannenRequest::Image &image = *request.image;
+    const std::optional<QString> failure =
+        writeDiagramFile(image.path, image.format, image.size,
+                         {request.capA, request.capB, request.capC, request.goal}, steps);
+    if (failure) {
+        err << "kannen: cannot write " << quotedPath(image.path) << ": " << failure->toStdString()
+            << '\n';
+        return false;
+    }
+    return true;
+}
 
-    const QString pickText = parser.value(pickOption);
-    const std::optional<std::int32_t> pick = strictVolume(pickText.toStdString());
-    if (!pick)
-        return usageError(err, "--pick: " + quoted(pickText) + " is not a line number (1 or more)");
+int printList(const KannenRequest &request, SolutionSequence &solutions, std::ostream &out,
+              std::ostream &err)
+{
+    if (!writeImage(request, nullptr, err))
+        return KannenFailure;
+    bool any = false;
+    while (const std::optional<Solution> solution = solutions.next()) {
+        any = true;
+        if (!writeLine(out, solutionLine(*solution)))
+            return outputFailure(err);
+    }
+    if (!any && !writeLine(out, std::string(kNoSolutionLine)))
+        return outputFailure(err);
+    return out.flush() ? KannenOk : outputFailure(err);
+}
+
+int printSteps(const KannenRequest &request, SolutionSequence &solutions, std::ostream &out,
+               std::ostream &err)
+{
     // Lines before the picked one are skipped in one step, not produced.
-    const auto before = static_cast<std::uint64_t>(*pick - 1);
-    std::optional<std::string> picked;
-    if (solutions->skip(before) == before)
-        picked = solutions->next();
-    if (!picked)
-        return usageError(err, "--pick: there is no solution line " + std::to_string(*pick));
-
-    const std::unique_ptr<StepLines> steps = solutionSteps(capA, capB, capC, *picked);
-    if (!writeImage(steps.get()))
+    const auto before = static_cast<std::uint64_t>(*request.pick - 1);
+    std::optional<Solution> picked;
+    if (solutions.skip(before) == before)
+        picked = solutions.next();
+    // A list without solutions shows one line, which names no target: its steps are none.
+    const bool noSolutionLine = *request.pick == 1 && !picked;
+    if (!picked && !noSolutionLine) {
+        err << "kannen: --pick: there is no solution line " << *request.pick << '\n';
+        return KannenUsageError;
+    }
+    const std::unique_ptr<StepSequence> steps =
+        picked ? solutionSteps(request.capA, request.capB, request.capC, picked->state) : nullptr;
+    if (!writeImage(request, steps.get(), err))
         return KannenFailure;
     if (steps) {
         for (std::uint64_t i = 0; i < steps->size(); ++i) {
-            if (!writeLine(out, steps->line(i)))
+            if (!writeLine(out, stepLine(steps->state(i))))
                 return outputFailure(err);
         }
     }
     return out.flush() ? KannenOk : outputFailure(err);
+}
+
+} // namespace
+
+int runKannen(const KannenRequest &request, std::ostream &out, std::ostream &err)
+{
+    switch (request.action) {
+    case KannenRequest::Action::UsageError:
+        err << "kannen: " << request.text << '\n';
+        return KannenUsageError;
+    case KannenRequest::Action::Help: {
+        QCommandLineParser parser;
+        describeKannen(parser);
+        out << parser.helpText().toStdString();
+        return out.flush() ? KannenOk : outputFailure(err);
+    }
+    case KannenRequest::Action::Version:
+        out << "kannen " << KANNEN_VERSION << '\n';
+        return out.flush() ? KannenOk : outputFailure(err);
+    case KannenRequest::Action::Run:
+        break;
+    }
+    const std::unique_ptr<SolutionSequence> solutions =
+        searchSolutions(request.capA, request.capB, request.capC, request.goal);
+    return request.pick ? printSteps(request, *solutions, out, err)
+                        : printList(request, *solutions, out, err);
+}
+
+int runKannen(const QStringList &arguments, std::ostream &out, std::ostream &err)
+{
+    return runKannen(readKannenRequest(arguments), out, err);
 }

@@ -24,9 +24,10 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    const KannenRequest request = readKannenRequest(arguments);
     // Only a diagram needs fonts and painting; it is drawn off screen, so no display is used.
     std::unique_ptr<QCoreApplication> app;
-    if (kannenWritesImage(arguments)) {
+    if (request.image) {
         qInstallMessageHandler(keepOnlyErrors);
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
@@ -35,7 +36,7 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setApplicationName("kannen");
     try {
-        return runKannen(QCoreApplication::arguments(), std::cout, std::cerr);
+        return runKannen(request, std::cout, std::cerr);
     } catch (const std::bad_alloc &) {
         // A list too long for memory ends with a message, not with an abort and a core dump.
         std::cerr << "kannen: out of memory\n";

@@ -9,4 +9,6 @@ struct DiagramVolumes
     std::int32_t capB = 1;
     std::int32_t capC = 1;
     std::int32_t goal = 1;
+
+    friend bool operator==(const DiagramVolumes &, const DiagramVolumes &) = default;
 };

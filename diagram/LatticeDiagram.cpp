@@ -8,10 +8,12 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
+#include <cassert>
 
-void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes, const StepLines *steps)
+void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes,
+                 const StepSequence *steps)
 {
+    assert(volumes.capA >= 1 && volumes.capB >= 1 && volumes.capC >= 1 && volumes.goal >= 1);
     canvas.setBrushColor(clWhite);
     canvas.setPenColor(clWhite);
     // Its border lies outside the picture; the fill makes all of it white.
@@ -26,19 +28,23 @@ void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes, const
 }
 
 void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
-                  const StepLines *steps)
+                  const StepSequence *steps)
 {
     PainterCanvas canvas(painter);
     PB1Paintwmf(canvas, box, volumes, steps);
 }
 
-QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepLines *steps,
+QSize diagramPixels(QSize box, qreal devicePixelRatio)
+{
+    const QSize pixels = box * devicePixelRatio;
+    return {std::max(1, pixels.width()), std::max(1, pixels.height())};
+}
+
+QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepSequence *steps,
                      qreal devicePixelRatio)
 {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    const QSize pixels(std::max(1, int(std::ceil(box.width() * ratio))),
-                       std::max(1, int(std::ceil(box.height() * ratio))));
-    QImage image(pixels, QImage::Format_RGB32);
+    QImage image(diagramPixels(box, ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
     paintDiagram(painter, box, volumes, steps);

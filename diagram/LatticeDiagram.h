@@ -4,7 +4,7 @@
 
 #include "Canvas.h"
 #include "DiagramVolumes.h"
-#include "StepLines.h"
+#include "StepSequence.h"
 
 #include <QImage>
 #include <QSize>
@@ -14,14 +14,19 @@ class QPainter;
 // Paints the whole diagram of a paint box of `box` pixels onto `canvas`, which starts as a new
 // canvas: background, lattice, overflow regions, outline, goal lines, letters, captions and,
 // for `steps` (may be null or empty), the numbered path.
-void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes, const StepLines *steps);
+void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes,
+                 const StepSequence *steps);
 
 // The same on any active painter, in logical pixels: for vector devices (SVG, PDF).
 void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
-                  const StepLines *steps);
+                  const StepSequence *steps);
+
+// The device pixels of a box of `box` logical pixels at `devicePixelRatio` (> 0): each side
+// rounded to the nearest pixel, as Qt maps a widget's size onto the screen, and at least 1.
+[[nodiscard]] QSize diagramPixels(QSize box, qreal devicePixelRatio);
 
 // The picture of a paint box of `box` logical pixels, composed off screen. The image has
-// box × devicePixelRatio pixels (rounded up) and carries that ratio, so it stays sharp on a
+// diagramPixels(box, devicePixelRatio) pixels and carries that ratio, so it stays sharp on a
 // high-density screen.
-[[nodiscard]] QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepLines *steps,
-                                   qreal devicePixelRatio = 1.0);
+[[nodiscard]] QImage renderDiagram(QSize box, const DiagramVolumes &volumes,
+                                   const StepSequence *steps, qreal devicePixelRatio = 1.0);

@@ -1,29 +1,17 @@
 #include "SolutionPath.h"
 
-#include "NumberReading.h"
-
 #include <QRect>
 #include <algorithm>
+#include <cassert>
 #include <numeric>
 #include <vector>
 
 namespace {
 
-// The text before the next TAB, dropped with the TAB; without a TAB the piece is empty and
-// nothing is dropped.
-std::string_view takePiece(std::string_view &rest)
+QPoint pointOfStep(const LatticeGeometry &g, const StepSequence &steps, std::uint64_t i)
 {
-    const std::size_t tab = rest.find('\t');
-    if (tab == std::string_view::npos)
-        return {};
-    const std::string_view piece = rest.substr(0, tab);
-    rest.remove_prefix(tab + 1);
-    return piece;
-}
-
-QPoint pointOfStep(const LatticeGeometry &g, const StepLines &steps, std::uint64_t i)
-{
-    return stepLinePoint(g, steps.line(i));
+    const CanState state = steps.state(i);
+    return g.StatePoint(state.A, state.B);
 }
 
 void paintConnection(Canvas &canvas, QPoint from, QPoint to)
@@ -166,6 +154,7 @@ std::vector<bool> visibleMarkers(Canvas &canvas, const std::vector<std::uint64_t
 
 int markerDiscHalfWidth(int dy)
 {
+    assert(-14 <= dy && dy <= 14);
     // The pixels whose centres lie within sqrt(14 × 14 + 10) of the disc's centre: the rim of
     // the box (x - 14, y - 14, x + 15, y + 15) passes 14 pixels from it.
     int half = 0;
@@ -174,15 +163,7 @@ int markerDiscHalfWidth(int dy)
     return half;
 }
 
-QPoint stepLinePoint(const LatticeGeometry &g, std::string_view line)
-{
-    line.remove_prefix(line.empty() ? 0 : 1); // the leading TAB
-    const std::int32_t A = ParseInteger(takePiece(line)).value;
-    const std::int32_t B = ParseInteger(takePiece(line)).value;
-    return g.StatePoint(A, B);
-}
-
-void paintSolutionPath(Canvas &canvas, const LatticeGeometry &g, const StepLines *steps)
+void paintSolutionPath(Canvas &canvas, const LatticeGeometry &g, const StepSequence *steps)
 {
     if (!steps || steps->size() == 0)
         return;

@@ -5,10 +5,9 @@
 
 #include "Canvas.h"
 #include "LatticeGeometry.h"
-#include "StepLines.h"
+#include "StepSequence.h"
 
 #include <cstdint>
-#include <string_view>
 
 // Paths up to this many steps are drawn step by step in full; discs that later discs cover
 // wholly are left out, which changes no pixel.
@@ -19,13 +18,10 @@ inline constexpr std::uint64_t kFullPathSteps = 2048;
 inline constexpr std::uint64_t kPathTailSteps = 1024;
 inline constexpr std::uint64_t kPathSampledPours = 1024;
 
-// The point of one step line (TAB A TAB B TAB C): A and B read as ParseInteger reads them, a
-// missing TAB giving an empty piece, so a line of the runs lands on its lattice point.
-[[nodiscard]] QPoint stepLinePoint(const LatticeGeometry &geometry, std::string_view line);
-
 // The marker disc of a path point p covers, in row p.y + dy (-14 <= dy <= 14), the pixels from
 // p.x - half to p.x + half; the disc a canvas draws for it is that one, to the pixel.
 [[nodiscard]] int markerDiscHalfWidth(int dy);
 
-// Draws nothing for no lines or null. Expects the font name set; sets the size to 12.
-void paintSolutionPath(Canvas &canvas, const LatticeGeometry &geometry, const StepLines *steps);
+// Draws nothing for no steps or null; each disc stands on its state's lattice point. Expects the
+// font name set; sets the size to 12.
+void paintSolutionPath(Canvas &canvas, const LatticeGeometry &geometry, const StepSequence *steps);

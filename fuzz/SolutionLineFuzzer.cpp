@@ -3,9 +3,11 @@
 // of an arbitrary line for small capacities against the two literal pouring runs.
 
 #include "FuzzCheck.h"
+#include "ListLines.h"
+#include "LiteralReference.h"
 #include "NumberReading.h"
-#include "SolutionSearch.h"
 #include "SolutionSteps.h"
+#include "StateOutput.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,11 +15,6 @@
 #include <string_view>
 
 namespace {
-
-std::ostream &operator<<(std::ostream &os, const CanState &s)
-{
-    return os << '(' << s.A << ',' << s.B << ',' << s.C << ')';
-}
 
 // The reading as the steps handler describes it, with 1-based positions: p is the position of
 // the separator, 0 without one; the number is the first p - 1 characters (none when p <= 1),
@@ -56,7 +53,7 @@ void checkReading(std::string_view line)
 // comes back without its sign.
 void checkRoundTrip(const CanState &state, std::uint64_t pours)
 {
-    const std::string line = solutionLine(state, pours);
+    const std::string line = solutionLine({state, pours});
     const std::optional<CanState> target = readSolutionTarget(line);
     FUZZ_CHECK(target && *target == *expectedTarget(line), "line " << shown(line));
     if (state.C >= 0)
@@ -66,19 +63,19 @@ void checkRoundTrip(const CanState &state, std::uint64_t pours)
 // Small capacities keep the literal runs short; the target may be anything the line says.
 void checkSteps(std::int32_t capA, std::int32_t capB, std::int32_t capC, std::string_view line)
 {
-    const auto steps = solutionSteps(capA, capB, capC, line);
+    // A line that names no target leaves the step list as it is.
     const std::optional<CanState> target = readSolutionTarget(line);
-    FUZZ_CHECK(bool(steps) == target.has_value(), "line " << shown(line));
-    if (!steps)
+    if (!target)
         return;
+    const std::unique_ptr<StepSequence> steps = solutionSteps(capA, capB, capC, *target);
     const StepList expected = literalSolutionSteps(capA, capB, capC, *target);
     FUZZ_CHECK(steps->size() == expected.size(),
                "capacities " << capA << ',' << capB << ',' << capC << ", line " << shown(line)
                              << ": " << steps->size() << " steps, expected " << expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        FUZZ_CHECK(steps->line(i) == expected[i], "capacities " << capA << ',' << capB << ','
-                                                                << capC << ", line " << shown(line)
-                                                                << ": step " << i);
+        FUZZ_CHECK(stepLine(steps->state(i)) == expected[i],
+                   "capacities " << capA << ',' << capB << ',' << capC << ", line " << shown(line)
+                                 << ": step " << i);
         FUZZ_CHECK(steps->state(i) == readStepLine(expected[i]), "step " << i);
     }
 }

@@ -2,19 +2,15 @@
 // and every line stepLine writes back to its own state.
 
 #include "FuzzCheck.h"
+#include "ListLines.h"
 #include "NumberReading.h"
-#include "SolutionSteps.h"
+#include "StateOutput.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace {
-
-std::ostream &operator<<(std::ostream &os, const CanState &s)
-{
-    return os << '(' << s.A << ',' << s.B << ',' << s.C << ')';
-}
 
 // Drop the first character; A is the text up to the next TAB (empty without one) and the text
 // up to and including that TAB goes; B likewise; C is what is left.

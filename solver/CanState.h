@@ -13,5 +13,6 @@ struct CanState
     friend bool operator==(const CanState &, const CanState &) = default;
 };
 
-// TAB A TAB B TAB C, decimal, nothing after the last number: one line of a step list.
+// TAB A TAB B TAB C, decimal, nothing after the last number: one line of a step list. The
+// literal runs write their steps in this form, so it stays beside the state.
 [[nodiscard]] std::string stepLine(const CanState &state);

@@ -1,11 +1,13 @@
 #include "OrbitArithmetic.h"
 
+#include <cassert>
 #include <utility>
 
 namespace orbit {
 
 u64 inverseMod(u64 x, u64 n)
 {
+    assert(n >= 1);
     // Extended Euclid on signed 128-bit values: the coefficients stay below n in size.
     __int128 r0 = static_cast<__int128>(n);
     __int128 r1 = static_cast<__int128>(x % n);
@@ -27,6 +29,7 @@ u64 inverseMod(u64 x, u64 n)
 
 std::optional<u64> firstHit(u64 x, u64 m, u64 lo, u64 hi)
 {
+    assert(m >= 1 && lo <= hi && hi < m);
     x %= m;
     if (lo == 0)
         return 0;
@@ -46,6 +49,7 @@ std::optional<u64> firstHit(u64 x, u64 m, u64 lo, u64 hi)
 
 u128 floorSum(u64 n64, u64 m64, u64 a64, u64 b64)
 {
+    assert(m64 >= 1);
     u128 n = n64;
     u128 m = m64;
     u128 a = a64;

@@ -3,6 +3,7 @@
 #include "OrbitArithmetic.h"
 
 #include <algorithm>
+#include <cassert>
 #include <numeric>
 
 using orbit::mulMod;
@@ -14,6 +15,7 @@ PouringCycle::PouringCycle(std::int32_t capA, std::int32_t capB, std::int32_t ca
       m_g(std::gcd(u64(capB), u64(capC))), m_n(m_m / m_g),
       m_inverse(orbit::inverseMod(u64(capC) / m_g, m_n))
 {
+    assert(1 <= capB && capB <= capA && 1 <= capC && capC <= capA);
     const u64 b = u64(m_b);
     const u64 c = u64(m_c);
     // A flip needs a cut sum s with capA - capC < s < capB; two rotations later such an s sits in

@@ -1,76 +1,18 @@
 #include "SolutionSearch.h"
 
 #include "PouringCycle.h"
-#include "TargetSolver.h"
 
 #include <algorithm>
-
-std::string solutionLine(const CanState &target, std::uint64_t pours)
-{
-    // Appended piece by piece: a chain of operator+ trips a false -Wrestrict in GCC 12 at -O3.
-    std::string line;
-    line.reserve(64);
-    line += '(';
-    line += std::to_string(target.A);
-    line += ',';
-    line += std::to_string(target.B);
-    line += ',';
-    line += std::to_string(target.C);
-    line += ")\t";
-    line += std::to_string(pours);
-    line += " Umfüllungen";
-    return line;
-}
-
-std::vector<std::string> literalSolutionLines(std::int32_t capA, std::int32_t capB,
-                                                std::int32_t capC, std::int32_t goal)
-{
-    std::vector<std::string> lines;
-    StepList first;
-    StepList second;
-    if (capA >= capB && capA >= capC) {
-        for (std::int32_t A = capA; A >= 0; --A) {
-            for (std::int32_t B = capB; B >= 0; --B) {
-                const std::int32_t C = capA - A - B;
-                if (C < 0 || C > capC)
-                    continue;
-                if (A != goal && B != goal && C != goal)
-                    continue;
-                const CanState target{A, B, C};
-                const int pours = SolveTarget(capA, capB, capC, target, first, second);
-                if (pours > 0)
-                    lines.push_back(solutionLine(target, static_cast<std::uint64_t>(pours)));
-            }
-        }
-    }
-    if (lines.empty())
-        lines.emplace_back(kNoSolutionLine);
-    return lines;
-}
+#include <cassert>
+#include <vector>
 
 namespace {
 
-class ListedSolutions final : public SolutionSequence
+// Capacities above capA: the runs never come back to the start, so nothing is listed.
+class NoSolutions final : public SolutionSequence
 {
 public:
-    explicit ListedSolutions(std::vector<std::string> lines) : m_lines(std::move(lines)) {}
-
-    std::optional<std::string> next() override
-    {
-        if (m_next == m_lines.size())
-            return std::nullopt;
-        return std::move(m_lines[m_next++]);
-    }
-
-private:
-    std::vector<std::string> m_lines;
-    std::size_t m_next = 0;
-};
-
-struct Solution
-{
-    CanState state;
-    std::uint64_t pours = 0;
+    std::optional<Solution> next() override { return std::nullopt; }
 };
 
 // The order of the list: A falling, then B falling.
@@ -225,36 +167,21 @@ public:
     CycleSolutions(const CycleSolutions &) = delete;
     CycleSolutions &operator=(const CycleSolutions &) = delete;
 
-    std::optional<std::string> next() override
+    std::optional<Solution> next() override
     {
-        if (m_phase == Phase::Done)
-            return std::nullopt;
         const Source source = firstSource();
-        if (source == Source::None) {
-            const bool empty = m_phase == Phase::Fresh;
-            m_phase = Phase::Done;
-            if (empty)
-                return std::string(kNoSolutionLine);
+        if (source == Source::None)
             return std::nullopt;
-        }
-        m_phase = Phase::Listing;
-        const Solution solution = take(source);
-        return solutionLine(solution.state, solution.pours);
+        return take(source);
     }
 
     std::uint64_t skip(std::uint64_t count) override
     {
-        if (count == 0 || m_phase == Phase::Done)
+        if (count == 0)
             return 0;
         const std::uint64_t total = countAbove(-1);
-        if (m_phase == Phase::Fresh && total == 0) {
-            m_phase = Phase::Done; // the one line kNoSolutionLine
-            return 1;
-        }
-        m_phase = Phase::Listing;
         if (count >= total) {
             dropAbove(-1);
-            m_phase = Phase::Done;
             return total;
         }
         // The lines still to come are ordered by A falling: find the A of the line `count`
@@ -276,12 +203,6 @@ public:
     }
 
 private:
-    enum class Phase
-    {
-        Fresh,
-        Listing,
-        Done
-    };
     enum class Source
     {
         None,
@@ -357,7 +278,6 @@ private:
     std::size_t m_nextPoint = 0;
     std::optional<EdgeStream> m_bEdge;
     std::optional<EdgeStream> m_cEdge;
-    Phase m_phase = Phase::Fresh;
 };
 
 } // namespace
@@ -365,8 +285,8 @@ private:
 std::unique_ptr<SolutionSequence> searchSolutions(std::int32_t capA, std::int32_t capB,
                                                   std::int32_t capC, std::int32_t goal)
 {
+    assert(capA >= 1 && capB >= 1 && capC >= 1 && goal >= 1);
     if (capA < capB || capA < capC)
-        return std::make_unique<ListedSolutions>(
-            std::vector<std::string>{std::string(kNoSolutionLine)});
+        return std::make_unique<NoSolutions>();
     return std::make_unique<CycleSolutions>(capA, capB, capC, goal);
 }

@@ -84,10 +84,11 @@ QRect ListBox::visualRect(const QModelIndex &index) const
 {
     if (!index.isValid() || index.parent() != rootIndex())
         return {};
-    // Rows far outside the viewport get a rectangle far outside it, not an overflowing one.
-    constexpr qint64 kFar = 1 << 20;
-    const qint64 offset = std::clamp<qint64>(qint64(index.row()) - topRow(), -kFar, kFar);
-    return {0, int(offset * m_itemHeight), viewport()->width(), m_itemHeight};
+    // Rows far outside the viewport get a rectangle far outside it, not an overflowing one: the
+    // offset in pixels is taken in 64 bits and held within a range whose rectangles fit an int.
+    constexpr qint64 kFar = qint64(1) << 30;
+    const qint64 y = std::clamp((qint64(index.row()) - topRow()) * m_itemHeight, -kFar, kFar);
+    return {0, int(y), viewport()->width(), int(std::min<qint64>(m_itemHeight, kFar))};
 }
 
 void ListBox::scrollTo(const QModelIndex &index, ScrollHint hint)

@@ -78,3 +78,13 @@ std::int32_t ReadVolume(std::string_view text)
     const ParsedInteger parsed = ParseInteger(text);
     return parsed.complete && parsed.value >= 1 ? parsed.value : 1;
 }
+
+std::string_view takePiece(std::string_view &rest, char separator)
+{
+    const std::size_t p = rest.find(separator);
+    if (p == std::string_view::npos)
+        return {};
+    const std::string_view piece = rest.substr(0, p);
+    rest.remove_prefix(p + 1);
+    return piece;
+}

@@ -1,6 +1,6 @@
 #pragma once
-// Reading volumes and list pieces from text. Pure functions, no Qt, so the solver, the diagram
-// and the command-line companion share them and they can be tested and fuzzed alone.
+// Reading volumes and list pieces from text. Pure functions, no Qt, so the window, the
+// command-line companion and the line readers share them and they can be tested and fuzzed alone.
 
 #include <cstdint>
 #include <string_view>
@@ -19,3 +19,8 @@ struct ParsedInteger
 // The volume an edit holding `text` stands for: its value when that is a complete integer of at
 // least 1, otherwise 1. Never less than 1.
 [[nodiscard]] std::int32_t ReadVolume(std::string_view text);
+
+// Cuts `rest` at the first `separator`: returns the text before it and drops that text with the
+// separator; without a separator the piece is empty and nothing is dropped. The one way the
+// list lines are cut into the pieces ParseInteger reads.
+[[nodiscard]] std::string_view takePiece(std::string_view &rest, char separator);

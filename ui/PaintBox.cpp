@@ -9,21 +9,29 @@ PaintBox::PaintBox(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PaintBox::setImage(QImage image)
+void PaintBox::setRenderer(Renderer renderer)
 {
-    m_image = std::move(image);
+    m_renderer = std::move(renderer);
+    m_imageKey.reset();
 }
 
-bool PaintBox::imageFits() const
+void PaintBox::setContent(const Content &content)
 {
-    return !m_image.isNull() && m_image.devicePixelRatio() == devicePixelRatioF() &&
-           m_image.deviceIndependentSize().toSize() == size();
+    m_content = content;
+}
+
+PaintBox::Key PaintBox::currentKey() const
+{
+    return {size(), devicePixelRatioF(), m_content};
 }
 
 void PaintBox::paintEvent(QPaintEvent *event)
 {
-    if (!imageFits())
-        emit imageStale();
+    const Key key = currentKey();
+    if (!m_imageKey || !(*m_imageKey == key)) {
+        m_image = m_renderer ? m_renderer(key) : QImage();
+        m_imageKey = key;
+    }
     QPainter painter(this);
     if (m_image.isNull()) {
         painter.fillRect(event->rect(), Qt::white);

@@ -1,30 +1,56 @@
 #pragma once
-// The area the diagram is shown in. It shows a picture made elsewhere and only copies it when
-// it is painted.
+// The area the diagram is shown in. It keeps the last picture with the key it was made for and
+// makes a new one, through the renderer it is given, only when a paint finds the key changed.
+
+#include "DiagramVolumes.h"
 
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
 
 class PaintBox : public QWidget
 {
     Q_OBJECT
 public:
+    // What a picture shows besides its size: the volumes and which step list (by revision).
+    struct Content
+    {
+        DiagramVolumes volumes;
+        std::uint64_t stepsRevision = 0;
+
+        friend bool operator==(const Content &, const Content &) = default;
+    };
+    // Everything a picture depends on.
+    struct Key
+    {
+        QSize size;
+        qreal devicePixelRatio = 0;
+        Content content;
+
+        friend bool operator==(const Key &, const Key &) = default;
+    };
+    // Makes the picture for a key: size() logical pixels at its ratio. A null image shows white.
+    using Renderer = std::function<QImage(const Key &key)>;
+
     explicit PaintBox(QWidget *parent = nullptr);
 
-    // A picture of size() logical pixels at any device pixel ratio.
-    void setImage(QImage image);
-    [[nodiscard]] const QImage &image() const { return m_image; }
+    void setRenderer(Renderer renderer);
+    [[nodiscard]] const Renderer &renderer() const { return m_renderer; }
+    // What the next paint shows; a picture is made then if the key has changed.
+    void setContent(const Content &content);
+    // The key of the next paint: the content set last, for this size and pixel ratio.
+    [[nodiscard]] Key currentKey() const;
 
-signals:
-    // The picture no longer fits the box (a new size or pixel ratio) and must be made anew before
-    // it is shown; connected directly, a receiver calls setImage() at once.
-    void imageStale();
+    [[nodiscard]] const QImage &image() const { return m_image; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    [[nodiscard]] bool imageFits() const;
-
+    Renderer m_renderer;
+    Content m_content;
     QImage m_image;
+    std::optional<Key> m_imageKey; // what m_image was made for; nothing before the first paint
 };

@@ -1,5 +1,9 @@
 #include "SolutionListModel.h"
 
+#include "ListLines.h"
+
+#include <algorithm>
+#include <cassert>
 #include <exception>
 #include <limits>
 
@@ -8,74 +12,100 @@ SolutionListModel::SolutionListModel(QObject *parent) : QAbstractListModel(paren
 void SolutionListModel::clear()
 {
     beginResetModel();
-    m_unread.reset();
-    m_lines.clear();
+    m_search = nullptr;
+    m_rows = 0;
+    m_noSolution = false;
+    m_failed = false;
+    m_blocks.clear();
+    m_cursor.reset();
     endResetModel();
 }
 
-void SolutionListModel::setSequence(std::unique_ptr<SolutionSequence> lines)
+void SolutionListModel::setSearch(Search search)
 {
-    QStringList first;
-    m_unread = std::move(lines);
-    try {
-        readBatch(first);
-    } catch (...) {
-        m_unread.reset();
-        throw;
-    }
+    assert(search);
+    // Counted before the model changes, so a search that fails leaves the list as it was.
+    const std::uint64_t count = search()->skip(UINT64_MAX);
     beginResetModel();
-    m_lines = std::move(first);
+    m_search = std::move(search);
+    m_noSolution = count == 0;
+    m_rows =
+        m_noSolution ? 1 : int(std::min<std::uint64_t>(count, std::numeric_limits<int>::max()));
+    m_failed = false;
+    m_blocks.clear();
+    m_cursor.reset();
     endResetModel();
-}
-
-void SolutionListModel::readBatch(QStringList &into)
-{
-    // A row number is an int, so at most INT_MAX lines are listed.
-    const qsizetype room = std::numeric_limits<int>::max() - m_lines.size() - into.size();
-    for (qsizetype read = 0; m_unread && read < std::min<qsizetype>(kBatch, room); ++read) {
-        std::optional<std::string> line = m_unread->next();
-        if (!line)
-            m_unread.reset();
-        else
-            into.push_back(QString::fromStdString(*line));
-    }
-    if (m_lines.size() + into.size() == std::numeric_limits<int>::max())
-        m_unread.reset();
 }
 
 int SolutionListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_lines.size());
+    return parent.isValid() ? 0 : m_rows;
+}
+
+SolutionListModel::Block SolutionListModel::readBlock(int first) const
+{
+    // Reading on from the last block costs nothing; anywhere else a new search skips there.
+    const auto from = std::uint64_t(first);
+    if (!m_cursor || m_cursorRow > from) {
+        m_cursor = m_search();
+        m_cursorRow = 0;
+    }
+    m_cursorRow += m_cursor->skip(from - m_cursorRow);
+    Block block{first, {}, 0};
+    const int wanted = std::min(kBlockRows, m_rows - first);
+    while (block.lines.size() < wanted) {
+        const std::optional<Solution> solution = m_cursor->next();
+        if (!solution)
+            break;
+        ++m_cursorRow;
+        block.lines.push_back(QString::fromStdString(solutionLine(*solution)));
+    }
+    return block;
+}
+
+const SolutionListModel::Block *SolutionListModel::blockOf(int row) const
+{
+    const int first = row - row % kBlockRows;
+    auto found = std::find_if(m_blocks.begin(), m_blocks.end(),
+                              [first](const Block &block) { return block.first == first; });
+    if (found == m_blocks.end()) {
+        if (m_failed)
+            return nullptr;
+        Block block = readBlock(first);
+        if (int(m_blocks.size()) < kCachedBlocks) {
+            m_blocks.push_back(std::move(block));
+            found = m_blocks.end() - 1;
+        } else {
+            found = std::min_element(
+                m_blocks.begin(), m_blocks.end(),
+                [](const Block &x, const Block &y) { return x.lastUse < y.lastUse; });
+            *found = std::move(block);
+        }
+    }
+    found->lastUse = ++m_uses;
+    return &*found;
 }
 
 QVariant SolutionListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return m_lines.at(index.row());
-}
-
-bool SolutionListModel::canFetchMore(const QModelIndex &parent) const
-{
-    return !parent.isValid() && m_unread != nullptr;
-}
-
-void SolutionListModel::fetchMore(const QModelIndex &parent)
-{
-    if (!canFetchMore(parent))
-        return;
-    QStringList more;
+    if (m_noSolution)
+        return QString::fromUtf8(kNoSolutionLine.data(), qsizetype(kNoSolutionLine.size()));
     try {
-        readBatch(more);
+        const Block *block = blockOf(index.row());
+        if (!block)
+            return {};
+        return block->lines.value(index.row() - block->first);
     } catch (const std::exception &error) {
-        // The view asked for these lines; nobody above it could catch this.
-        m_unread.reset();
-        emit readFailed(QString::fromLocal8Bit(error.what()));
+        // The view asked for this line, while it paints: the failure is told once, afterwards.
+        m_failed = true;
+        m_cursor.reset();
+        auto *self = const_cast<SolutionListModel *>(this);
+        QMetaObject::invokeMethod(
+            self,
+            [self, text = QString::fromLocal8Bit(error.what())] { emit self->readFailed(text); },
+            Qt::QueuedConnection);
+        return {};
     }
-    if (more.isEmpty())
-        return;
-    const int first = int(m_lines.size());
-    beginInsertRows({}, first, first + int(more.size()) - 1);
-    m_lines.append(std::move(more));
-    endInsertRows();
 }

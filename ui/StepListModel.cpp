@@ -1,6 +1,7 @@
 #include "StepListModel.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 StepListModel::StepListModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -9,13 +10,16 @@ void StepListModel::clear()
 {
     beginResetModel();
     m_steps.reset();
+    ++m_revision;
     endResetModel();
 }
 
-void StepListModel::setSteps(std::unique_ptr<StepLines> steps)
+void StepListModel::setSteps(std::unique_ptr<StepSequence> steps)
 {
+    assert(steps);
     beginResetModel();
     m_steps = std::move(steps);
+    ++m_revision;
     endResetModel();
 }
 
@@ -30,5 +34,5 @@ QVariant StepListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return QString::fromStdString(m_steps->line(std::uint64_t(index.row())));
+    return QString::fromStdString(stepLine(m_steps->state(std::uint64_t(index.row()))));
 }

@@ -4,12 +4,12 @@
 
 #include "ErrorBox.h"
 #include "LatticeDiagram.h"
+#include "PaintBox.h"
 
 #include <QFont>
 #include <QWidget>
 
 class ListBox;
-class PaintBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -35,13 +35,14 @@ public:
     void rm1Change();
     // The selected solution line changed: its steps into LBox2, the diagram painted at once.
     void LBox1Click();
-    // Makes the diagram for the current volumes and step lines and shows it at once.
+    // Shows the diagram for the current volumes and step lines at once, made anew when they
+    // changed.
     void PaintB1Paint();
 
 private:
     void buildControls();
     void wireEvents();
-    void renderDiagramImage();
+    [[nodiscard]] QImage renderDiagramImage(const PaintBox::Key &key);
     [[nodiscard]] DiagramVolumes volumes() const;
     [[nodiscard]] std::function<void()> guarded(void (Tform1::*handler)());
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -55,13 +56,15 @@ void UpDown::setBuddy(QLineEdit *edit)
 
 void UpDown::step(int delta)
 {
+    assert(delta == 1 || delta == -1);
     int from = m_position;
     if (m_buddy) {
         const ParsedInteger typed = ParseInteger(m_buddy->text().toStdString());
         if (typed.complete)
             from = std::clamp(typed.value, m_min, m_max);
     }
-    m_position = std::clamp(from + delta, m_min, m_max);
+    // In 64 bits: a range may reach INT_MAX or INT_MIN, where from + delta leaves int.
+    m_position = int(std::clamp<qint64>(qint64(from) + delta, m_min, m_max));
     writeBuddy();
 }
 

@@ -14,7 +14,7 @@ class UpDown : public QWidget
 public:
     explicit UpDown(QWidget *parent = nullptr);
 
-    // min <= max; the position is held within them.
+    // Any ints; a max below min is taken as min. The position is held within them.
     void setRange(int min, int max);
     [[nodiscard]] int minimum() const { return m_min; }
     [[nodiscard]] int maximum() const { return m_max; }
@@ -29,8 +29,8 @@ public:
     [[nodiscard]] QToolButton *upButton() const { return m_up; }
     [[nodiscard]] QToolButton *downButton() const { return m_down; }
 
-    // Moves by `delta` (+1 or -1) from the buddy's number, or from the position when the buddy
-    // holds no number, and writes the result into the buddy.
+    // Moves by `delta` (+1 or -1; asserted) from the buddy's number, or from the position when the
+    // buddy holds no number, and writes the result into the buddy.
     void step(int delta);
 
 protected:

@@ -11,7 +11,7 @@ const QSize kBox(713, 685);
 void renderVolumes(benchmark::State &state, DiagramVolumes volumes, std::size_t pathSteps,
                    qreal ratio)
 {
-    const std::unique_ptr<StepLines> steps =
+    const std::unique_ptr<StepSequence> steps =
         pathSteps ? pouringRun(volumes.capA, volumes.capB, volumes.capC, pathSteps) : nullptr;
     for (auto _ : state) {
         QImage image = renderDiagram(kBox, volumes, steps.get(), ratio);

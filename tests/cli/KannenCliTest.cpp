@@ -1,6 +1,7 @@
 #include "KannenCli.h"
 #include "SolutionSearch.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -15,6 +16,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -41,8 +43,10 @@ std::string fileText(const QString &path)
 
 // Runs the installed-shape program itself, so bytes, encoding and exit status are the real ones.
 // The arguments go to the program byte for byte (a QProcess would recode them as UTF-8); its
-// standard output goes to `stdoutPath` when one is given.
-Outcome runProgram(std::vector<std::string> arguments, const char *stdoutPath = nullptr)
+// standard output goes to `stdoutPath` when one is given. A `fileSizeLimit` above 0 lets the
+// program write files of at most that many bytes, as a full disk would.
+Outcome runProgram(std::vector<std::string> arguments, const char *stdoutPath = nullptr,
+                   rlim_t fileSizeLimit = 0)
 {
     const QTemporaryDir dir;
     const QString outPath = stdoutPath ? QString(stdoutPath) : dir.filePath("out");
@@ -59,7 +63,20 @@ Outcome runProgram(std::vector<std::string> arguments, const char *stdoutPath = 
         argv.push_back(argument.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
+    // The limit and an ignored SIGXFSZ are inherited; a write past the limit then fails with
+    // EFBIG instead of ending the program. Both are restored at once.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    void (*const handler)(int) = fileSizeLimit > 0 ? signal(SIGXFSZ, SIG_IGN) : nullptr;
+    if (fileSizeLimit > 0) {
+        const rlimit limited{fileSizeLimit, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    if (fileSizeLimit > 0) {
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, handler);
+    }
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << program;
@@ -392,14 +409,38 @@ TEST(KannenHelpTest, NamesTheArgumentsAndOptions)
     EXPECT_THAT(outcome.out, HasSubstr("--size <WxH>"));
 }
 
+// The program chooses its application object by the request: only an image needs the
+// graphical one.
 TEST(KannenImageTest, OnlyAnImageNeedsTheGraphicalApplication)
 {
-    EXPECT_TRUE(kannenWritesImage({"kannen", "8", "5", "3", "4", "--image", "d.png"}));
-    EXPECT_TRUE(kannenWritesImage({"kannen", "--image=d.svg", "8", "5", "3", "4"}));
-    EXPECT_TRUE(kannenWritesImage({"kannen", "-image", "d.pdf", "8", "5", "3", "4"}));
-    EXPECT_FALSE(kannenWritesImage({"kannen", "8", "5", "3", "4", "--pick", "1"}));
-    EXPECT_FALSE(kannenWritesImage({"kannen", "--", "--image", "5", "3", "4"}));
-    EXPECT_FALSE(kannenWritesImage({"--image"})); // the program's own name
+    const auto writesImage = [](const QStringList &arguments) {
+        return readKannenRequest(arguments).image.has_value();
+    };
+    EXPECT_TRUE(writesImage({"kannen", "8", "5", "3", "4", "--image", "d.png"}));
+    EXPECT_TRUE(writesImage({"kannen", "--image=d.svg", "8", "5", "3", "4"}));
+    EXPECT_TRUE(writesImage({"kannen", "-image", "d.pdf", "8", "5", "3", "4"}));
+    EXPECT_FALSE(writesImage({"kannen", "8", "5", "3", "4", "--pick", "1"}));
+    EXPECT_FALSE(writesImage({"kannen", "--", "--image", "5", "3", "4"}));
+    EXPECT_FALSE(writesImage({"--image"})); // the program's own name
+}
+
+TEST(KannenRequestTest, ReadsEverythingOnce)
+{
+    const KannenRequest request = readKannenRequest(
+        {"kannen", "$10", "5", "3", "4", "--pick", "2", "--image", "d.PDF", "--size", "20x30"});
+    ASSERT_EQ(request.action, KannenRequest::Action::Run) << request.text;
+    EXPECT_EQ(request.capA, 16);
+    EXPECT_EQ(request.goal, 4);
+    EXPECT_EQ(request.pick, 2);
+    ASSERT_TRUE(request.image);
+    EXPECT_EQ(request.image->path, QStringLiteral("d.PDF"));
+    EXPECT_EQ(request.image->format, DiagramFormat::Pdf);
+    EXPECT_EQ(request.image->size, QSize(20, 30));
+
+    const KannenRequest bad = readKannenRequest({"kannen", "8", "5", "3", "4", "--size", "9x9"});
+    EXPECT_EQ(bad.action, KannenRequest::Action::UsageError);
+    EXPECT_EQ(bad.text, "--size needs --image");
+    EXPECT_EQ(readKannenRequest({"kannen", "--help"}).action, KannenRequest::Action::Help);
 }
 
 class KannenImageFileTest : public testing::Test
@@ -474,6 +515,42 @@ TEST_F(KannenImageFileTest, UnwritableFileFailsWithStatusOne)
     EXPECT_EQ(outcome.err.rfind("kannen: cannot write '" + path + "': ", 0), 0u) << outcome.err;
     EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+}
+
+// A file of that name is replaced only by a complete picture: a write that fails half-way (here
+// the file size limit of a nearly full disk) leaves the old file as it was and nothing beside it.
+TEST_F(KannenImageFileTest, FailedWriteLeavesTheOldFile)
+{
+    const QByteArray old = "the picture of an earlier run";
+    for (const char *name : {"d.png", "d.svg", "d.pdf"}) {
+        SCOPED_TRACE(name);
+        {
+            QFile earlier(qfile(name));
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write(old);
+        }
+        const Outcome outcome =
+            runProgram({"8", "5", "3", "4", "--pick", "1", "--image", file(name)}, nullptr, 2000);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.out, IsEmpty());
+        // The PNG library may say so first, on a line of its own.
+        EXPECT_THAT(outcome.err, HasSubstr("kannen: cannot write '" + file(name) + "': "));
+        QFile earlier(qfile(name));
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), old);
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QString::fromLatin1(name)});
+        QFile::remove(qfile(name));
+    }
+    // Without the limit the old file is replaced.
+    ASSERT_EQ(runProgram({"8", "5", "3", "4", "--image", file("d.png")}).status, 0);
+    {
+        QFile earlier(qfile("d.png"));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write(old);
+    }
+    ASSERT_EQ(runProgram({"8", "5", "3", "4", "--image", file("d.png")}).status, 0);
+    EXPECT_EQ(QImage(qfile("d.png")).size(), QSize(713, 685));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "PouringRun.h"
 #include "SolutionPath.h"
 #include "SolutionSteps.h"
+#include "TestTiming.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -389,7 +390,7 @@ TEST_F(DiagramImageTest, LatticeShowsThroughTheHatch)
 
 TEST_F(DiagramImageTest, NumberedDiscsOnThePath)
 {
-    const std::unique_ptr<StepLines> steps = solutionSteps(8, 5, 3, "(4,4,0)\t7 Umfüllungen");
+    const std::unique_ptr<StepSequence> steps = solutionSteps(8, 5, 3, {4, 4, 0});
     ASSERT_EQ(steps->size(), 8u);
     const QImage image = renderDiagram(kPaintBox, {8, 5, 3, 4}, steps.get());
     const QPoint points[8] = {{356, 85},  {541, 406}, {319, 406}, {430, 214},
@@ -421,7 +422,7 @@ TEST_F(DiagramImageTest, NumberedDiscsOnThePath)
 // Painting a disc again on top of the picture changes nothing only if it was the one on top.
 TEST_F(DiagramImageTest, LastCircleLiesOverTheFirstWhenThePathReturns)
 {
-    const std::unique_ptr<StepLines> steps = solutionSteps(8, 5, 3, "(8,0,0)\t15 Umfüllungen");
+    const std::unique_ptr<StepSequence> steps = solutionSteps(8, 5, 3, {8, 0, 0});
     ASSERT_EQ(steps->size(), 16u);
     const QImage image = renderDiagram(kPaintBox, {8, 5, 3, 8}, steps.get());
     for (const auto &[number, unchanged] : {std::pair{"15", true}, {"0", false}}) {
@@ -541,6 +542,19 @@ TEST_F(DiagramImageTest, FractionalRatioIsSharpToo)
     EXPECT_EQ(navy, 3); // the goal line A = 4 at logical rows 341 and 342
 }
 
+// At 125 % the sides are 891.25 and 856.25 device pixels: rounded as Qt maps a widget onto the
+// screen, to the nearest pixel, so the picture is one image pixel per device pixel.
+TEST_F(DiagramImageTest, ImageHasTheDevicePixelsOfTheBox)
+{
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25}) {
+        const QImage image = renderDiagram(kPaintBox, {8, 5, 3, 4}, nullptr, ratio);
+        EXPECT_EQ(image.size(), kPaintBox * ratio) << ratio;
+        EXPECT_EQ(image.size(), diagramPixels(kPaintBox, ratio)) << ratio;
+        EXPECT_EQ(image.devicePixelRatio(), ratio);
+    }
+    EXPECT_EQ(diagramPixels(QSize(1, 1), 0.25), QSize(1, 1));
+}
+
 // Once lattice rows share pixel rows, one line per pixel row gives the same picture as all
 // 3 × (capA - 1) lines under the outline.
 TEST_F(DiagramImageTest, MergedLatticeIsThePictureOfEveryLine)
@@ -570,14 +584,15 @@ TEST_F(DiagramImageTest, MergedLatticeIsThePictureOfEveryLine)
 TEST_F(DiagramImageTest, LargestVolumesDrawTheConvergedPictureQuickly)
 {
     const DiagramVolumes volumes{2147483647, 1073741824, 1073741824, 1};
-    const std::unique_ptr<StepLines> steps =
+    const std::unique_ptr<StepSequence> steps =
         pouringRun(volumes.capA, 1234567891, 987654321, 1000000);
     (void)renderDiagram(kPaintBox, volumes, nullptr); // fonts loaded once
     QElapsedTimer timer;
     timer.start();
     const QImage image = renderDiagram(kPaintBox, volumes, nullptr);
     const QImage withPath = renderDiagram(kPaintBox, volumes, steps.get());
-    EXPECT_LT(timer.elapsed(), 500); // about 10 ms each on a desktop; thousands of years in full
+    // About 10 ms each on a desktop; thousands of years in full.
+    EXPECT_LT(timer.elapsed(), timeLimitMs(500));
 
     const LatticeGeometry g(kPaintBox, volumes.capA);
     int white = 0;

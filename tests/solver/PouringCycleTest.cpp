@@ -1,11 +1,11 @@
 #include "PouringCycle.h"
 
+#include "ListLines.h"
 #include "LiteralWalk.h"
 #include "OrbitArithmetic.h"
 #include "TargetSolver.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
 #include <numeric>
@@ -91,8 +91,8 @@ std::vector<CanState> parse(const StepList &lines)
 {
     std::vector<CanState> states;
     for (const std::string &line : lines) {
-        CanState s{};
-        EXPECT_EQ(std::sscanf(line.c_str(), "\t%d\t%d\t%d", &s.A, &s.B, &s.C), 3);
+        const CanState s = readStepLine(line);
+        EXPECT_EQ(stepLine(s), line);
         states.push_back(s);
     }
     return states;

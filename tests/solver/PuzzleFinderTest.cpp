@@ -1,5 +1,5 @@
+#include "LiteralReference.h"
 #include "PuzzleFinder.h"
-#include "SolutionSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +18,8 @@ std::optional<std::uint64_t> quickestFixedRun(std::int32_t a, std::int32_t b, st
                                               std::int32_t goal)
 {
     std::optional<std::uint64_t> quickest;
-    for (const std::string &line : literalSolutionLines(a, b, c, goal)) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos)
-            continue; // the line without a solution
-        const std::uint64_t pours = std::stoull(line.substr(tab + 1));
-        quickest = std::min(quickest.value_or(pours), pours);
-    }
+    for (const Solution &solution : literalSolutionLines(a, b, c, goal))
+        quickest = std::min(quickest.value_or(solution.pours), solution.pours);
     return quickest;
 }
 

@@ -19,7 +19,7 @@
 namespace {
 
 // A step list of any length whose states follow from the index alone.
-class CountedSteps final : public StepLines
+class CountedSteps final : public StepSequence
 {
 public:
     explicit CountedSteps(std::uint64_t size) : m_size(size) {}
@@ -34,28 +34,44 @@ private:
     std::uint64_t m_size;
 };
 
-// Solution lines "(n,0,0)" TAB "1 Umfüllungen" for n = 0 .. size-1, counting what was read.
+// The solutions (n mod 10^9, n / 10^9, 0) with 1 pour for n = 0 .. size-1, skipped in O(1)
+// like the search's; counts the solutions read one by one, and fails at the one `failAt` (if
+// not 0).
 class CountedSolutions final : public SolutionSequence
 {
 public:
-    explicit CountedSolutions(std::uint64_t size, std::uint64_t &read, std::uint64_t failAt = 0)
+    CountedSolutions(std::uint64_t size, std::uint64_t &read, std::uint64_t failAt = 0)
         : m_size(size), m_read(read), m_failAt(failAt)
     {
     }
-    std::optional<std::string> next() override
+    std::optional<Solution> next() override
     {
-        if (m_failAt != 0 && m_read == m_failAt)
+        if (m_failAt != 0 && m_next == m_failAt)
             throw std::runtime_error("Lesefehler");
-        if (m_read == m_size)
+        if (m_next == m_size)
             return std::nullopt;
-        return solutionLine({std::int32_t(m_read++), 0, 0}, 1);
+        ++m_read;
+        const std::uint64_t n = m_next++;
+        return Solution{{std::int32_t(n % 1'000'000'000), std::int32_t(n / 1'000'000'000), 0}, 1};
+    }
+    std::uint64_t skip(std::uint64_t count) override
+    {
+        const std::uint64_t skipped = std::min(count, m_size - m_next);
+        m_next += skipped;
+        return skipped;
     }
 
 private:
     std::uint64_t m_size;
     std::uint64_t &m_read;
     std::uint64_t m_failAt;
+    std::uint64_t m_next = 0;
 };
+
+SolutionListModel::Search counted(std::uint64_t size, std::uint64_t &read, std::uint64_t failAt = 0)
+{
+    return [size, &read, failAt] { return std::make_unique<CountedSolutions>(size, read, failAt); };
+}
 
 // Resident memory of this process in kB, or -1 where it cannot be read.
 qint64 residentKilobytes()
@@ -70,9 +86,14 @@ qint64 residentKilobytes()
     return -1;
 }
 
+QString rowText(const QAbstractItemModel &model, int row)
+{
+    return model.index(row, 0).data().toString();
+}
+
 QString rowText(const ListBox &list, int row)
 {
-    return list.model()->index(row, 0).data().toString();
+    return rowText(*list.model(), row);
 }
 
 } // namespace
@@ -149,25 +170,38 @@ private slots:
 
     void solutionLinesAreReadOnDemand()
     {
+        // Three billion lines: the scroll bar is true from the start, the first INT_MAX listed.
         std::uint64_t read = 0;
         SolutionListModel model;
         makeList(&model);
         QElapsedTimer clock;
         clock.start();
-        model.setSequence(std::make_unique<CountedSolutions>(1'000'000'000'000, read));
+        model.setSearch(counted(3'000'000'000, read));
         m_list->repaint();
         QVERIFY(clock.elapsed() < timeLimitMs(1000));
-        QCOMPARE(model.rowCount(), SolutionListModel::kBatch);
-        QCOMPARE(read, std::uint64_t(SolutionListModel::kBatch));
+        QCOMPARE(model.rowCount(), std::numeric_limits<int>::max());
+        QCOMPARE(m_list->verticalScrollBar()->maximum(), std::numeric_limits<int>::max() - 8);
+        QVERIFY(read <= std::uint64_t(SolutionListModel::kBlockRows));
         QCOMPARE(rowText(*m_list, 5), QStringLiteral("(5,0,0)\t1 Umfüllungen"));
 
-        // Reaching the end of what was read reads the next batch.
+        // Jumps to the end and into the middle read only the lines around them.
+        clock.restart();
         m_list->setFocus();
         QTest::keyClick(m_list.get(), Qt::Key_End);
-        QTest::keyClick(m_list.get(), Qt::Key_End);
-        QVERIFY(model.rowCount() >= 2 * SolutionListModel::kBatch);
-        QCOMPARE(read, std::uint64_t(model.rowCount()));
-        QCOMPARE(m_list->verticalScrollBar()->maximum(), model.rowCount() - 8);
+        m_list->repaint();
+        m_list->verticalScrollBar()->setValue(1'500'000'000);
+        m_list->repaint();
+        for (int page = 0; page < 100; ++page)
+            QTest::keyClick(m_list.get(), Qt::Key_PageUp);
+        m_list->repaint();
+        QVERIFY(clock.elapsed() < timeLimitMs(1000));
+        QCOMPARE(rowText(*m_list, std::numeric_limits<int>::max() - 1),
+                 QStringLiteral("(147483646,2,0)\t1 Umfüllungen"));
+        QCOMPARE(rowText(*m_list, 1'500'000'001), QStringLiteral("(500000001,1,0)\t1 Umfüllungen"));
+        QVERIFY(read <= std::uint64_t(20 * SolutionListModel::kBlockRows));
+        // Back at the top, the first lines again.
+        QTest::keyClick(m_list.get(), Qt::Key_Home);
+        QCOMPARE(rowText(*m_list, 0), QStringLiteral("(0,0,0)\t1 Umfüllungen"));
     }
 
     void shortSolutionListIsReadWhole()
@@ -175,12 +209,22 @@ private slots:
         std::uint64_t read = 0;
         SolutionListModel model;
         makeList(&model);
-        model.setSequence(std::make_unique<CountedSolutions>(3, read));
+        model.setSearch(counted(3, read));
         QCOMPARE(model.rowCount(), 3);
-        QVERIFY(!model.canFetchMore({}));
+        QCOMPARE(rowText(*m_list, 2), QStringLiteral("(2,0,0)\t1 Umfüllungen"));
         QVERIFY(!m_list->verticalScrollBar()->isVisible());
         model.clear();
         QCOMPARE(model.rowCount(), 0);
+    }
+
+    void listWithoutSolutionsShowsOneLine()
+    {
+        std::uint64_t read = 0;
+        SolutionListModel model;
+        makeList(&model);
+        model.setSearch(counted(0, read));
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(rowText(*m_list, 0), QStringLiteral("keine Lösungsmöglichkeit"));
     }
 
     void failedReadIsReportedAndKeepsLines()
@@ -188,13 +232,44 @@ private slots:
         std::uint64_t read = 0;
         SolutionListModel model;
         QSignalSpy failures(&model, &SolutionListModel::readFailed);
-        model.setSequence(std::make_unique<CountedSolutions>(1000, read, 300));
-        QCOMPARE(model.rowCount(), SolutionListModel::kBatch);
-        model.fetchMore({});
-        QCOMPARE(failures.count(), 1);
+        model.setSearch(counted(1000, read, 300));
+        QCOMPARE(model.rowCount(), 1000);
+        // Blocks of 64 lines: 256 to 319 holds the failing line.
+        QCOMPARE(rowText(model, 5), QStringLiteral("(5,0,0)\t1 Umfüllungen"));
+        QCOMPARE(rowText(model, 255), QStringLiteral("(255,0,0)\t1 Umfüllungen"));
+        QCOMPARE(rowText(model, 299), QString());
+        QCOMPARE(failures.count(), 0); // told afterwards, not inside data()
+        QTRY_COMPARE(failures.count(), 1);
         QCOMPARE(failures.at(0).at(0).toString(), QStringLiteral("Lesefehler"));
-        QCOMPARE(model.rowCount(), 300); // the lines read before the failure stay
-        QVERIFY(!model.canFetchMore({}));
+        QCOMPARE(rowText(model, 600), QString()); // nothing more is read after a failure
+        // the lines read before the failure stay
+        QCOMPARE(rowText(model, 5), QStringLiteral("(5,0,0)\t1 Umfüllungen"));
+        QCOMPARE(rowText(model, 255), QStringLiteral("(255,0,0)\t1 Umfüllungen"));
+        QCOMPARE(model.rowCount(), 1000);
+        QCOMPARE(failures.count(), 1);
+    }
+
+    // Rows far from the viewport lie far outside it, above or below, also where rows times the
+    // item height leave int.
+    void farRowsLieOutsideTheViewport()
+    {
+        StepListModel model;
+        makeList(&model);
+        model.setSteps(std::make_unique<CountedSteps>(100'000'000));
+        m_list->setItemHeight(4096);
+        m_list->verticalScrollBar()->setValue(50'000'000);
+        QCOMPARE(m_list->topRow(), 50'000'000);
+        for (const int row : {50'000'000 + 600'000, 50'000'000 + 1'048'576, 99'999'999}) {
+            const QRect below = m_list->visualRect(model.index(row, 0));
+            QVERIFY2(below.top() >= m_list->viewport()->height(), qPrintable(QString::number(row)));
+            QVERIFY(below.bottom() > below.top());
+        }
+        for (const int row : {0, 50'000'000 - 1'048'576, 50'000'000 - 600'000}) {
+            const QRect above = m_list->visualRect(model.index(row, 0));
+            QVERIFY2(above.bottom() < 0, qPrintable(QString::number(row)));
+        }
+        QCOMPARE(m_list->visualRect(model.index(50'000'000, 0)).top(), 0);
+        QCOMPARE(m_list->visualRect(model.index(50'000'001, 0)).top(), 4096);
     }
 
     void keyboardMoves_data()

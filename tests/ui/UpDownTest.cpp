@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <limits>
 #include <memory>
 
 class UpDownTest : public QObject
@@ -77,6 +78,37 @@ private slots:
                           Qt::LeftButton);
         QCOMPARE(m_edit->text(), expected);
         QCOMPARE(spy.count(), changes);
+    }
+
+    // Ranges that reach the ends of int: a step past them stays at the end.
+    void stepsAtTheEndsOfInt_data()
+    {
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<QString>("expected");
+        const int top = std::numeric_limits<int>::max();
+        const int bottom = std::numeric_limits<int>::min();
+        QTest::newRow("up at INT_MAX") << 1 << top << "2147483647" << +1 << "2147483647";
+        QTest::newRow("up to INT_MAX") << 1 << top << "$7FFFFFFE" << +1 << "2147483647";
+        QTest::newRow("down at INT_MIN") << bottom << 0 << "-2147483648" << -1 << "-2147483648";
+        QTest::newRow("down from INT_MIN + 1")
+            << bottom << 0 << "-2147483647" << -1 << "-2147483648";
+    }
+
+    void stepsAtTheEndsOfInt()
+    {
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(QString, typed);
+        QFETCH(int, delta);
+        QFETCH(QString, expected);
+        m_upDown->setRange(min, max);
+        m_upDown->setBuddy(m_edit);
+        m_edit->setText(typed);
+        m_upDown->step(delta);
+        QCOMPARE(m_edit->text(), expected);
     }
 
     void keysInTheEditStep()

@@ -9,6 +9,8 @@
 
 #include "LatticeDiagram.h"
 #include "ListBox.h"
+#include "ListLines.h"
+#include "LiteralReference.h"
 #include "NumberReading.h"
 #include "PaintBox.h"
 #include "SolutionSearch.h"
@@ -186,10 +188,9 @@ private:
     [[nodiscard]] std::array<QString, 4> texts() const;
 
     [[nodiscard]] QString checkSolutions(const DiagramVolumes &v) const;
-    [[nodiscard]] QString checkSteps(const DiagramVolumes &v, const StepLines *expected) const;
-    [[nodiscard]] QString checkDiagram(const DiagramVolumes &v, const StepLines *expected,
-                                       bool repainted);
-    [[nodiscard]] QString checkWindow(int textChanges, int selectionChanges);
+    [[nodiscard]] QString checkSteps(const DiagramVolumes &v, const StepSequence *expected) const;
+    [[nodiscard]] QString checkDiagram(const DiagramVolumes &v, const StepSequence *expected);
+    [[nodiscard]] QString checkWindow(int textChanges);
     [[nodiscard]] QString report(int index, const QString &problem) const;
 
     std::mt19937_64 m_random;
@@ -527,42 +528,50 @@ QString WindowSoakTest::checkSolutions(const DiagramVolumes &v) const
     const int rows = model->rowCount();
     if (rows == 0)
         return QStringLiteral("LBox1 is empty");
+    // The lines as the list shows them: one line for each solution, or the one line saying
+    // there is none.
     const std::unique_ptr<SolutionSequence> fresh = searchSolutions(v.capA, v.capB, v.capC, v.goal);
+    const std::uint64_t total = searchSolutions(v.capA, v.capB, v.capC, v.goal)->skip(UINT64_MAX);
+    const std::uint64_t lines = std::max<std::uint64_t>(total, 1);
+    if (std::uint64_t(rows) != std::min<std::uint64_t>(lines, std::numeric_limits<int>::max()))
+        return QStringLiteral("LBox1 has %1 lines, the search %2").arg(rows).arg(lines);
     const int compared = std::min(rows, kComparedLines);
     for (int row = 0; row < compared; ++row) {
-        const std::optional<std::string> line = fresh->next();
-        if (!line)
-            return QStringLiteral("LBox1 has %1 lines, the search only %2").arg(rows).arg(row);
-        if (rowText(model, row) != QString::fromStdString(*line))
+        const std::optional<Solution> solution = fresh->next();
+        const std::string line = solution ? solutionLine(*solution) : std::string(kNoSolutionLine);
+        if (rowText(model, row) != QString::fromStdString(line))
             return QStringLiteral("LBox1 line %1 is %2, the search gives %3")
                 .arg(row)
-                .arg(shown(rowText(model, row)), shown(*line));
+                .arg(shown(rowText(model, row)), shown(line));
     }
-    const bool complete = !model->canFetchMore({});
-    if (rows <= kComparedLines && complete) {
-        if (const std::optional<std::string> line = fresh->next())
-            return QStringLiteral("LBox1 ends after %1 lines, the search goes on with %2")
-                .arg(rows)
-                .arg(shown(*line));
+    // The last line, read by a jump to it.
+    if (total > 1 && rows > compared) {
+        const std::unique_ptr<SolutionSequence> last =
+            searchSolutions(v.capA, v.capB, v.capC, v.goal);
+        (void)last->skip(std::uint64_t(rows - 1));
+        const std::string line = solutionLine(*last->next());
+        if (rowText(model, rows - 1) != QString::fromStdString(line))
+            return QStringLiteral("LBox1 ends with %1, the search gives %2")
+                .arg(shown(rowText(model, rows - 1)), shown(line));
     }
-    if (isLiteral(v) && complete) {
-        const std::vector<std::string> literal =
-            literalSolutionLines(v.capA, v.capB, v.capC, v.goal);
-        if (std::size_t(rows) != literal.size())
-            return QStringLiteral("LBox1 has %1 lines, the literal search %2")
-                .arg(rows)
+    if (isLiteral(v)) {
+        const std::vector<Solution> literal = literalSolutionLines(v.capA, v.capB, v.capC, v.goal);
+        if (std::size_t(total) != literal.size())
+            return QStringLiteral("LBox1 has %1 solutions, the literal search %2")
+                .arg(total)
                 .arg(literal.size());
-        for (int row = 0; row < rows; ++row) {
-            if (rowText(model, row) != QString::fromStdString(literal[std::size_t(row)]))
+        for (std::size_t row = 0; row < literal.size(); ++row) {
+            const std::string line = solutionLine(literal[row]);
+            if (rowText(model, int(row)) != QString::fromStdString(line))
                 return QStringLiteral("LBox1 line %1 is %2, the literal search gives %3")
                     .arg(row)
-                    .arg(shown(rowText(model, row)), shown(literal[std::size_t(row)]));
+                    .arg(shown(rowText(model, int(row))), shown(line));
         }
     }
     return {};
 }
 
-QString WindowSoakTest::checkSteps(const DiagramVolumes &v, const StepLines *expected) const
+QString WindowSoakTest::checkSteps(const DiagramVolumes &v, const StepSequence *expected) const
 {
     const QAbstractItemModel *model = m_lbox2->model();
     const int rows = model->rowCount();
@@ -586,7 +595,8 @@ QString WindowSoakTest::checkSteps(const DiagramVolumes &v, const StepLines *exp
     if (size > 0 &&
         (expected->state(0) != CanState{v.capA, 0, 0} || expected->state(size - 1) != *target))
         return QStringLiteral("the steps of %1 run from %2 to %3")
-            .arg(shown(*m_chosen), shown(expected->line(0)), shown(expected->line(size - 1)));
+            .arg(shown(*m_chosen), shown(stepLine(expected->state(0))),
+                 shown(stepLine(expected->state(size - 1))));
 
     std::vector<int> sample;
     if (rows <= kComparedSteps) {
@@ -599,7 +609,7 @@ QString WindowSoakTest::checkSteps(const DiagramVolumes &v, const StepLines *exp
             sample.push_back(std::uniform_int_distribution<int>(0, rows - 1)(spread));
     }
     for (const int row : sample) {
-        const QString line = QString::fromStdString(expected->line(std::uint64_t(row)));
+        const QString line = QString::fromStdString(stepLine(expected->state(std::uint64_t(row))));
         if (rowText(model, row) != line)
             return QStringLiteral("LBox2 line %1 is %2, the steps give %3")
                 .arg(row)
@@ -622,8 +632,7 @@ QString WindowSoakTest::checkSteps(const DiagramVolumes &v, const StepLines *exp
     return {};
 }
 
-QString WindowSoakTest::checkDiagram(const DiagramVolumes &v, const StepLines *expected,
-                                     bool repainted)
+QString WindowSoakTest::checkDiagram(const DiagramVolumes &v, const StepSequence *expected)
 {
     const QImage &image = m_paintBox->image();
     const qreal ratio = m_paintBox->devicePixelRatioF();
@@ -633,10 +642,11 @@ QString WindowSoakTest::checkDiagram(const DiagramVolumes &v, const StepLines *e
             .arg(image.width())
             .arg(image.height())
             .arg(image.devicePixelRatio());
-    // A picture already checked needs no second look, unless what it shows has changed since.
+    // A picture already checked needs no second look, unless what it shows has changed since:
+    // the paint box makes a picture anew only then.
     const std::array<std::int32_t, 4> volumes{v.capA, v.capB, v.capC, v.goal};
     if (image.cacheKey() == m_lastImageKey) {
-        if (repainted || volumes != m_paintedVolumes || m_chosen != m_paintedChosen)
+        if (volumes != m_paintedVolumes || m_chosen != m_paintedChosen)
             return QStringLiteral("the diagram was not painted anew");
         return {};
     }
@@ -653,7 +663,7 @@ QString WindowSoakTest::checkDiagram(const DiagramVolumes &v, const StepLines *e
     return {};
 }
 
-QString WindowSoakTest::checkWindow(int textChanges, int selectionChanges)
+QString WindowSoakTest::checkWindow(int textChanges)
 {
     if (!m_errors.isEmpty())
         return QStringLiteral("error box: ") + m_errors.join(u'\n');
@@ -676,15 +686,17 @@ QString WindowSoakTest::checkWindow(int textChanges, int selectionChanges)
     const DiagramVolumes v = volumesOf(texts());
     if (QString problem = checkSolutions(v); !problem.isEmpty())
         return problem;
-    const std::unique_ptr<StepLines> expected =
-        m_chosen ? solutionSteps(v.capA, v.capB, v.capC, m_chosen->toStdString()) : nullptr;
+    const std::optional<CanState> target =
+        m_chosen ? readSolutionTarget(m_chosen->toStdString()) : std::nullopt;
+    const std::unique_ptr<StepSequence> expected =
+        target ? solutionSteps(v.capA, v.capB, v.capC, *target) : nullptr;
     if (m_chosen && !expected)
         return QStringLiteral("no steps for %1").arg(shown(*m_chosen));
     if (QString problem = checkSteps(v, expected.get()); !problem.isEmpty())
         return problem;
     m_longestSolutionList = std::max(m_longestSolutionList, m_lbox1->model()->rowCount());
     m_longestStepList = std::max(m_longestStepList, m_lbox2->model()->rowCount());
-    return checkDiagram(v, expected.get(), textChanges > 0 || selectionChanges > 0);
+    return checkDiagram(v, expected.get());
 }
 
 QString WindowSoakTest::report(int index, const QString &problem) const
@@ -731,7 +743,7 @@ void WindowSoakTest::soak()
     connect(m_lbox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [&selectionChanges] { ++selectionChanges; });
 
-    QVERIFY2(checkWindow(0, 0).isEmpty(), qPrintable(report(-1, checkWindow(0, 0))));
+    QVERIFY2(checkWindow(0).isEmpty(), qPrintable(report(-1, checkWindow(0))));
 
     std::map<Kind, int> counts;
     qint64 slowestEventMs = 0;
@@ -766,7 +778,7 @@ void WindowSoakTest::soak()
         searches += textChanges;
         selections += selectionChanges;
 
-        const QString problem = checkWindow(textChanges, selectionChanges);
+        const QString problem = checkWindow(textChanges);
         if (!problem.isEmpty())
             QFAIL(qPrintable(report(index, problem)));
         if (eventMs > timeLimitMs(kEventLimitMs))

@@ -468,6 +468,37 @@ private slots:
         QCOMPARE(diagramPixel(apexDisc.x(), apexDisc.y()), white);
     }
 
+    void diagramIsMadeOncePerChange()
+    {
+        // Counts the pictures the paint box has made; the form's renderer does the work.
+        PaintBox *box = control<PaintBox>("PaintB1");
+        const PaintBox::Renderer original = box->renderer();
+        int renders = 0;
+        box->setRenderer([&renders, original](const PaintBox::Key &key) {
+            ++renders;
+            return original(key);
+        });
+        box->repaint();
+        QCOMPARE(renders, 1); // a new renderer's first picture
+        const qint64 picture = box->image().cacheKey();
+
+        // Painting again, as an expose or a window on top asks, shows the picture it has.
+        box->repaint();
+        box->update();
+        QApplication::processEvents();
+        QCOMPARE(renders, 1);
+        QCOMPARE(box->image().cacheKey(), picture);
+
+        // A handler makes its picture once, inside the handler, and it stays.
+        clickRow(LBox1(), 0);
+        QCOMPARE(renders, 2);
+        QApplication::processEvents();
+        QCOMPARE(renders, 2);
+        retype("Edit4", "5");
+        QCOMPARE(renders, 3);
+        box->setRenderer(original);
+    }
+
     void tabOrder()
     {
         QApplication::setActiveWindow(m_form.get());

@@ -3,6 +3,7 @@
 // the closed-form cycle model is checked against it.
 
 #include "CanState.h"
+#include "PouringRules.h"
 
 #include <string>
 #include <vector>
@@ -29,22 +30,9 @@ public:
     bool RunViaB();
 
 private:
-    enum Can { CanA, CanB, CanC };
-    struct Rule
-    {
-        Can testedCan;
-        bool whenFull; // else when empty
-        Can from;
-        Can into;
-    };
+    template<const PouringRules &rules> bool run(StepList &list);
 
-    bool run(const Rule (&table)[6], StepList &list);
-    std::int32_t &contents(Can can);
-    [[nodiscard]] std::int32_t capacity(Can can) const;
-
-    std::int32_t m_capA;
-    std::int32_t m_capB;
-    std::int32_t m_capC;
+    Capacities m_capacities;
     CanState m_start;
     CanState m_target;
     CanState m_current;

@@ -1,0 +1,109 @@
+#pragma once
+// The pouring rule of the two literal runs: before each pour, the first rule of the run's table
+// whose can is full (or empty) says which can pours into which. The one definition of a pour:
+// SolverContext and the literal walkers of the tests both pour by it.
+
+#include "CanState.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+enum class Can
+{
+    A,
+    B,
+    C
+};
+
+struct PouringRule
+{
+    Can testedCan;
+    bool whenFull; // else when empty
+    Can from;
+    Can into;
+};
+
+using PouringRules = std::array<PouringRule, 6>;
+
+// The run that pours A into C first (RunViaC) and the one that pours A into B first (RunViaB).
+inline constexpr PouringRules kRulesViaC = {{
+    {Can::A, true, Can::A, Can::C},
+    {Can::B, true, Can::B, Can::A},
+    {Can::C, true, Can::C, Can::B},
+    {Can::A, false, Can::B, Can::A},
+    {Can::B, false, Can::C, Can::B},
+    {Can::C, false, Can::A, Can::C},
+}};
+inline constexpr PouringRules kRulesViaB = {{
+    {Can::A, true, Can::A, Can::B},
+    {Can::B, true, Can::B, Can::C},
+    {Can::C, true, Can::C, Can::A},
+    {Can::A, false, Can::C, Can::A},
+    {Can::B, false, Can::A, Can::B},
+    {Can::C, false, Can::B, Can::C},
+}};
+
+// capA, capB, capC >= 1
+struct Capacities
+{
+    std::int32_t A = 1;
+    std::int32_t B = 1;
+    std::int32_t C = 1;
+};
+
+[[nodiscard]] constexpr std::int32_t &contents(CanState &state, Can can)
+{
+    return can == Can::A ? state.A : can == Can::B ? state.B : state.C;
+}
+
+[[nodiscard]] constexpr std::int32_t capacity(const Capacities &capacities, Can can)
+{
+    return can == Can::A ? capacities.A : can == Can::B ? capacities.B : capacities.C;
+}
+
+// Pours from `source` into `destination` (capacity `capacity`) until one is empty or full.
+// 0 <= source, 0 <= destination <= capacity.
+constexpr void pourInto(std::int32_t &source, std::int32_t &destination, std::int32_t capacity)
+{
+    // Both are parts of capA, so the sum fits in 32 bits; 64 keep that obvious.
+    const std::int64_t sum = std::int64_t(source) + destination;
+    if (sum < capacity) {
+        destination = std::int32_t(sum);
+        source = 0;
+    } else {
+        source = std::int32_t(sum - capacity);
+        destination = capacity;
+    }
+}
+
+namespace pouring {
+
+template<PouringRule rule> constexpr bool pourByRule(const Capacities &capacities, CanState &state)
+{
+    const std::int32_t level = contents(state, rule.testedCan);
+    if (rule.whenFull ? level != capacity(capacities, rule.testedCan) : level != 0)
+        return false;
+    pourInto(contents(state, rule.from), contents(state, rule.into),
+             capacity(capacities, rule.into));
+    return true;
+}
+
+template<const PouringRules &rules, std::size_t... index>
+constexpr bool pourByFirstRule(const Capacities &capacities, CanState &state,
+                               std::index_sequence<index...>)
+{
+    return (pourByRule<rules[index]>(capacities, state) || ...);
+}
+
+} // namespace pouring
+
+// One pour by the first rule of `rules` whose condition holds in `state`; false, and nothing
+// poured, when none holds. The rules are a template argument, so every test folds to a constant
+// and a walk of 2^32 pours takes seconds.
+template<const PouringRules &rules>
+constexpr bool pourOnce(const Capacities &capacities, CanState &state)
+{
+    return pouring::pourByFirstRule<rules>(capacities, state,
+                                           std::make_index_sequence<rules.size()>());
+}
