@@ -1,26 +1,13 @@
 #pragma once
-// Writing the lattice diagram to a file for kannen: PNG, SVG or PDF by the file's extension.
+// Writing the lattice diagram to a file for kannen-render: PNG, SVG or PDF.
 
+#include "DiagramOptions.h"
 #include "DiagramVolumes.h"
 #include "StepSequence.h"
 
 #include <QSize>
 #include <QString>
 #include <optional>
-
-enum class DiagramFormat
-{
-    Png,
-    Svg,
-    Pdf
-};
-
-// The format that the extension of `path` names (case-insensitive), or nothing.
-[[nodiscard]] std::optional<DiagramFormat> diagramFormatOf(const QString &path);
-
-// "WxH" with whole numbers from 1 to kMaxDiagramSide, or nothing.
-inline constexpr int kMaxDiagramSide = 8192;
-[[nodiscard]] std::optional<QSize> parseDiagramSize(const QString &text);
 
 // Writes the diagram the window shows for these volumes and step lines (may be null): a PNG of
 // `box` pixels, or an SVG or PDF page of `box` pixels at 96 dots per inch drawn as vectors.
