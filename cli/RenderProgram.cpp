@@ -108,9 +108,13 @@ int runRenderProgram(const RenderJob &job, std::ostream &err)
             break;
     }
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    pid_t waited = 0;
+    do
+        waited = waitpid(pid, &status, 0);
+    while (waited < 0 && errno == EINTR);
     err << messages;
+    if (waited < 0)
+        return cannotStart(err, program, errno);
     if (WIFEXITED(status))
         return WEXITSTATUS(status);
     err << "kannen: " << quotedPath(program) << " ist abgebrochen ("

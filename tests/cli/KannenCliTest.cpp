@@ -384,6 +384,18 @@ TEST(KannenImageTest, OnlyAnImageNeedsTheDrawingProgram)
     EXPECT_EQ(err.str(), "kannen: cannot write 'd.svg': full\n");
 }
 
+// The drawing program is looked for beside the running program only; this test program has none
+// beside it. kannen says so, fails with status 1 and prints no line.
+TEST(KannenImageTest, WithoutTheDrawingProgram)
+{
+    const Outcome outcome = runInProcess({"8", "5", "3", "4", "--image", "d.png"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.out, IsEmpty());
+    EXPECT_EQ(outcome.err.rfind("kannen: kann '", 0), 0u) << outcome.err;
+    EXPECT_THAT(outcome.err, HasSubstr("/libexec/kannenspiel/kannen-render' nicht starten: "));
+    EXPECT_FALSE(QFile::exists("d.png"));
+}
+
 TEST(KannenRequestTest, ReadsEverythingOnce)
 {
     const auto read = readKannenArguments(utf8(
