@@ -32,8 +32,7 @@ PouringCycle::PouringCycle(std::int32_t capA, std::int32_t capB, std::int32_t ca
     }
     if (!jp || !jm) {
         // Pure rotation: every cut steps by capC, the last (s = capB) pours once into the start.
-        m_stretches[0] = {0, m_n, 0, 0};
-        m_stretchCount = 1;
+        m_stretches = {{0, m_n, 0}};
         m_length = 2 * m_n - 1;
         return;
     }
@@ -42,7 +41,7 @@ PouringCycle::PouringCycle(std::int32_t capA, std::int32_t capB, std::int32_t ca
     // are psi(pos(k)) for k = jp, jp - 1, ..., that is the orbit again from psi(pos(jp)) onward.
     const u64 K = (u64(m_a) + c - b) % m_m;
     const u64 mirrorStart = (K + m_m - mulMod(*jp, c, m_m)) % m_m;
-    m_stretches[0] = {0, *jp - 1, 0, 0};
+    m_stretches = {{0, *jp - 1, 0}};
 
     // The mirrored walk ends early in the start state when psi(pos(k)) = 0, i.e. pos(k) = K, for a
     // k in the window it walks, before the second flip at k = 2 - jm.
@@ -50,16 +49,67 @@ PouringCycle::PouringCycle(std::int32_t capA, std::int32_t capB, std::int32_t ca
         const u64 kK = orbitIndex(K);
         const u64 steps = (*jp + m_n - kK) % m_n; // jp - k for the last such k below jp
         if (steps != 0 && steps <= *jp + *jm - 2) {
-            m_stretches[1] = {mirrorStart, steps, *jp - 1, 1};
-            m_stretchCount = 2;
+            m_stretches.push_back({mirrorStart, steps, 2 * (*jp - 1) + 1});
             m_length = 2 * (*jp - 1 + steps);
             return;
         }
     }
-    m_stretches[1] = {mirrorStart, *jp + *jm - 1, *jp - 1, 1};
-    m_stretches[2] = {mulMod(*jm, b, m_m), *jm, 2 * *jp + *jm - 2, 2};
-    m_stretchCount = 3;
+    m_stretches.push_back({mirrorStart, *jp + *jm - 1, 2 * (*jp - 1) + 1});
+    m_stretches.push_back({mulMod(*jm, b, m_m), *jm, 2 * (2 * *jp + *jm - 2) + 2});
     m_length = 4 * (*jp + *jm) - 3;
+}
+
+PouringCycle::PouringCycle(std::int32_t capA, std::int32_t capB, std::int32_t capC, u64 startSum)
+    : m_a(capA), m_b(capB), m_c(capC), m_m(u64(capB) + u64(capC)),
+      m_g(std::gcd(u64(capB), u64(capC))), m_n(m_m / m_g),
+      m_inverse(orbit::inverseMod(u64(capC) / m_g, m_n))
+{
+    assert(startSum <= u64(std::min(m_a, m_b + m_c - 1)));
+    // Between flips the cut sums follow the rotation; a flip s -> capA - s happens at the sums
+    // capA - capC < s < capB, where A runs dry while filling C. So the walk goes stretch by
+    // stretch: each ends at its first flip, at the sum 0 (entered by one pour instead of two) or
+    // back at startSum. Every cut of the lattice lies on exactly one cycle, so the walk closes.
+    const bool flips = m_a - m_c + 1 <= m_b - 1;
+    u64 s = startSum;
+    u64 pours = 0;
+    // Each stretch holds at least one cut and no cut twice: a bound that only a wrong model hits.
+    for (u64 guard = 0; guard <= m_m; ++guard) {
+        const bool first = m_stretches.empty();
+        std::optional<u64> toFlip;
+        if (flips)
+            toFlip = stepsInto(s, u64(m_a - m_c + 1), u64(m_b - 1));
+        std::optional<u64> toClose = stepsInto(s, startSum, startSum);
+        if (first && toClose == 0)
+            toClose = m_n; // the whole orbit round, unless a flip comes first
+        std::optional<u64> toZero;
+        if (startSum != 0 && s != 0)
+            toZero = stepsInto(s, 0, 0);
+
+        if (toClose && (!toFlip || *toClose <= *toFlip) && (!toZero || *toClose < *toZero)) {
+            if (*toClose > 0)
+                m_stretches.push_back({s, *toClose, pours});
+            // Into the start state from the sum capB takes one pour.
+            m_length = pours + 2 * *toClose - (startSum == 0 ? 1 : 0);
+            return;
+        }
+        if (toZero && (!toFlip || *toZero < *toFlip)) {
+            m_stretches.push_back({s, *toZero, pours});
+            pours += 2 * *toZero - 1;
+            s = 0;
+            continue;
+        }
+        m_stretches.push_back({s, *toFlip + 1, pours});
+        pours += 2 * (*toFlip + 1) + 1;
+        s = u64(m_a) - (s + mulMod(*toFlip, u64(m_c), m_m)) % m_m;
+    }
+    assert(false && "the cut walk does not close");
+}
+
+std::optional<u64> PouringCycle::stepsInto(u64 s, u64 lo, u64 hi) const
+{
+    if (s >= lo && s <= hi)
+        return 0;
+    return orbit::firstHit(u64(m_c), m_m, (lo + m_m - s) % m_m, (hi + m_m - s) % m_m);
 }
 
 u64 PouringCycle::orbitIndex(u64 v) const
@@ -90,11 +140,11 @@ CanState PouringCycle::stateAtCut(u64 sum, u64 offset) const
 CanState PouringCycle::stateAfter(u64 pours) const
 {
     pours %= m_length;
-    std::size_t i = m_stretchCount - 1;
-    while (firstPourOf(m_stretches[i]) > pours)
+    std::size_t i = m_stretches.size() - 1;
+    while (m_stretches[i].firstPour > pours)
         --i;
     const Stretch &stretch = m_stretches[i];
-    const u64 into = pours - firstPourOf(stretch);
+    const u64 into = pours - stretch.firstPour;
     const u64 k = std::min(into / 2, stretch.count - 1);
     const u64 sum = (stretch.start + mulMod(k, u64(m_c), m_m)) % m_m;
     return stateAtCut(sum, into - 2 * k);
@@ -133,15 +183,14 @@ std::optional<u64> PouringCycle::pourIndex(const CanState &state) const
     if (s >= m_m)
         return std::nullopt;
 
-    for (std::size_t i = 0; i < m_stretchCount; ++i) {
-        const Stretch &stretch = m_stretches[i];
+    for (const Stretch &stretch : m_stretches) {
         const u64 diff = (s + m_m - stretch.start) % m_m;
         if (diff % m_g != 0)
             continue;
         const u64 k = orbitIndex(diff);
         if (k >= stretch.count)
             continue;
-        const u64 pours = 2 * (stretch.firstStep + k) + stretch.extraPours + offset;
+        const u64 pours = stretch.firstPour + 2 * k + offset;
         // The role guessed from the contents can name a pour that does not exist (a state such
         // as B and C both full); the cycle itself decides.
         if (pours < m_length && stateAfter(pours) == state)
@@ -182,14 +231,14 @@ std::optional<PouringCycle::Cut> PouringCycle::firstCutIn(const Stretch &stretch
     if (value > hi)
         return std::nullopt;
     const u64 k = (k0 + mulMod(j, m_inverse, m_n)) % m_n;
-    return Cut{u64(value), 2 * (stretch.firstStep + k) + stretch.extraPours};
+    return Cut{u64(value), stretch.firstPour + 2 * k};
 }
 
 std::optional<PouringCycle::Cut> PouringCycle::firstCut(u64 lo, u64 hi) const
 {
     hi = std::min(hi, m_m - 1);
     std::optional<Cut> best;
-    for (std::size_t i = 0; i < m_stretchCount && lo <= hi; ++i) {
+    for (std::size_t i = 0; i < m_stretches.size() && lo <= hi; ++i) {
         const std::optional<Cut> cut = firstCutIn(m_stretches[i], lo, hi);
         if (cut && (!best || cut->sum < best->sum)) {
             best = cut;
@@ -199,12 +248,11 @@ std::optional<PouringCycle::Cut> PouringCycle::firstCut(u64 lo, u64 hi) const
     return best;
 }
 
-u64 PouringCycle::countAtLeast(const Stretch &stretch, u64 y) const
+orbit::u128 PouringCycle::shiftedFloorSum(const Stretch &stretch, u64 y) const
 {
-    // [v mod m >= y] = floor((v + m - y) / m) - floor(v / m) for 0 <= y <= m.
-    const u128 withShift = orbit::floorSum(stretch.count, m_m, u64(m_c), stretch.start + m_m - y);
-    const u128 plain = orbit::floorSum(stretch.count, m_m, u64(m_c), stretch.start);
-    return u64(withShift - plain);
+    // [v mod m >= y] = floor((v + m - y) / m) - floor(v / m) for 0 <= y <= m; the second sum is
+    // the same for every y and drops out of a difference.
+    return orbit::floorSum(stretch.count, m_m, u64(m_c), stretch.start + m_m - y);
 }
 
 u64 PouringCycle::countCuts(u64 lo, u64 hi) const
@@ -213,7 +261,7 @@ u64 PouringCycle::countCuts(u64 lo, u64 hi) const
     if (lo > hi)
         return 0;
     u64 count = 0;
-    for (std::size_t i = 0; i < m_stretchCount; ++i)
-        count += countAtLeast(m_stretches[i], lo) - countAtLeast(m_stretches[i], hi + 1);
+    for (const Stretch &stretch : m_stretches)
+        count += u64(shiftedFloorSum(stretch, lo) - shiftedFloorSum(stretch, hi + 1));
     return count;
 }

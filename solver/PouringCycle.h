@@ -10,9 +10,9 @@
 
 #include "CanState.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class PouringCycle
 {
@@ -20,7 +20,14 @@ public:
     // 1 <= capB <= capA and 1 <= capC <= capA.
     PouringCycle(std::int32_t capA, std::int32_t capB, std::int32_t capC);
 
-    // L: the pours from the start state back to it; 1 < L <= 2 * capA + 3 < 2^33.
+    // The cycle of the same run through the cut with sum `startSum`, counted from there: the
+    // state after 0 pours is that cut, (capA - s, s, 0) below capB and (capA - s, capB, s - capB)
+    // from capB on. Found by walking from flip to flip, O(log capA) per stretch.
+    // 1 <= capB, capC <= capA and 0 <= startSum <= min(capA, capB + capC - 1).
+    PouringCycle(std::int32_t capA, std::int32_t capB, std::int32_t capC, std::uint64_t startSum);
+
+    // L: the pours from the start state back to it; 1 < L <= 2 * capA + 3 < 2^33. (From
+    // another cut: its pours back to it, within the same bound.)
     [[nodiscard]] std::uint64_t length() const { return m_length; }
 
     // The state after `pours` pours (taken modulo L), the start state after 0 and after L.
@@ -34,6 +41,10 @@ public:
     // target is off the cycle.
     [[nodiscard]] std::uint64_t pourCount(const CanState &target) const;
 
+    // The stretches of the rotation's orbit the cycle is made of, in the order it walks them;
+    // every query walks them. At most four: two flips, and the start state can split one.
+    [[nodiscard]] std::size_t stretchCount() const { return m_stretches.size(); }
+
     // A cut of the cycle: its sum B + C and the pours before it.
     struct Cut
     {
@@ -46,27 +57,27 @@ public:
     [[nodiscard]] std::uint64_t countCuts(std::uint64_t lo, std::uint64_t hi) const;
 
 private:
-    // Cut steps firstStep, firstStep + 1, ... have the sums (start + k * capC) mod m for
-    // k = 0 .. count - 1; the cut of step i comes after 2 * i + extraPours pours (one more pour
-    // for every flip before it).
+    // The cuts of one stretch have the sums (start + k * capC) mod m for k = 0 .. count - 1 and
+    // come after firstPour + 2 * k pours: two pours from cut to cut, three across a flip, one
+    // from the sum capB into the start state.
     struct Stretch
     {
         std::uint64_t start = 0;
         std::uint64_t count = 0;
-        std::uint64_t firstStep = 0;
-        std::uint64_t extraPours = 0;
+        std::uint64_t firstPour = 0;
     };
 
-    [[nodiscard]] std::uint64_t firstPourOf(const Stretch &stretch) const
-    {
-        return 2 * stretch.firstStep + stretch.extraPours;
-    }
+    // The least j >= 0 with (s + j * capC) mod m in [lo, hi]; 0 <= lo <= hi < m.
+    [[nodiscard]] std::optional<std::uint64_t> stepsInto(std::uint64_t s, std::uint64_t lo,
+                                                         std::uint64_t hi) const;
     // The orbit index k, 0 <= k < n, with k * capC = v (mod m); v a multiple of g below m.
     [[nodiscard]] std::uint64_t orbitIndex(std::uint64_t v) const;
     [[nodiscard]] CanState stateAtCut(std::uint64_t sum, std::uint64_t offset) const;
     [[nodiscard]] std::optional<Cut> firstCutIn(const Stretch &stretch, std::uint64_t lo,
                                                 std::uint64_t hi) const;
-    [[nodiscard]] std::uint64_t countAtLeast(const Stretch &stretch, std::uint64_t y) const;
+    // The sum over the stretch's cuts v of floor((v + m - y) / m), 0 <= y <= m: the count of
+    // cuts with sum >= y, up to a term that does not depend on y.
+    [[nodiscard]] unsigned __int128 shiftedFloorSum(const Stretch &stretch, std::uint64_t y) const;
 
     std::int64_t m_a;
     std::int64_t m_b;
@@ -76,6 +87,5 @@ private:
     std::uint64_t m_n;       // m / g, the length of the orbit
     std::uint64_t m_inverse; // (capC / g)^-1 mod n
     std::uint64_t m_length = 0;
-    std::array<Stretch, 3> m_stretches{}; // in the order the run walks them
-    std::size_t m_stretchCount = 0;
+    std::vector<Stretch> m_stretches; // in the order the run walks them
 };

@@ -4,12 +4,14 @@
 #include "ListLines.h"
 #include "NumberReading.h"
 #include "PaintBox.h"
+#include "ShortestSolutions.h"
 #include "SolutionListModel.h"
 #include "SolutionSearch.h"
 #include "SolutionSteps.h"
 #include "StepListModel.h"
 #include "UpDown.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +88,18 @@ ListBox *makeListBox(QWidget *parent, const char *name, const QRect &geometry, i
 std::int32_t volumeOf(const QLineEdit *edit)
 {
     return ReadVolume(edit->text().toStdString());
+}
+
+const QString &listCaption()
+{
+    static const QString caption = QStringLiteral("Lösungsmöglichkeiten");
+    return caption;
+}
+
+const QString &shortestWaysCaption()
+{
+    static const QString caption = QStringLiteral("Kürzeste Wege");
+    return caption;
 }
 
 } // namespace
@@ -174,7 +188,7 @@ void Tform1::buildControls()
     Memo1->document()->setDocumentMargin(2);
     Memo1->setPlainText(taskLines().join(QLatin1Char('\n')));
 
-    Label3 = makeLabel(Panel1, "Label3", QStringLiteral("Lösungsmöglichkeiten"), {24, 256});
+    Label3 = makeLabel(Panel1, "Label3", listCaption(), {24, 256});
     LBox1 = makeListBox(Panel1, "LBox1", {24, 280, 217, 116}, 40, m_solutions);
     Label5 =
         makeLabel(Panel1, "Label5",
@@ -188,6 +202,12 @@ void Tform1::buildControls()
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, Edit4);
+
+    m_shortestWaysAction = new QAction(shortestWaysCaption(), this);
+    m_shortestWaysAction->setObjectName(QStringLiteral("shortestWaysAction"));
+    m_shortestWaysAction->setCheckable(true);
+    m_shortestWaysAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    addAction(m_shortestWaysAction);
 }
 
 std::function<void()> Tform1::guarded(void (Tform1::*handler)())
@@ -204,6 +224,7 @@ void Tform1::wireEvents()
             guarded(&Tform1::LBox1Click));
     connect(m_solutions, &SolutionListModel::readFailed, this,
             [this](const QString &text) { m_errorBox(text); });
+    connect(m_shortestWaysAction, &QAction::toggled, this, &Tform1::setShortestWays);
 }
 
 void Tform1::FormCreate()
@@ -219,7 +240,7 @@ void Tform1::rm1Change()
     const std::int32_t capB = volumeOf(Edit2);
     const std::int32_t capC = volumeOf(Edit3);
     const std::int32_t goal = volumeOf(Edit4);
-    m_solutions->setSearch([=] { return searchSolutions(capA, capB, capC, goal); });
+    m_solutions->setSearch(solutionSearch(capA, capB, capC, goal));
     PaintB1Paint();
 }
 
@@ -232,10 +253,42 @@ void Tform1::LBox1Click()
     if (!selected.isEmpty()) {
         const std::string line = selected.front().data(Qt::DisplayRole).toString().toStdString();
         // A line that names no target leaves LBox2 with its lines.
-        if (const std::optional<CanState> target = readSolutionTarget(line))
-            m_steps->setSteps(solutionSteps(capA, capB, capC, *target));
+        if (const std::optional<CanState> target = readSolutionTarget(line)) {
+            if (std::unique_ptr<StepSequence> steps = stepsTo(capA, capB, capC, *target))
+                m_steps->setSteps(std::move(steps));
+        }
     }
     PaintB1Paint();
+}
+
+void Tform1::setShortestWays(bool on)
+{
+    const ListKind kind = on ? ListKind::ShortestWays : ListKind::FixedRuns;
+    if (kind == m_listKind)
+        return;
+    m_listKind = kind;
+    m_shortestWaysAction->setChecked(on); // its signal comes back here and finds the kind set
+    Label3->setText(on ? shortestWaysCaption() : listCaption());
+    Label3->adjustSize();
+    runHandler(m_errorBox, [this] { rm1Change(); });
+}
+
+std::function<std::unique_ptr<SolutionSequence>()> Tform1::solutionSearch(std::int32_t capA,
+                                                                          std::int32_t capB,
+                                                                          std::int32_t capC,
+                                                                          std::int32_t goal) const
+{
+    if (m_listKind == ListKind::ShortestWays)
+        return [=] { return shortestSolutions(capA, capB, capC, goal); };
+    return [=] { return searchSolutions(capA, capB, capC, goal); };
+}
+
+std::unique_ptr<StepSequence> Tform1::stepsTo(std::int32_t capA, std::int32_t capB,
+                                              std::int32_t capC, const CanState &target) const
+{
+    if (m_listKind == ListKind::ShortestWays)
+        return shortestSteps(capA, capB, capC, target);
+    return solutionSteps(capA, capB, capC, target);
 }
 
 void Tform1::PaintB1Paint()

@@ -2,18 +2,25 @@
 // The main window: the diagram on the left, the inputs and the two lists on the right. The window
 // keeps no data of its own: every handler reads the edits and the lists again when it runs.
 
+#include "CanState.h"
 #include "ErrorBox.h"
 #include "LatticeDiagram.h"
 #include "PaintBox.h"
 
 #include <QFont>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
 
 class ListBox;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class SolutionListModel;
+class SolutionSequence;
+class StepSequence;
 class StepListModel;
 class UpDown;
 
@@ -39,7 +46,29 @@ public:
     // changed.
     void PaintB1Paint();
 
+    // The checkable action "Kürzeste Wege" (Ctrl+K), off at start; a menu can show it.
+    [[nodiscard]] QAction *shortestWaysAction() const { return m_shortestWaysAction; }
+
+public slots:
+    // On: LBox1 lists the shortest ways, LBox2 and the diagram show a shortest way to the
+    // selected line. Off: the fixed runs as always. Either way the list is made afresh.
+    void setShortestWays(bool on);
+
 private:
+    // Which list LBox1 shows: the one state the mode adds to the window.
+    enum class ListKind
+    {
+        FixedRuns,
+        ShortestWays
+    };
+
+    // The list of the kind shown, and the steps to one of its targets (null: none reach it).
+    [[nodiscard]] std::function<std::unique_ptr<SolutionSequence>()>
+    solutionSearch(std::int32_t capA, std::int32_t capB, std::int32_t capC,
+                   std::int32_t goal) const;
+    [[nodiscard]] std::unique_ptr<StepSequence>
+    stepsTo(std::int32_t capA, std::int32_t capB, std::int32_t capC, const CanState &target) const;
+
     void buildControls();
     void wireEvents();
     [[nodiscard]] QImage renderDiagramImage(const PaintBox::Key &key);
@@ -49,6 +78,8 @@ private:
     ErrorBox m_errorBox;
     SolutionListModel *m_solutions = nullptr;
     StepListModel *m_steps = nullptr;
+    ListKind m_listKind = ListKind::FixedRuns;
+    QAction *m_shortestWaysAction = nullptr;
 
     // The controls, named as the window's design names them.
     PaintBox *PaintB1 = nullptr;

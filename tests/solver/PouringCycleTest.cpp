@@ -10,6 +10,7 @@
 #include <map>
 #include <numeric>
 #include <random>
+#include <set>
 #include <unordered_set>
 
 namespace {
@@ -205,6 +206,84 @@ INSTANTIATE_TEST_SUITE_P(Volumes, ExhaustiveCycleTest, testing::Range(1, 41),
                              return "CapA" + std::to_string(info.param);
                          });
 
+// One pour of the run that pours A into C first, by the reference's rule. (With capB and capC at
+// most capA the first rule whose condition holds always moves something.)
+CanState firstRunPour(const Capacities &caps, CanState s)
+{
+    const CanState before = s;
+    EXPECT_TRUE(pourOnce<kRulesViaC>(caps, s) && !(s == before)) << stepLine(before);
+    return s;
+}
+
+class CycleFromAnyCutTest : public testing::TestWithParam<std::int32_t>
+{
+};
+
+// The cycle through every cut of the lattice, counted from that cut, against a literal walk from
+// it: length, states, indices and cut queries. The shortest ways rely on the cycle through the
+// sum capA; the start cycle found this way must equal the closed form.
+TEST_P(CycleFromAnyCutTest, AgreesWithALiteralWalk)
+{
+    const std::int32_t a = GetParam();
+    for (std::int32_t b = 1; b <= a; ++b) {
+        for (std::int32_t c = 1; c <= a; ++c) {
+            const Capacities caps{a, b, c};
+            const std::int32_t top = std::min(a, b + c - 1);
+            for (std::int32_t s = 0; s <= top; ++s) {
+                SCOPED_TRACE(testing::Message() << a << "," << b << "," << c << " from " << s);
+                const PouringCycle cycle(a, b, c, std::uint64_t(s));
+                const CanState origin = s < b ? CanState{a - s, s, 0} : CanState{a - s, b, s - b};
+                std::vector<CanState> states{origin};
+                std::vector<std::uint64_t> sums{std::uint64_t(s)};
+                for (;;) {
+                    const CanState next = firstRunPour(caps, states.back());
+                    if (next == origin)
+                        break;
+                    // A pour of C into B makes a cut, and the start state is one.
+                    if ((next.A == states.back().A && next.B > states.back().B) ||
+                        next == CanState{a, 0, 0})
+                        sums.push_back(std::uint64_t(next.B) + std::uint64_t(next.C));
+                    states.push_back(next);
+                    ASSERT_LE(states.size(), 4u * std::size_t(a) + 8);
+                }
+                const std::uint64_t L = states.size();
+                ASSERT_EQ(cycle.length(), L);
+                ASSERT_LE(cycle.stretchCount(), 4u); // the cost of every query
+                std::set<std::pair<std::int32_t, std::int32_t>> onCycle;
+                for (std::uint64_t t = 0; t < L; ++t) {
+                    ASSERT_EQ(cycle.stateAfter(t), states[t]) << t;
+                    ASSERT_EQ(cycle.pourIndex(states[t]), t) << t;
+                    onCycle.insert({states[t].B, states[t].C});
+                }
+                ASSERT_EQ(cycle.stateAfter(L), origin);
+                if (s == 0) {
+                    const PouringCycle closedForm(a, b, c);
+                    ASSERT_EQ(closedForm.length(), L);
+                }
+                for (std::int32_t B = 0; B <= b; ++B) {
+                    for (const std::int32_t C : {0, c, a - B}) {
+                        const CanState state{a - B - C, B, C};
+                        if (C >= 0 && C <= c && state.A >= 0 && !onCycle.count({B, C})) {
+                            ASSERT_EQ(cycle.pourIndex(state), std::nullopt) << stepLine(state);
+                        }
+                    }
+                }
+                std::sort(sums.begin(), sums.end());
+                const std::uint64_t m = std::uint64_t(b) + std::uint64_t(c);
+                for (std::uint64_t lo = 0; lo <= m; ++lo) {
+                    for (const std::uint64_t hi : {lo, m - 1})
+                        expectCutQueries(cycle, states, sums, lo, hi);
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, CycleFromAnyCutTest, testing::Range(1, 25),
+                         [](const testing::TestParamInfo<std::int32_t> &info) {
+                             return "CapA" + std::to_string(info.param);
+                         });
+
 TEST(PouringCycleTest, LengthExamples)
 {
     EXPECT_EQ(PouringCycle(8, 5, 3).length(), 15u);
@@ -355,6 +434,34 @@ TEST(LongestCycleTest, WholeWalkAtTheLargestVolumes)
         expectHere();
     }
     EXPECT_EQ(t, L);
+}
+
+// The cycle through the corner (0, capB, capA - capB), the cut with the sum capA, at the largest
+// volumes: its start walked literally, and every sampled pour (the last ones among them) leads
+// to the state the model gives for the next index.
+TEST(LargestCycleFromACutTest, EveryPourSampledIsTheFirstRunsPour)
+{
+    std::mt19937_64 random(17);
+    for (const Volumes &v : {Volumes{kMax, 2, kMax - 1}, Volumes{kMax, 1000000002, 1147483646},
+                             Volumes{kMax, 1 << 30, 1 << 30}, Volumes{kMax, 4, kMax - 1},
+                             Volumes{kMax, 1500000001, 1000000000}, Volumes{kMax, kMax, kMax}}) {
+        SCOPED_TRACE(testing::Message() << v.a << "," << v.b << "," << v.c);
+        const Capacities caps{v.a, v.b, v.c};
+        const PouringCycle cycle(v.a, v.b, v.c, std::uint64_t(v.a));
+        const std::uint64_t L = cycle.length();
+        CanState state{0, v.b, v.a - v.b};
+        for (std::uint64_t t = 0; t < 5000; ++t) {
+            ASSERT_EQ(cycle.stateAfter(t), state) << t;
+            ASSERT_EQ(cycle.pourIndex(state), t % L) << t;
+            state = firstRunPour(caps, state);
+        }
+        for (int i = 0; i < 20000; ++i) {
+            const std::uint64_t t = i < 5000 ? L - 1 - std::uint64_t(i) % L : random() % L;
+            const CanState here = cycle.stateAfter(t);
+            ASSERT_EQ(firstRunPour(caps, here), cycle.stateAfter(t + 1)) << t;
+            ASSERT_EQ(cycle.pourIndex(here), t) << t;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

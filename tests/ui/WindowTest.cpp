@@ -1,11 +1,13 @@
 // The main window driven through its real controls, found by their object names.
 
 #include "ApplicationIcon.h"
+#include "BreadthFirstPours.h"
 #include "ListBox.h"
 #include "PaintBox.h"
 #include "Tform1.h"
 #include "UpDown.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -50,6 +52,24 @@ QStringList steps(std::initializer_list<std::array<int, 3>> states)
 }
 
 const QStringList kStartUpLines{solution(4, 4, 0, 7), solution(4, 1, 3, 7), solution(1, 4, 3, 6)};
+
+// The shortest-ways list as a breadth-first search over all pours finds it.
+QStringList shortestLines(int a, int b, int c, int goal)
+{
+    const BreadthFirstPours search({a, b, c});
+    std::vector<CanState> states;
+    for (const CanState &s : search.states()) {
+        if (s.A == goal || s.B == goal || s.C == goal)
+            states.push_back(s);
+    }
+    std::sort(states.begin(), states.end(), [](const CanState &x, const CanState &y) {
+        return x.A != y.A ? x.A > y.A : x.B > y.B;
+    });
+    QStringList result;
+    for (const CanState &s : states)
+        result << solution(s.A, s.B, s.C, int(*search.distance(s)));
+    return result;
+}
 
 } // namespace
 
@@ -466,6 +486,60 @@ private slots:
         QTest::mouseClick(control<UpDown>("UpDown2")->downButton(), Qt::LeftButton);
         QCOMPARE(edit("Edit2")->text(), QStringLiteral("4"));
         QCOMPARE(diagramPixel(apexDisc.x(), apexDisc.y()), white);
+    }
+
+    // Ctrl+K switches to the shortest ways and back; switching back shows the fixed runs'
+    // lines again, with an empty step list and no path, as after a new volume.
+    void shortestWaysMode()
+    {
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QAction *action = m_form->shortestWaysAction();
+        const QLabel *caption = control<QLabel>("Label3");
+        QVERIFY(action->isCheckable() && !action->isChecked());
+        retype("Edit1", "7");
+        retype("Edit4", "2");
+        const QStringList fixedRuns = lines(LBox1());
+        QVERIFY(fixedRuns.contains(solution(0, 5, 2, 5)));
+
+        const QPoint apexDisc(356 - 11, 85);
+        const QRgb white = 0xFFFFFF, yellow = 0xFFFF00;
+        QTest::keyClick(m_form.get(), Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(action->isChecked());
+        QCOMPARE(caption->text(), QStringLiteral("Kürzeste Wege"));
+        QCOMPARE(caption->size(), caption->sizeHint());
+        const QStringList shortest = shortestLines(7, 5, 3, 2);
+        QCOMPARE(lines(LBox1()), shortest);
+        const int row = int(shortest.indexOf(solution(0, 5, 2, 2)));
+        QVERIFY(row >= 0);
+        QCOMPARE(LBox2()->model()->rowCount(), 0);
+        QCOMPARE(diagramPixel(apexDisc.x(), apexDisc.y()), white);
+
+        clickRow(LBox1(), row);
+        QCOMPARE(lines(LBox2()), steps({{7, 0, 0}, {2, 5, 0}, {0, 5, 2}}));
+        QCOMPARE(diagramPixel(apexDisc.x(), apexDisc.y()), yellow);
+        // A new volume keeps the mode.
+        retype("Edit4", "3");
+        QCOMPARE(lines(LBox1()), shortestLines(7, 5, 3, 3));
+        retype("Edit4", "2");
+
+        QTest::keyClick(m_form.get(), Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(!action->isChecked());
+        QCOMPARE(caption->text(), QStringLiteral("Lösungsmöglichkeiten"));
+        QCOMPARE(caption->size(), caption->sizeHint());
+        QCOMPARE(lines(LBox1()), fixedRuns);
+        QCOMPARE(LBox2()->model()->rowCount(), 0);
+        QCOMPARE(diagramPixel(apexDisc.x(), apexDisc.y()), white);
+        clickRow(LBox1(), int(fixedRuns.indexOf(solution(0, 5, 2, 5))));
+        QCOMPARE(LBox2()->model()->rowCount(), 6);
+
+        // The slot a menu can call does the same and keeps the action in step.
+        m_form->setShortestWays(true);
+        QVERIFY(action->isChecked());
+        QCOMPARE(lines(LBox1()), shortest);
+        m_form->setShortestWays(false);
+        QVERIFY(!action->isChecked());
+        QCOMPARE(lines(LBox1()), fixedRuns);
     }
 
     void diagramIsMadeOncePerChange()

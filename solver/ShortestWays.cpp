@@ -1,0 +1,211 @@
+#include "ShortestWays.h"
+
+#include <algorithm>
+#include <cassert>
+#include <vector>
+
+namespace {
+
+using u64 = std::uint64_t;
+
+// A walk along a cycle after a few opening states: forward for the run that pours A into C
+// first, backward for the other run, which passes the same states in reverse order.
+class CycleWayLines final : public StepSequence
+{
+public:
+    CycleWayLines(std::vector<CanState> opening, const PouringCycle &cycle, u64 from, bool backward,
+                  u64 pours)
+        : m_opening(std::move(opening)), m_cycle(cycle), m_from(from), m_backward(backward),
+          m_size(m_opening.size() + pours + 1)
+    {
+    }
+
+    [[nodiscard]] std::uint64_t size() const override { return m_size; }
+    [[nodiscard]] CanState state(std::uint64_t index) const override
+    {
+        assert(index < m_size);
+        if (index < m_opening.size())
+            return m_opening[index];
+        const u64 along = (index - m_opening.size()) % m_cycle.length();
+        return m_cycle.stateAfter(m_backward ? m_from + m_cycle.length() - along : m_from + along);
+    }
+
+private:
+    std::vector<CanState> m_opening;
+    PouringCycle m_cycle;
+    u64 m_from;
+    bool m_backward;
+    u64 m_size;
+};
+
+// One step of the run that pours A into C first: the first rule of its table whose condition
+// holds and whose pour moves something (on every state of a cycle one does).
+CanState firstRunStep(CanState s, std::int32_t a, std::int32_t b, std::int32_t c)
+{
+    auto pour = [](std::int32_t &from, std::int32_t &into, std::int32_t capacity) {
+        const std::int32_t moved = std::min(from, capacity - into);
+        from -= moved;
+        into += moved;
+        return moved > 0;
+    };
+    CanState t = s;
+    if (s.A == a && pour(t.A, t.C, c))
+        return t;
+    t = s;
+    if (s.B == b && pour(t.B, t.A, a))
+        return t;
+    t = s;
+    if (s.C == c && pour(t.C, t.B, b))
+        return t;
+    t = s;
+    if (s.A == 0 && pour(t.B, t.A, a))
+        return t;
+    t = s;
+    if (s.B == 0 && pour(t.C, t.B, b))
+        return t;
+    t = s;
+    if (s.C == 0 && pour(t.A, t.C, c))
+        return t;
+    assert(false && "a state with no can empty or full");
+    return s;
+}
+
+} // namespace
+
+ShortestWays::ShortestWays(std::int32_t capA, std::int32_t capB, std::int32_t capC)
+    : m_a(capA), m_b(std::min(capB, capA)), m_c(std::min(capC, capA)),
+      m_rectangle(std::int64_t(m_a) >= std::int64_t(m_b) + m_c), m_start(m_a, m_b, m_c)
+{
+    assert(capA >= 1 && capB >= 1 && capC >= 1);
+    if (m_rectangle)
+        return;
+    // The corners A empty and B full (P) or C full (Q); the second run leads from P to Q in
+    // one pour, the first from Q to P, so they share one cycle.
+    const CanState p{0, m_b, m_a - m_b};
+    const CanState q{0, m_a - m_c, m_c};
+    m_indexP = m_start.pourIndex(p);
+    if (!m_indexP) {
+        // Neither corner is the start cycle's: P is the cut with the sum capA on a cycle of its
+        // own. (With capB = capA or capC = capA a corner is next to the start.)
+        assert(m_b < m_a && m_c < m_a);
+        m_second.emplace(m_a, m_b, m_c, std::uint64_t(m_a));
+        return;
+    }
+    m_indexQ = m_start.pourIndex(q);
+    assert(m_indexQ);
+    // A full can B leaves nothing to open with: the second pour would move nothing.
+    if (m_b == m_a)
+        m_indexP.reset();
+    if (m_c == m_a)
+        m_indexQ.reset();
+}
+
+std::optional<ShortestWays::Place> ShortestWays::place(const CanState &state) const
+{
+    if (m_rectangle && state == CanState{m_a - m_b - m_c, m_b, m_c})
+        return Place{Cycle::BothFull, 0};
+    if (const std::optional<u64> k = m_start.pourIndex(state))
+        return Place{Cycle::Start, *k};
+    if (m_second) {
+        if (const std::optional<u64> j = m_second->pourIndex(state))
+            return Place{Cycle::Second, *j};
+    }
+    return std::nullopt;
+}
+
+ShortestWays::Choice ShortestWays::choose(const Place &place) const
+{
+    Choice best;
+    auto offer = [&](Shape shape, u64 pours) {
+        if (pours < best.pours)
+            best = {shape, pours};
+    };
+    switch (place.cycle) {
+    case Cycle::BothFull:
+        return {Shape::BothFull, 2};
+    case Cycle::Start: {
+        const u64 L = m_start.length();
+        const u64 k = place.index;
+        best = {Shape::FirstRun, k};
+        if (k == 0)
+            return best;
+        offer(Shape::SecondRun, L - k);
+        if (m_indexP)
+            offer(Shape::ViaBFull, 2 + (k + L - *m_indexP) % L);
+        if (m_indexQ)
+            offer(Shape::ViaCFull, 2 + (*m_indexQ + L - place.index) % L);
+        return best;
+    }
+    case Cycle::Second:
+        break;
+    }
+    // The second cycle runs from P (index 0) round to Q (index L' - 1), whose next pour is P.
+    const u64 last = m_second->length() - 1;
+    best = {Shape::ViaBFull, 2 + place.index};
+    offer(Shape::ViaCFull, 2 + (last - place.index));
+    return best;
+}
+
+std::uint64_t ShortestWays::pours(const Place &place) const
+{
+    return choose(place).pours;
+}
+
+std::optional<std::uint64_t> ShortestWays::pours(const CanState &state) const
+{
+    const std::optional<Place> at = place(state);
+    if (!at)
+        return std::nullopt;
+    return pours(*at);
+}
+
+std::unique_ptr<StepSequence> ShortestWays::way(const CanState &state) const
+{
+    const std::optional<Place> at = place(state);
+    if (!at)
+        return nullptr;
+    const Choice choice = choose(*at);
+    const CanState start{m_a, 0, 0};
+    const CanState bFull{m_a - m_b, m_b, 0};
+    const CanState cFull{m_a - m_c, 0, m_c};
+    const bool second = at->cycle == Cycle::Second;
+    const PouringCycle &cycle = second ? *m_second : m_start;
+    switch (choice.shape) {
+    case Shape::FirstRun:
+        return std::make_unique<CycleWayLines>(std::vector<CanState>{}, m_start, 0, false,
+                                               choice.pours);
+    case Shape::SecondRun:
+        return std::make_unique<CycleWayLines>(std::vector<CanState>{}, m_start, 0, true,
+                                               choice.pours);
+    case Shape::ViaBFull:
+        return std::make_unique<CycleWayLines>(std::vector<CanState>{start, bFull}, cycle,
+                                               second ? 0 : *m_indexP, false, choice.pours - 2);
+    case Shape::ViaCFull:
+        return std::make_unique<CycleWayLines>(std::vector<CanState>{start, cFull}, cycle,
+                                               second ? cycle.length() - 1 : *m_indexQ, true,
+                                               choice.pours - 2);
+    case Shape::BothFull:
+        break;
+    }
+    return std::make_unique<ListedSteps>(std::vector<CanState>{start, bFull, state});
+}
+
+void ShortestWays::forEachState(
+    const std::function<void(const CanState &, std::uint64_t)> &visit) const
+{
+    CanState state{m_a, 0, 0};
+    for (u64 k = 0; k < m_start.length(); ++k) {
+        visit(state, pours(Place{Cycle::Start, k}));
+        state = firstRunStep(state, m_a, m_b, m_c);
+    }
+    assert((state == CanState{m_a, 0, 0}));
+    if (m_second) {
+        state = {0, m_b, m_a - m_b};
+        for (u64 j = 0; j < m_second->length(); ++j) {
+            visit(state, pours(Place{Cycle::Second, j}));
+            state = firstRunStep(state, m_a, m_b, m_c);
+        }
+    }
+    if (m_rectangle)
+        visit({m_a - m_b - m_c, m_b, m_c}, 2);
+}
