@@ -4,6 +4,7 @@
 //   cmake --preset bench && cmake --build --preset bench && build/bench/bench/finder_bench
 
 #include "PuzzleFinder.h"
+#include "ShortestSolutions.h"
 
 #include <benchmark/benchmark.h>
 #include <thread>
@@ -35,7 +36,7 @@ BENCHMARK(fixedRuns)->Arg(15)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)-
 
 void shortestWays(benchmark::State &state)
 {
-    findPuzzles(state, breadthFirstStates);
+    findPuzzles(state, forEachReachableState);
 }
 BENCHMARK(shortestWays)->Arg(15)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,6 +1,7 @@
 #include "FindCommand.h"
 
 #include "MachineLines.h"
+#include "ShortestSolutions.h"
 
 #include <ostream>
 #include <string>
@@ -28,8 +29,7 @@ void clearBar(std::ostream &err)
 int runFind(const FindRequest &request, std::ostream &out, std::ostream &err,
             const std::atomic<bool> &stop, bool progressBar)
 {
-    // TODO: the shortest ways from the shortest-ways solver's enumeration once it is there.
-    PuzzleFinder finder(request.query, request.shortest ? TripleWalk(breadthFirstStates)
+    PuzzleFinder finder(request.query, request.shortest ? TripleWalk(forEachReachableState)
                                                         : TripleWalk(fixedRunStates));
     const unsigned jobs =
         request.jobs > 0 ? request.jobs : std::max(1u, std::thread::hardware_concurrency());

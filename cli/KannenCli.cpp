@@ -2,6 +2,7 @@
 
 #include "ListLines.h"
 #include "MachineLines.h"
+#include "ShortestSolutions.h"
 #include "SolutionSearch.h"
 #include "SolutionSteps.h"
 
@@ -52,14 +53,19 @@ private:
     std::string m_block;
 };
 
+// The fixed runs, or the shortest ways over all pours.
 std::unique_ptr<SolutionSequence> solutionsOf(const KannenRequest &request)
 {
-    return searchSolutions(request.capA, request.capB, request.capC, request.goal);
+    return request.shortest
+               ? shortestSolutions(request.capA, request.capB, request.capC, request.goal)
+               : searchSolutions(request.capA, request.capB, request.capC, request.goal);
 }
 
+// Never null for a listed solution: its target is reached.
 std::unique_ptr<StepSequence> stepsTo(const KannenRequest &request, const CanState &target)
 {
-    return solutionSteps(request.capA, request.capB, request.capC, target);
+    return request.shortest ? shortestSteps(request.capA, request.capB, request.capC, target)
+                            : solutionSteps(request.capA, request.capB, request.capC, target);
 }
 
 // Drawn before any line is printed, so a failure leaves standard output empty.
@@ -85,7 +91,9 @@ int drawImage(const KannenRequest &request, const std::optional<Solution> &picke
 void appendSolution(std::string &block, const KannenRequest &request, const Solution &solution)
 {
     if (request.json) {
-        appendJsonSolution(block, solution.state, solution.pours);
+        // Only the shortest ways can give a count that is just a bound.
+        appendJsonSolution(block, solution.state, solution.pours,
+                           request.shortest ? std::optional<bool>(solution.exact) : std::nullopt);
         return;
     }
     block += solutionLine(solution);

@@ -5,6 +5,7 @@
 #include "DiagramFile.h"
 #include "Printable.h"
 #include "RenderJob.h"
+#include "ShortestSolutions.h"
 #include "SolutionSteps.h"
 
 #include <QGuiApplication>
@@ -26,6 +27,8 @@ std::unique_ptr<StepSequence> stepsOf(const RenderJob &job)
 {
     if (!job.picked)
         return nullptr;
+    if (job.picked->ways == RenderJob::Ways::Shortest)
+        return shortestSteps(job.capA, job.capB, job.capC, job.picked->target);
     return solutionSteps(job.capA, job.capB, job.capC, job.picked->target);
 }
 

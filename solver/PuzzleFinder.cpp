@@ -20,58 +20,6 @@ void fixedRunStates(std::int32_t capA, std::int32_t capB, std::int32_t capC,
         visit(cycle.stateAfter(k), std::min(k, length - k));
 }
 
-void breadthFirstStates(std::int32_t capA, std::int32_t capB, std::int32_t capC,
-                        const StateVisitor &visit)
-{
-    assert(1 <= capB && capB <= capA && 1 <= capC && capC <= capA);
-    // A state is known by (B, C). The marks are kept per thread and told apart by a stamp, so a
-    // search clears nothing.
-    thread_local std::vector<std::uint32_t> seen;
-    thread_local std::uint32_t stamp = 0;
-    const std::size_t width = std::size_t(capC) + 1;
-    const std::size_t cells = (std::size_t(capB) + 1) * width;
-    if (seen.size() < cells)
-        seen.resize(cells, 0);
-    if (++stamp == 0) {
-        std::fill(seen.begin(), seen.end(), 0);
-        stamp = 1;
-    }
-    const auto mark = [&](const CanState &state) {
-        std::uint32_t &cell = seen[std::size_t(state.B) * width + std::size_t(state.C)];
-        const bool isNew = cell != stamp;
-        cell = stamp;
-        return isNew;
-    };
-
-    const std::int32_t capacity[3] = {capA, capB, capC};
-    std::vector<CanState> level{{capA, 0, 0}};
-    std::vector<CanState> nextLevel;
-    mark(level.front());
-    visit(level.front(), 0);
-    for (std::uint64_t pours = 1; !level.empty(); ++pours) {
-        nextLevel.clear();
-        for (const CanState &state : level) {
-            for (int from = 0; from < 3; ++from) {
-                for (int into = 0; into < 3; ++into) {
-                    std::int32_t cans[3] = {state.A, state.B, state.C};
-                    const std::int32_t moved =
-                        from == into ? 0 : std::min(cans[from], capacity[into] - cans[into]);
-                    if (moved == 0)
-                        continue;
-                    cans[from] -= moved;
-                    cans[into] += moved;
-                    const CanState next{cans[0], cans[1], cans[2]};
-                    if (!mark(next))
-                        continue;
-                    visit(next, pours);
-                    nextLevel.push_back(next);
-                }
-            }
-        }
-        level.swap(nextLevel);
-    }
-}
-
 PuzzleFinder::PuzzleFinder(PuzzleQuery query, TripleWalk walk)
     : m_query(query), m_walk(std::move(walk))
 {

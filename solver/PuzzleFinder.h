@@ -36,11 +36,6 @@ using TripleWalk = std::function<void(std::int32_t capA, std::int32_t capB, std:
 void fixedRunStates(std::int32_t capA, std::int32_t capB, std::int32_t capC,
                     const StateVisitor &visit);
 
-// Every state that any sequence of pours reaches, with its least number of pours (the start state
-// with 0), by a breadth-first search over the O(capA) states with a can empty or full.
-void breadthFirstStates(std::int32_t capA, std::int32_t capB, std::int32_t capC,
-                        const StateVisitor &visit);
-
 // Pour counts stay below 2 capA + 4, so a found puzzle packs into eight bytes.
 inline constexpr std::int32_t kMaxFinderCapacity = 200;
 

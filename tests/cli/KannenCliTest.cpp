@@ -382,6 +382,16 @@ TEST(KannenImageTest, OnlyAnImageNeedsTheDrawingProgram)
     EXPECT_EQ(drawn->picked->ways, RenderJob::Ways::FixedRuns);
     EXPECT_THAT(out.str(), IsEmpty());
     EXPECT_EQ(err.str(), "kannen: cannot write 'd.svg': full\n");
+
+    // With the shortest ways, the diagram shows a shortest way.
+    EXPECT_EQ(runKannen(utf8({"kannen", "7", "5", "3", "2", "--shortest", "--pick", "5", "--image",
+                              "d.png", "--size", "9x8"}),
+                        out, err, environment),
+              1);
+    ASSERT_TRUE(drawn && drawn->picked);
+    EXPECT_EQ(drawn->size, (DiagramSize{9, 8}));
+    EXPECT_EQ(drawn->picked->target, (CanState{0, 5, 2}));
+    EXPECT_EQ(drawn->picked->ways, RenderJob::Ways::Shortest);
 }
 
 // The drawing program is looked for beside the running program only; this test program has none
@@ -480,6 +490,18 @@ TEST_F(KannenImageFileTest, VectorFormats)
     QFile pdf(qfile("D.PDF"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+}
+
+// The drawing program draws the shortest way kannen picked: three steps, three discs.
+TEST_F(KannenImageFileTest, ShortestWay)
+{
+    const Outcome outcome =
+        runProgram({"7", "5", "3", "2", "--shortest", "--pick", "5", "--image", file("s.svg")});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), 3);
+    QFile svg(qfile("s.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(svg.readAll().count("<circle"), 3);
 }
 
 TEST_F(KannenImageFileTest, UnwritableFileFailsWithStatusOne)

@@ -77,6 +77,36 @@ TEST(JsonOutputTest, StepsOfThePickedLine)
     EXPECT_EQ(parsed(lines[7]), (QJsonObject{{"index", 7}, {"state", state(4, 4, 0)}}));
 }
 
+// 7, 5, 3, goal 2 over all pours: A into B, then A into C leaves (0,5,2) after 2 pours, where the
+// fixed runs take 5. Every count is exact, and the JSON says so.
+TEST(JsonOutputTest, ShortestWays)
+{
+    const Outcome text = runProgram({"7", "5", "3", "2", "--shortest"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, "(5,2,0)\t3 Umf\xc3\xbcllungen\n(5,0,2)\t3 Umf\xc3\xbcllungen\n"
+                        "(2,5,0)\t1 Umf\xc3\xbcllungen\n(2,2,3)\t2 Umf\xc3\xbcllungen\n"
+                        "(0,5,2)\t2 Umf\xc3\xbcllungen\n");
+    const Outcome json = runProgram({"7", "5", "3", "2", "--shortest", "--json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.out, "{\"state\":[5,2,0],\"pours\":3,\"exact\":true}\n"
+                        "{\"state\":[5,0,2],\"pours\":3,\"exact\":true}\n"
+                        "{\"state\":[2,5,0],\"pours\":1,\"exact\":true}\n"
+                        "{\"state\":[2,2,3],\"pours\":2,\"exact\":true}\n"
+                        "{\"state\":[0,5,2],\"pours\":2,\"exact\":true}\n");
+    for (const std::string &line : linesOf(json.out))
+        EXPECT_TRUE(parsed(line)["exact"].toBool()) << line;
+
+    // The steps of line 5: three states, each one pour from the one before.
+    const Outcome steps = runProgram({"7", "5", "3", "2", "--shortest", "--pick", "5", "--json"});
+    EXPECT_EQ(steps.status, 0);
+    const std::vector<std::string> lines = linesOf(steps.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(parsed(lines[0]), (QJsonObject{{"index", 0}, {"state", state(7, 0, 0)}}));
+    EXPECT_EQ(parsed(lines[2]), (QJsonObject{{"index", 2}, {"state", state(0, 5, 2)}}));
+    const QJsonArray middle = parsed(lines[1])["state"].toArray();
+    EXPECT_TRUE(middle == state(2, 5, 0) || middle == state(4, 0, 3)) << lines[1];
+}
+
 // The same messages and statuses as the text; a list without a solution has no object.
 TEST(JsonOutputTest, ErrorsAndEmptyListsAsInText)
 {

@@ -1,12 +1,11 @@
-#include "LiteralReference.h"
 #include "PuzzleFinder.h"
+#include "BreadthFirstPours.h"
+#include "LiteralReference.h"
+#include "ShortestSolutions.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <deque>
-#include <map>
 #include <tuple>
 
 namespace {
@@ -23,32 +22,17 @@ std::optional<std::uint64_t> quickestFixedRun(std::int32_t a, std::int32_t b, st
     return quickest;
 }
 
-// A plain breadth-first search over all six pours from the start state, on a map of states.
+// The least distance of the reference breadth-first search to a state holding `goal`.
 std::optional<std::uint64_t> quickestShortestWay(std::int32_t a, std::int32_t b, std::int32_t c,
                                                  std::int32_t goal)
 {
-    using State = std::array<std::int32_t, 3>;
-    const State capacity{a, b, c};
-    std::map<State, std::uint64_t> distance{{State{a, 0, 0}, 0}};
-    std::deque<State> queue{State{a, 0, 0}};
+    const BreadthFirstPours search({a, b, c});
     std::optional<std::uint64_t> quickest;
-    while (!queue.empty()) {
-        const State state = queue.front();
-        queue.pop_front();
-        const std::uint64_t pours = distance[state];
-        if (std::find(state.begin(), state.end(), goal) != state.end() && !quickest)
-            quickest = pours;
-        for (int from = 0; from < 3; ++from) {
-            for (int into = 0; into < 3; ++into) {
-                const std::int32_t moved =
-                    from == into ? 0 : std::min(state[from], capacity[into] - state[into]);
-                State next = state;
-                next[from] -= moved;
-                next[into] += moved;
-                if (moved > 0 && distance.emplace(next, pours + 1).second)
-                    queue.push_back(next);
-            }
-        }
+    for (const CanState &state : search.states()) {
+        if (state.A != goal && state.B != goal && state.C != goal)
+            continue;
+        const std::uint64_t pours = *search.distance(state);
+        quickest = std::min(quickest.value_or(pours), pours);
     }
     return quickest;
 }
@@ -61,7 +45,7 @@ enum class Ways
 
 TripleWalk walkOf(Ways ways)
 {
-    return ways == Ways::FixedRuns ? TripleWalk(fixedRunStates) : TripleWalk(breadthFirstStates);
+    return ways == Ways::FixedRuns ? TripleWalk(fixedRunStates) : TripleWalk(forEachReachableState);
 }
 
 std::vector<FoundPuzzle> find(Ways ways, PuzzleQuery query, unsigned jobs,
