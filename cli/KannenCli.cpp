@@ -68,24 +68,38 @@ std::unique_ptr<StepSequence> stepsTo(const KannenRequest &request, const CanSta
                             : solutionSteps(request.capA, request.capB, request.capC, target);
 }
 
-// Drawn before any line is printed, so a failure leaves standard output empty.
-int drawImage(const KannenRequest &request, const std::optional<Solution> &picked,
-              std::ostream &err, const KannenEnvironment &environment)
+// The diagram (with the path of `picked`) and the worksheet (with `answer` as its key), drawn
+// before any line is printed, so a failure leaves standard output empty.
+int drawFiles(const KannenRequest &request, const std::optional<Solution> &picked,
+              const std::optional<Solution> &answer, std::ostream &err,
+              const KannenEnvironment &environment)
 {
-    if (!request.imagePath)
-        return KannenOk;
-    RenderJob job;
-    job.path = *request.imagePath;
-    job.size = request.imageSize;
-    job.capA = request.capA;
-    job.capB = request.capB;
-    job.capC = request.capC;
-    job.goal = request.goal;
-    if (picked)
-        job.picked =
-            RenderJob::Picked{picked->state, request.shortest ? RenderJob::Ways::Shortest
-                                                              : RenderJob::Ways::FixedRuns};
-    return environment.drawDiagram(job, err);
+    const auto job = [&](RenderJob::Kind kind, const std::string &path,
+                         const std::optional<Solution> &shown) {
+        RenderJob job;
+        job.kind = kind;
+        job.path = path;
+        job.size = request.imageSize;
+        job.capA = request.capA;
+        job.capB = request.capB;
+        job.capC = request.capC;
+        job.goal = request.goal;
+        if (shown)
+            job.picked =
+                RenderJob::Picked{shown->state, request.shortest ? RenderJob::Ways::Shortest
+                                                                 : RenderJob::Ways::FixedRuns};
+        return job;
+    };
+    if (request.imagePath) {
+        const int drawn =
+            environment.draw(job(RenderJob::Kind::Diagram, *request.imagePath, picked), err);
+        if (drawn != KannenOk)
+            return drawn;
+    }
+    if (request.worksheetPath)
+        return environment.draw(job(RenderJob::Kind::Worksheet, *request.worksheetPath, answer),
+                                err);
+    return KannenOk;
 }
 
 void appendSolution(std::string &block, const KannenRequest &request, const Solution &solution)
@@ -103,8 +117,15 @@ void appendSolution(std::string &block, const KannenRequest &request, const Solu
 int printList(const KannenRequest &request, SolutionSequence &solutions, std::ostream &out,
               std::ostream &err, const KannenEnvironment &environment)
 {
-    if (const int drawn = drawImage(request, std::nullopt, err, environment); drawn != KannenOk)
-        return drawn;
+    if (request.imagePath || request.worksheetPath) {
+        // The worksheet's answer key shows the first line, read from a list of its own:
+        // `solutions` is still to be printed.
+        const std::optional<Solution> first =
+            request.worksheetPath ? solutionsOf(request)->next() : std::nullopt;
+        if (const int drawn = drawFiles(request, std::nullopt, first, err, environment);
+            drawn != KannenOk)
+            return drawn;
+    }
     LineWriter writer(out);
     bool any = false;
     while (const std::optional<Solution> solution = solutions.next()) {
@@ -134,7 +155,7 @@ int printSteps(const KannenRequest &request, SolutionSequence &solutions, std::o
     if (!picked && !noSolutionLine)
         return usageError(err,
                           "--pick: there is no solution line " + std::to_string(*request.pick));
-    if (const int drawn = drawImage(request, picked, err, environment); drawn != KannenOk)
+    if (const int drawn = drawFiles(request, picked, picked, err, environment); drawn != KannenOk)
         return drawn;
     LineWriter writer(out);
     if (picked) {

@@ -1,7 +1,7 @@
 #pragma once
 // kannen: prints the solution list, or the steps of one of its lines, for four volumes, as text
-// or as JSON Lines; or finds puzzles. Plain C++: the text output loads no Qt library, and a
-// diagram file is drawn by kannen-render.
+// or as JSON Lines; or finds puzzles. Plain C++: the text output loads no Qt library, and the
+// diagram and worksheet files are drawn by kannen-render.
 
 #include "FindCommand.h"
 #include "KannenRequest.h"
@@ -25,8 +25,8 @@ enum KannenStatus
 // What kannen needs from outside the request.
 struct KannenEnvironment
 {
-    // Draws a diagram file and gives an exit status, passing its messages to `err`.
-    std::function<int(const RenderJob &, std::ostream &err)> drawDiagram = runRenderProgram;
+    // Draws a diagram or a worksheet and gives an exit status, passing its messages to `err`.
+    std::function<int(const RenderJob &, std::ostream &err)> draw = runRenderProgram;
     // Whether --find shows its progress bar on `err` (kannen's standard error is a terminal).
     bool progressBar = false;
 };

@@ -18,6 +18,7 @@ enum OptionId
     kPick,
     kImage,
     kSize,
+    kWorksheet,
     kShortest,
     kJson,
     kFind,
@@ -34,6 +35,7 @@ const option kOptions[] = {
     {"pick", required_argument, nullptr, kPick},
     {"image", required_argument, nullptr, kImage},
     {"size", required_argument, nullptr, kSize},
+    {"worksheet", required_argument, nullptr, kWorksheet},
     {"shortest", no_argument, nullptr, kShortest},
     {"json", no_argument, nullptr, kJson},
     {"find", no_argument, nullptr, kFind},
@@ -170,10 +172,11 @@ std::variant<KannenRequest, UsageError> readFind(KannenRequest request, const Wo
     request.find.shortest = request.shortest;
     request.find.json = request.json;
     for (const auto &[id, value] : words.options) {
-        if (id == kPick || id == kImage || id == kSize)
+        if (id == kPick || id == kImage || id == kSize || id == kWorksheet)
             return usage(std::string(id == kPick    ? "--pick"
                                      : id == kImage ? "--image"
-                                                    : "--size") +
+                                     : id == kSize  ? "--size"
+                                                    : "--worksheet") +
                          " geht nicht mit --find");
         if (id == kMaxCapacity) {
             const std::optional<std::int32_t> largest = strictVolume(value);
@@ -237,6 +240,8 @@ std::variant<KannenRequest, UsageError> readSolve(KannenRequest request, const W
             request.imagePath = value;
         else if (id == kSize)
             sizeText = value;
+        else if (id == kWorksheet)
+            request.worksheetPath = value;
     }
     if (request.imagePath && !diagramFormatOf(*request.imagePath))
         return usage("--image: " + quotedPath(*request.imagePath) +
@@ -251,6 +256,9 @@ std::variant<KannenRequest, UsageError> readSolve(KannenRequest request, const W
                          std::to_string(kMaxDiagramSide));
         request.imageSize = *size;
     }
+    if (request.worksheetPath && diagramFormatOf(*request.worksheetPath) != DiagramFormat::Pdf)
+        return usage("--worksheet: " + quotedPath(*request.worksheetPath) +
+                     " does not end in .pdf");
     if (pickText) {
         request.pick = strictVolume(*pickText);
         if (!request.pick)
@@ -293,7 +301,8 @@ std::string kannenHelpText()
            "Prints every reachable distribution that holds GOAL, with its pour count, or with\n"
            "--pick N the steps of the N-th of those lines. Volumes are whole numbers from 1 to\n"
            "2147483647, decimal or hexadecimal ($FF, 0xFF, xFF). With --image it also writes\n"
-           "the lattice diagram the window shows, with the path of the picked line.\n"
+           "the lattice diagram the window shows, with the path of the picked line; with\n"
+           "--worksheet a two-page worksheet for a class.\n"
            "\n"
            "Options:\n"
            "  -h, --help            Show this help and exit.\n"
@@ -304,6 +313,9 @@ std::string kannenHelpText()
            "                        extension.\n"
            "  --size <WxH>          Size of the diagram in pixels (default 713x685, as in the\n"
            "                        window).\n"
+           "  --worksheet <FILE>    Also write a worksheet to FILE, a PDF: the task with a\n"
+           "                        blank diagram, then the answer key with the path and steps\n"
+           "                        of the picked line (of the first line without --pick).\n"
            "  --shortest            Kürzeste Wege: jeder erreichbare Zustand mit GOAL und der\n"
            "                        kleinsten Zahl von Umfüllungen, die Schritte eines\n"
            "                        kürzesten Wegs.\n"

@@ -32,6 +32,7 @@ struct KannenRequest
     bool json = false;
     std::optional<std::string> imagePath; // its extension names a DiagramFormat
     DiagramSize imageSize;
+    std::optional<std::string> worksheetPath; // a PDF file
 
     // Find: the finder's bounds and output.
     FindRequest find;

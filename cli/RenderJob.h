@@ -1,6 +1,7 @@
 #pragma once
-// A diagram that kannen asks kannen-render to draw. It crosses the process boundary as a fixed
-// list of arguments that only these two programs read: kannen has checked every value before.
+// A file that kannen asks kannen-render to draw: the diagram, or the worksheet. It crosses the
+// process boundary as a fixed list of arguments that only these two programs read: kannen has
+// checked every value before.
 
 #include "CanState.h"
 #include "DiagramOptions.h"
@@ -12,6 +13,11 @@
 
 struct RenderJob
 {
+    enum class Kind
+    {
+        Diagram,  // PNG, SVG or PDF by the file's extension, of `size` pixels
+        Worksheet // a PDF; `picked` is the answer key
+    };
     enum class Ways
     {
         FixedRuns,
@@ -26,13 +32,14 @@ struct RenderJob
         friend bool operator==(const Picked &, const Picked &) = default;
     };
 
+    Kind kind = Kind::Diagram;
     std::string path;
     DiagramSize size;
     std::int32_t capA = 1; // each volume >= 1
     std::int32_t capB = 1;
     std::int32_t capC = 1;
     std::int32_t goal = 1;
-    std::optional<Picked> picked; // no path in the diagram without one
+    std::optional<Picked> picked; // no path in the diagram, no answer, without one
 
     friend bool operator==(const RenderJob &, const RenderJob &) = default;
 };

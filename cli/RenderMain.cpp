@@ -1,12 +1,14 @@
-// kannen-render: draws the diagram file kannen asks for. kannen starts it with a fixed list of
-// arguments it has checked (RenderJob), so that kannen itself never loads Qt's painting; a
-// failure goes to standard error as kannen's own message, and the exit status back to kannen.
+// kannen-render: draws the diagram or the worksheet kannen asks for. kannen starts it with a
+// fixed list of arguments it has checked (RenderJob), so that kannen itself never loads Qt's
+// painting; a failure goes to standard error as kannen's own message, and the exit status back to
+// kannen.
 
 #include "DiagramFile.h"
 #include "Printable.h"
 #include "RenderJob.h"
 #include "ShortestSolutions.h"
 #include "SolutionSteps.h"
+#include "Worksheet.h"
 
 #include <QGuiApplication>
 #include <iostream>
@@ -39,7 +41,7 @@ int main(int argc, char *argv[])
     const std::optional<RenderJob> job =
         readRenderArguments(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     const std::optional<DiagramFormat> format = job ? diagramFormatOf(job->path) : std::nullopt;
-    if (!format) {
+    if (!format || (job->kind == RenderJob::Kind::Worksheet && format != DiagramFormat::Pdf)) {
         std::cerr << "kannen-render: wird nur von kannen aufgerufen\n";
         return 2;
     }
@@ -54,9 +56,13 @@ int main(int argc, char *argv[])
     const QGuiApplication app(qtArgc, qtArgv);
     try {
         const std::unique_ptr<StepSequence> steps = stepsOf(*job);
-        const std::optional<QString> failure = writeDiagramFile(
-            QString::fromLocal8Bit(job->path), *format, QSize(job->size.width, job->size.height),
-            {job->capA, job->capB, job->capC, job->goal}, steps.get());
+        const QString path = QString::fromLocal8Bit(job->path);
+        const DiagramVolumes volumes{job->capA, job->capB, job->capC, job->goal};
+        const std::optional<QString> failure =
+            job->kind == RenderJob::Kind::Worksheet
+                ? writeWorksheetPdf(path, volumes, steps.get())
+                : writeDiagramFile(path, *format, QSize(job->size.width, job->size.height), volumes,
+                                   steps.get());
         if (failure) {
             std::cerr << "kannen: cannot write " << quotedPath(job->path) << ": "
                       << failure->toStdString() << '\n';

@@ -5,6 +5,7 @@
 #include "LatticeGeometry.h"
 #include "PainterCanvas.h"
 #include "SolutionPath.h"
+#include "StepMark.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -28,10 +29,17 @@ void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes,
 }
 
 void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
-                  const StepSequence *steps)
+                  const StepSequence *steps, std::optional<std::uint64_t> markedStep)
 {
-    PainterCanvas canvas(painter);
-    PB1Paintwmf(canvas, box, volumes, steps);
+    {
+        PainterCanvas canvas(painter);
+        PB1Paintwmf(canvas, box, volumes, steps);
+    }
+    const LatticeGeometry geometry(box, volumes.capA);
+    if (markedStep && steps && *markedStep < steps->size() && geometry.hasTriangle()) {
+        const CanState marked = steps->state(*markedStep);
+        paintStepMark(painter, geometry.StatePoint(marked.A, marked.B));
+    }
 }
 
 QSize diagramPixels(QSize box, qreal devicePixelRatio)
@@ -41,13 +49,13 @@ QSize diagramPixels(QSize box, qreal devicePixelRatio)
 }
 
 QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepSequence *steps,
-                     qreal devicePixelRatio)
+                     qreal devicePixelRatio, std::optional<std::uint64_t> markedStep)
 {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QImage image(diagramPixels(box, ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    paintDiagram(painter, box, volumes, steps);
+    paintDiagram(painter, box, volumes, steps, markedStep);
     painter.end();
     return image;
 }

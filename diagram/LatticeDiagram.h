@@ -8,6 +8,8 @@
 
 #include <QImage>
 #include <QSize>
+#include <cstdint>
+#include <optional>
 
 class QPainter;
 
@@ -17,9 +19,10 @@ class QPainter;
 void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes,
                  const StepSequence *steps);
 
-// The same on any active painter, in logical pixels: for vector devices (SVG, PDF).
+// The same on any active painter, in logical pixels: for vector devices (SVG, PDF). With
+// `markedStep` (0 <= *markedStep < steps->size()) that step's disc is ringed in red, last.
 void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
-                  const StepSequence *steps);
+                  const StepSequence *steps, std::optional<std::uint64_t> markedStep = {});
 
 // The device pixels of a box of `box` logical pixels at `devicePixelRatio` (> 0): each side
 // rounded to the nearest pixel, as Qt maps a widget's size onto the screen, and at least 1.
@@ -27,6 +30,7 @@ void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
 
 // The picture of a paint box of `box` logical pixels, composed off screen. The image has
 // diagramPixels(box, devicePixelRatio) pixels and carries that ratio, so it stays sharp on a
-// high-density screen.
+// high-density screen. `markedStep` as for paintDiagram.
 [[nodiscard]] QImage renderDiagram(QSize box, const DiagramVolumes &volumes,
-                                   const StepSequence *steps, qreal devicePixelRatio = 1.0);
+                                   const StepSequence *steps, qreal devicePixelRatio = 1.0,
+                                   std::optional<std::uint64_t> markedStep = {});

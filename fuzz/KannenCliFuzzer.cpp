@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::ostream out(&outBuffer);
     std::ostringstream err;
     KannenEnvironment environment;
-    environment.drawDiagram = [&](const RenderJob &job, std::ostream &) {
+    environment.draw = [&](const RenderJob &job, std::ostream &) {
         FUZZ_CHECK(diagramFormatOf(job.path).has_value(), shown(rest));
         FUZZ_CHECK(readRenderArguments(renderArguments(job)) == job, shown(rest));
         return 0;

@@ -1,10 +1,12 @@
 #include "ListBox.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
+#include <QToolTip>
 #include <algorithm>
 #include <limits>
 
@@ -292,6 +294,38 @@ void ListBox::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange)
         viewport()->update();
     QAbstractItemView::changeEvent(event);
+}
+
+bool ListBox::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractItemView::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (index.isValid() && lineWidth(text) > viewport()->width()) {
+        // TABs set the columns in the list; in the tooltip two blanks part them.
+        const QString shown = QString(text).replace(u'\t', QLatin1String("  ")).trimmed();
+        QToolTip::showText(help->globalPos(), shown, viewport(), visualRect(index));
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
+}
+
+int ListBox::lineWidth(const QString &text) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int tab = std::max(1, tabStopPixels());
+    int x = 0;
+    bool first = true;
+    for (const QStringView piece : QStringView(text).split(u'\t')) {
+        if (!first)
+            x = (x / tab + 1) * tab;
+        first = false;
+        x += metrics.horizontalAdvance(piece.toString());
+    }
+    return kTextIndent + x;
 }
 
 void ListBox::drawLine(QPainter &painter, const QRect &rowRect, const QString &text) const

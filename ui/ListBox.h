@@ -46,6 +46,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // A line that the list cuts off shows its whole text as a tooltip.
+    bool viewportEvent(QEvent *event) override;
 
 protected slots:
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
@@ -58,6 +60,8 @@ private:
     // The row under viewport y, held to the visible rows that exist; -1 without rows.
     [[nodiscard]] int clampedRowAt(int y) const;
     void drawLine(QPainter &painter, const QRect &rowRect, const QString &text) const;
+    // How far the text of a line reaches from the row's left edge, TABs set.
+    [[nodiscard]] int lineWidth(const QString &text) const;
 
     int m_itemHeight = 14;
     int m_tabWidth = 32; // dialog units; eight average characters, the list control's default

@@ -14,11 +14,13 @@ class PaintBox : public QWidget
 {
     Q_OBJECT
 public:
-    // What a picture shows besides its size: the volumes and which step list (by revision).
+    // What a picture shows besides its size: the volumes, which step list (by revision) and
+    // which of its steps is marked.
     struct Content
     {
         DiagramVolumes volumes;
         std::uint64_t stepsRevision = 0;
+        std::optional<std::uint64_t> markedStep;
 
         friend bool operator==(const Content &, const Content &) = default;
     };

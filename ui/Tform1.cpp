@@ -1,7 +1,13 @@
 #include "Tform1.h"
 
+#include "AboutText.h"
+#include "Accessibility.h"
+#include "CutOffToolTip.h"
+#include "DocumentCommands.h"
 #include "ListBox.h"
+#include "ListCopy.h"
 #include "ListLines.h"
+#include "MainMenu.h"
 #include "NumberReading.h"
 #include "PaintBox.h"
 #include "ShortestSolutions.h"
@@ -12,6 +18,8 @@
 #include "UpDown.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,19 +112,21 @@ const QString &shortestWaysCaption()
 
 } // namespace
 
-Tform1::Tform1(ErrorBox errorBox, QWidget *parent)
+Tform1::Tform1(ErrorBox errorBox, DesktopDialogs dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_errorBox(errorBox ? std::move(errorBox) : standardErrorBox(this)),
+      m_dialogs(withStandardDialogs(std::move(dialogs), this)),
       m_solutions(new SolutionListModel(this)), m_steps(new StepListModel(this))
 {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("Kannenspiel"));
     setFont(formFont());
-    setFixedSize(kClientSize);
     buildControls();
+    describeControls(*this);
     layout()->activate(); // the paint box has its final size before the first paint
     wireEvents();
+    wireMenu();
     move(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry())
             .topLeft());
@@ -142,8 +152,14 @@ void Tform1::buildControls()
     QPalette white = client->palette();
     white.setColor(QPalette::Window, Qt::white);
     client->setPalette(white);
+    client->setFixedSize(kClientSize);
+    // The menu bar lies above the client area, which keeps its size: the window grows by the
+    // bar's height and cannot be resized.
+    m_menu = new MainMenu(this);
     auto *frame = new QHBoxLayout(this);
     frame->setContentsMargins({});
+    frame->setMenuBar(m_menu);
+    frame->setSizeConstraint(QLayout::SetFixedSize);
     frame->addWidget(client);
 
     PaintB1 = named(new PaintBox(client), "PaintB1");
@@ -195,6 +211,10 @@ void Tform1::buildControls()
                   QStringLiteral("Ausgewählte Lösung\nKanne  A          B          C"), {24, 408});
     LBox2 = makeListBox(Panel1, "LBox2", {24, 442, 217, 144}, 24, m_steps);
 
+    auto *toolTips = new CutOffToolTip(this);
+    for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4})
+        toolTips->watch(edit);
+
     // The Tab key goes LBox1, Memo1, LBox2, Edit1 .. Edit4; up-downs and panels are skipped.
     setTabOrder(LBox1, Memo1);
     setTabOrder(Memo1, LBox2);
@@ -225,6 +245,30 @@ void Tform1::wireEvents()
     connect(m_solutions, &SolutionListModel::readFailed, this,
             [this](const QString &text) { m_errorBox(text); });
     connect(m_shortestWaysAction, &QAction::toggled, this, &Tform1::setShortestWays);
+    // A step chosen in LBox2 is marked in the diagram; the arrow keys walk the path.
+    connect(LBox2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            guarded(&Tform1::PaintB1Paint));
+}
+
+void Tform1::wireMenu()
+{
+    connect(m_menu->saveDiagramAction(), &QAction::triggered, this,
+            guarded(&Tform1::saveDiagramFile));
+    connect(m_menu->printWorksheetAction(), &QAction::triggered, this,
+            guarded(&Tform1::printWorksheetPages));
+    connect(m_menu->saveWorksheetAction(), &QAction::triggered, this,
+            guarded(&Tform1::saveWorksheetFile));
+    connect(m_menu->quitAction(), &QAction::triggered, this, &QWidget::close);
+    connect(m_menu->copyAction(), &QAction::triggered, this, guarded(&Tform1::copySelection));
+    connect(m_menu->copyDiagramAction(), &QAction::triggered, this, guarded(&Tform1::copyDiagram));
+    connect(m_menu->aboutAction(), &QAction::triggered, this, guarded(&Tform1::showAbout));
+    // The mode's entry, with a letter for the keyboard; the list's caption keeps its own text.
+    m_shortestWaysAction->setText(QStringLiteral("&Kürzeste Wege"));
+    m_menu->addViewAction(m_shortestWaysAction);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now != m_menu && isAncestorOf(now))
+            m_lastFocus = now;
+    });
 }
 
 void Tform1::FormCreate()
@@ -293,7 +337,10 @@ std::unique_ptr<StepSequence> Tform1::stepsTo(std::int32_t capA, std::int32_t ca
 
 void Tform1::PaintB1Paint()
 {
-    PaintB1->setContent({volumes(), m_steps->revision()});
+    const DiagramVolumes shown = volumes();
+    const std::optional<std::uint64_t> mark = markedStep();
+    PaintB1->setContent({shown, m_steps->revision(), mark});
+    PaintB1->setAccessibleDescription(diagramDescription(shown, m_steps->steps(), mark));
     PaintB1->repaint();
 }
 
@@ -302,13 +349,81 @@ DiagramVolumes Tform1::volumes() const
     return {volumeOf(Edit1), volumeOf(Edit2), volumeOf(Edit3), volumeOf(Edit4)};
 }
 
+std::optional<std::uint64_t> Tform1::markedStep() const
+{
+    const QModelIndexList selected = LBox2->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return std::uint64_t(selected.front().row());
+}
+
 QImage Tform1::renderDiagramImage(const PaintBox::Key &key)
 {
     // Called from the paint box's paint: a failure is shown by the error box, the box white.
     QImage image;
     runHandler(m_errorBox, [&] {
-        image =
-            renderDiagram(key.size, key.content.volumes, m_steps->steps(), key.devicePixelRatio);
+        image = renderDiagram(key.size, key.content.volumes, m_steps->steps(), key.devicePixelRatio,
+                              key.content.markedStep);
     });
     return image;
+}
+
+void Tform1::saveDiagramFile()
+{
+    const QSize box = PaintB1->size();
+    const DiagramVolumes shown = volumes();
+    const StepSequence *steps = m_steps->steps();
+    const std::optional<std::uint64_t> mark = markedStep();
+    saveDiagram(m_dialogs, box,
+                [&](QPainter &painter) { paintDiagram(painter, box, shown, steps, mark); });
+}
+
+std::unique_ptr<StepSequence> Tform1::worksheetAnswer() const
+{
+    const QModelIndexList selected = LBox1->selectionModel()->selectedIndexes();
+    const QModelIndex line = selected.isEmpty() ? m_solutions->index(0, 0) : selected.front();
+    if (!line.isValid())
+        return nullptr;
+    const std::optional<CanState> target =
+        readSolutionTarget(line.data(Qt::DisplayRole).toString().toStdString());
+    if (!target)
+        return nullptr;
+    return stepsTo(volumeOf(Edit1), volumeOf(Edit2), volumeOf(Edit3), *target);
+}
+
+void Tform1::saveWorksheetFile()
+{
+    const std::unique_ptr<StepSequence> answer = worksheetAnswer();
+    saveWorksheet(m_dialogs, volumes(), answer.get());
+}
+
+void Tform1::printWorksheetPages()
+{
+    const std::unique_ptr<StepSequence> answer = worksheetAnswer();
+    printWorksheet(m_dialogs, volumes(), answer.get());
+}
+
+void Tform1::copySelection()
+{
+    // The control that had the focus last: opening the menu from the keyboard moves the focus
+    // to the menu bar until the menu closes.
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus) || focus == m_menu)
+        focus = m_lastFocus;
+    if (auto *edit = qobject_cast<QLineEdit *>(focus))
+        edit->copy();
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(focus))
+        memo->copy();
+    else if (auto *list = qobject_cast<ListBox *>(focus))
+        QApplication::clipboard()->setText(listCopyText(*list));
+}
+
+void Tform1::copyDiagram()
+{
+    QApplication::clipboard()->setImage(PaintB1->image());
+}
+
+void Tform1::showAbout()
+{
+    m_dialogs.about(kAboutTitle, aboutText());
 }

@@ -3,17 +3,21 @@
 // keeps no data of its own: every handler reads the edits and the lists again when it runs.
 
 #include "CanState.h"
+#include "DesktopDialogs.h"
 #include "ErrorBox.h"
 #include "LatticeDiagram.h"
 #include "PaintBox.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ListBox;
+class MainMenu;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -28,9 +32,11 @@ class Tform1 : public QWidget
 {
     Q_OBJECT
 public:
-    // Builds the window with its controls, binds each up-down to its edit and runs FormCreate.
-    // An exception escaping a handler is shown by `errorBox`, by default the standard error box.
-    explicit Tform1(ErrorBox errorBox = {}, QWidget *parent = nullptr);
+    // Builds the window with its controls and its menu bar above them, binds each up-down to its
+    // edit and runs FormCreate. An exception escaping a handler is shown by `errorBox`, by
+    // default the standard error box; the menu's dialogs are `dialogs`, by default the
+    // platform's.
+    explicit Tform1(ErrorBox errorBox = {}, DesktopDialogs dialogs = {}, QWidget *parent = nullptr);
 
     // "Verdana" at a character height of 12 pixels; where it is missing, the installed
     // sans-serif closest to it.
@@ -46,8 +52,10 @@ public:
     // changed.
     void PaintB1Paint();
 
-    // The checkable action "Kürzeste Wege" (Ctrl+K), off at start; a menu can show it.
+    // The checkable action "Kürzeste Wege" (Ctrl+K), off at start; the Ansicht menu shows it.
     [[nodiscard]] QAction *shortestWaysAction() const { return m_shortestWaysAction; }
+    // The menu bar; a mode of the window adds its entry to the Ansicht menu.
+    [[nodiscard]] MainMenu *menu() const { return m_menu; }
 
 public slots:
     // On: LBox1 lists the shortest ways, LBox2 and the diagram show a shortest way to the
@@ -71,11 +79,26 @@ private:
 
     void buildControls();
     void wireEvents();
+    void wireMenu();
     [[nodiscard]] QImage renderDiagramImage(const PaintBox::Key &key);
     [[nodiscard]] DiagramVolumes volumes() const;
+    // The step selected in LBox2, which the diagram marks.
+    [[nodiscard]] std::optional<std::uint64_t> markedStep() const;
+    // The menu's commands.
+    void saveDiagramFile();
+    void saveWorksheetFile();
+    void printWorksheetPages();
+    void copySelection();
+    void copyDiagram();
+    void showAbout();
+    // The steps of the selected solution line, or of the first one; null when there is none.
+    [[nodiscard]] std::unique_ptr<StepSequence> worksheetAnswer() const;
     [[nodiscard]] std::function<void()> guarded(void (Tform1::*handler)());
 
     ErrorBox m_errorBox;
+    DesktopDialogs m_dialogs;
+    MainMenu *m_menu = nullptr;
+    QPointer<QWidget> m_lastFocus; // the control that had the focus last
     SolutionListModel *m_solutions = nullptr;
     StepListModel *m_steps = nullptr;
     ListKind m_listKind = ListKind::FixedRuns;

@@ -245,6 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"SizeSigned",
                      {"8", "5", "3", "4", "--image", "d.png", "--size=+7x7"},
                      "--size: '+7x7'"},
+        RejectedCase{"WorksheetNotAPdf",
+                     {"8", "5", "3", "4", "--worksheet", "w.png"},
+                     "--worksheet: 'w.png' does not end in .pdf"},
+        RejectedCase{"WorksheetWithoutFile", {"8", "5", "3", "4", "--worksheet"}, "worksheet"},
         RejectedCase{"ImagePickPastLastLine",
                      {"8", "5", "3", "4", "--pick", "4", "--image", "d.png"},
                      "no solution line 4"}),
@@ -344,6 +348,7 @@ TEST(KannenHelpTest, NamesTheArgumentsAndOptions)
     EXPECT_THAT(outcome.out, HasSubstr("--pick <N>"));
     EXPECT_THAT(outcome.out, HasSubstr("--image <FILE>"));
     EXPECT_THAT(outcome.out, HasSubstr("--size <WxH>"));
+    EXPECT_THAT(outcome.out, HasSubstr("--worksheet <FILE>"));
 }
 
 // Only a diagram starts the drawing program, and only the request says whether there is one.
@@ -364,7 +369,7 @@ TEST(KannenImageTest, OnlyAnImageNeedsTheDrawingProgram)
     // In-process, the drawing is handed the job kannen checked; its status is kannen's.
     std::optional<RenderJob> drawn;
     KannenEnvironment environment;
-    environment.drawDiagram = [&](const RenderJob &job, std::ostream &err) {
+    environment.draw = [&](const RenderJob &job, std::ostream &err) {
         drawn = job;
         err << "kannen: cannot write 'd.svg': full\n";
         return 1;
@@ -392,6 +397,20 @@ TEST(KannenImageTest, OnlyAnImageNeedsTheDrawingProgram)
     EXPECT_EQ(drawn->size, (DiagramSize{9, 8}));
     EXPECT_EQ(drawn->picked->target, (CanState{0, 5, 2}));
     EXPECT_EQ(drawn->picked->ways, RenderJob::Ways::Shortest);
+
+    // A worksheet is drawn too, with the first line as its answer key without --pick; without
+    // either file nothing is drawn.
+    drawn.reset();
+    EXPECT_EQ(runKannen(utf8({"kannen", "8", "5", "3", "4", "--worksheet", "w.pdf"}), out, err,
+                        environment),
+              1);
+    ASSERT_TRUE(drawn && drawn->picked);
+    EXPECT_EQ(drawn->kind, RenderJob::Kind::Worksheet);
+    EXPECT_EQ(drawn->path, "w.pdf");
+    EXPECT_EQ(drawn->picked->target, (CanState{4, 4, 0}));
+    drawn.reset();
+    EXPECT_EQ(runKannen(utf8({"kannen", "8", "5", "3", "4"}), out, err, environment), 0);
+    EXPECT_FALSE(drawn);
 }
 
 // The drawing program is looked for beside the running program only; this test program has none
@@ -549,6 +568,37 @@ TEST_F(KannenImageFileTest, FailedWriteLeavesTheOldFile)
     }
     ASSERT_EQ(runProgram({"8", "5", "3", "4", "--image", file("d.png")}).status, 0);
     EXPECT_EQ(QImage(qfile("d.png")).size(), QSize(713, 685));
+}
+
+// The worksheet's answer key shows the picked line, or the first one; the lines are printed as
+// usual.
+TEST_F(KannenImageFileTest, WorksheetOfThePickedLine)
+{
+    const auto text = [](const QString &pdf, int page) {
+        QProcess process;
+        const QString number = QString::number(page);
+        process.start(QStringLiteral(KANNEN_PDFTOTEXT), {"-f", number, "-l", number, pdf, "-"});
+        process.waitForFinished(60000);
+        return QString::fromUtf8(process.readAllStandardOutput()).simplified().toStdString();
+    };
+    const Outcome picked =
+        runProgram({"8", "5", "3", "4", "--pick", "3", "--worksheet", file("w.pdf")});
+    EXPECT_EQ(picked.status, 0) << picked.err;
+    EXPECT_EQ(picked.out, runProgram({"8", "5", "3", "4", "--pick", "3"}).out);
+    EXPECT_THAT(text(qfile("w.pdf"), 1), HasSubstr("Kanne A fasst 8 Liter"));
+    EXPECT_THAT(text(qfile("w.pdf"), 2), HasSubstr("(1,4,3) mit 6 Umfüllungen"));
+    EXPECT_THAT(text(qfile("w.pdf"), 3), IsEmpty()); // two pages
+
+    const Outcome first = runProgram({"8", "5", "3", "4", "--worksheet", file("W.PDF")});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, runProgram({"8", "5", "3", "4"}).out);
+    EXPECT_THAT(text(qfile("W.PDF"), 2), HasSubstr("(4,4,0) mit 7 Umfüllungen"));
+
+    const std::string missing = file("missing-folder/w.pdf");
+    const Outcome failed = runProgram({"8", "5", "3", "4", "--worksheet", missing});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_THAT(failed.out, IsEmpty());
+    EXPECT_EQ(failed.err.rfind("kannen: cannot write '" + missing + "': ", 0), 0u) << failed.err;
 }
 
 } // namespace

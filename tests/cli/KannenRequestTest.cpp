@@ -146,6 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"MissingValue", {"--find", "--jobs"}, "missing value after '--jobs'"},
         RejectCase{"FindWithVolumes", {"--find", "8"}, "unexpected argument '8'"},
         RejectCase{"FindWithPick", {"--find", "--pick", "1"}, "--pick geht nicht mit --find"},
+        RejectCase{"FindWithWorksheet",
+                   {"--find", "--worksheet", "w.pdf"},
+                   "--worksheet geht nicht mit --find"},
         RejectCase{"JobsWithoutFind", {"8", "5", "3", "4", "--jobs", "2"}, "--jobs geht nur"},
         RejectCase{"CapacityZero", {"--find", "--max-capacity", "0"}, "--max-capacity: '0'"},
         RejectCase{"CapacityTooLarge", {"--find", "--max-capacity", "201"}, "'201'"},
@@ -175,19 +178,25 @@ TEST(RenderJobTest, ArgumentsGoThereAndBack)
     job.capB = 4;
     job.capC = 2147483646;
     job.goal = 4;
-    for (const auto &picked :
-         {std::optional<RenderJob::Picked>{},
-          std::optional<RenderJob::Picked>{{{2, 1, 0}, RenderJob::Ways::FixedRuns}},
-          std::optional<RenderJob::Picked>{{{0, 4, 1}, RenderJob::Ways::Shortest}}}) {
-        job.picked = picked;
-        EXPECT_EQ(readRenderArguments(renderArguments(job)), job);
+    for (const RenderJob::Kind kind : {RenderJob::Kind::Diagram, RenderJob::Kind::Worksheet}) {
+        job.kind = kind;
+        for (const auto &picked :
+             {std::optional<RenderJob::Picked>{},
+              std::optional<RenderJob::Picked>{{{2, 1, 0}, RenderJob::Ways::FixedRuns}},
+              std::optional<RenderJob::Picked>{{{0, 4, 1}, RenderJob::Ways::Shortest}}}) {
+            job.picked = picked;
+            EXPECT_EQ(readRenderArguments(renderArguments(job)), job);
+        }
     }
-    std::vector<std::string> arguments = renderArguments(job);
-    arguments[6] = "other";
-    EXPECT_FALSE(readRenderArguments(arguments));
-    arguments = renderArguments(job);
-    arguments[4] = "0";
-    EXPECT_FALSE(readRenderArguments(arguments));
+    // Each piece is checked: the kind, a volume, a side, the ways, the count of arguments.
+    const std::vector<std::string> good = renderArguments(job);
+    for (const auto &[index, bad] : std::vector<std::pair<std::size_t, std::string>>{
+             {0, "picture"}, {4, "0"}, {5, "8193"}, {7, "all"}, {8, "-1"}}) {
+        std::vector<std::string> arguments = good;
+        arguments[index] = bad;
+        EXPECT_FALSE(readRenderArguments(arguments)) << index << ' ' << bad;
+    }
+    std::vector<std::string> arguments = good;
     arguments.pop_back();
     EXPECT_FALSE(readRenderArguments(arguments));
 }

@@ -224,15 +224,21 @@ private slots:
 
     void fixedSize()
     {
-        QCOMPARE(m_form->size(), QSize(976, 685));
-        QCOMPARE(m_form->minimumSize(), QSize(976, 685));
-        QCOMPARE(m_form->maximumSize(), QSize(976, 685));
+        // Measured inside the client area; the menu bar above it adds its height to the window.
+        const QWidget *client = control<QWidget>("ClientPanel");
+        QCOMPARE(client->size(), QSize(976, 685));
+        QCOMPARE(client->minimumSize(), QSize(976, 685));
+        QCOMPARE(client->maximumSize(), QSize(976, 685));
+        QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+        QCOMPARE(m_form->width(), 976);
         QVERIFY(!m_form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!m_form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(m_form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        const QSize window = m_form->size();
         m_form->resize(1200, 900);
         QApplication::processEvents();
-        QCOMPARE(m_form->size(), QSize(976, 685));
+        QCOMPARE(m_form->size(), window);
+        QCOMPARE(client->size(), QSize(976, 685));
         QCOMPARE(control<PaintBox>("PaintB1")->size(), QSize(713, 685));
     }
 

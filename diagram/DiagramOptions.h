@@ -1,6 +1,6 @@
 #pragma once
-// What kannen reads from --image and --size, without Qt: the diagram itself is drawn by a program
-// of its own (kannen-render) that only a diagram request starts.
+// The kinds and sizes of diagram files, read from text without Qt: kannen checks --image and
+// --size with them, and kannen-render, which alone loads Qt's painting, draws the file.
 
 #include <optional>
 #include <string_view>

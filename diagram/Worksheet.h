@@ -1,0 +1,30 @@
+#pragma once
+// A worksheet for a class, on two pages: the task for the volumes with a blank lattice diagram
+// and an empty table to write the steps into, then the answer key with the path and the steps
+// of one solution. Printing and PDF share the one painting function.
+
+#include "DiagramVolumes.h"
+#include "StepSequence.h"
+
+#include <QPageLayout>
+#include <QString>
+#include <optional>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// A4 portrait with margins of 15 mm: what worksheets are laid out for. The pages follow any
+// other paper size and margins a printer is set to.
+[[nodiscard]] QPageLayout worksheetPageLayout();
+
+// Paints both pages through `painter`, active on `device`; the second page is begun with
+// device.newPage(). `answer` is the steps of the solution for the answer key (line 0 the start
+// state), or null when the volumes have none. A long answer lists the steps that fit and says
+// so on the page. Returns false when the second page cannot be begun.
+[[nodiscard]] bool paintWorksheet(QPainter &painter, QPagedPaintDevice &device,
+                                  const DiagramVolumes &volumes, const StepSequence *answer);
+
+// Writes the worksheet as a PDF of worksheetPageLayout(). Needs a QGuiApplication. Returns the
+// reason when the file cannot be written; an existing file is then left as it was.
+[[nodiscard]] std::optional<QString>
+writeWorksheetPdf(const QString &path, const DiagramVolumes &volumes, const StepSequence *answer);

@@ -1,0 +1,13 @@
+#include "AboutText.h"
+
+QString aboutText()
+{
+    return QStringLiteral(
+               "Kannenspiel %1\n\n"
+               "Löst das Umfüllrätsel mit drei Kannen: Es listet jede erreichbare "
+               "Verteilung mit dem Zielvolumen und zeigt eine gewählte Lösung Schritt "
+               "für Schritt als Weg durch ein Dreiecksgitter aller Verteilungen.\n\n"
+               "Lizenz: proprietär, alle Rechte vorbehalten. Kannenspiel verwendet Qt %2 "
+               "unter der GNU LGPL Version 3.")
+        .arg(QStringLiteral(KANNEN_VERSION), QString::fromLatin1(qVersion()));
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The dialogs the menu opens, as functions so that tests answer them instead of blocking on a
+// modal dialog, as ErrorBox does for the error box.
+
+#include <QString>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+struct DesktopDialogs
+{
+    // The file to save to, or empty when the user cancels. `filters` as QFileDialog takes them;
+    // `selectedFilter` comes in as the filter to offer first and goes out as the one chosen.
+    std::function<QString(const QString &title, const QString &filters, QString *selectedFilter)>
+        saveFileName;
+    // Lets the user set up `printer`; false when the user cancels.
+    std::function<bool(QPrinter &printer)> print;
+    // A message box that says why something failed.
+    std::function<void(const QString &title, const QString &text)> warning;
+    // The box that names the program, its version and licence.
+    std::function<void(const QString &title, const QString &text)> about;
+};
+
+// The platform's dialogs over `parent`: QFileDialog, QPrintDialog and QMessageBox. Every
+// function that `dialogs` leaves empty is filled with its standard one.
+[[nodiscard]] DesktopDialogs withStandardDialogs(DesktopDialogs dialogs, QWidget *parent);

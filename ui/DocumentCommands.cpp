@@ -1,0 +1,94 @@
+#include "DocumentCommands.h"
+
+#include "DiagramFile.h"
+#include "Worksheet.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+const QString kPdfFilter = QStringLiteral("PDF-Dokument (*.pdf)");
+
+// The suffix a filter such as "PNG-Bild (*.png)" gives, "png".
+QString suffixOf(const QString &filter)
+{
+    const qsizetype star = filter.lastIndexOf(QLatin1String("*."));
+    if (star < 0)
+        return {};
+    QString suffix = filter.mid(star + 2);
+    suffix.chop(suffix.endsWith(u')') ? 1 : 0);
+    return suffix;
+}
+
+void sayWhy(const DesktopDialogs &dialogs, const QString &title, const QString &what,
+            const QString &path, const QString &reason)
+{
+    dialogs.warning(title, QStringLiteral("%1\n\nDatei: %2\nGrund: %3")
+                               .arg(what, QDir::toNativeSeparators(path), reason));
+}
+
+} // namespace
+
+void saveDiagram(const DesktopDialogs &dialogs, QSize box,
+                 const std::function<void(QPainter &)> &paint)
+{
+    const QString title = QStringLiteral("Diagramm speichern");
+    QString filter = QStringLiteral("PNG-Bild (*.png)");
+    QString path = dialogs.saveFileName(
+        title, QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;%1").arg(kPdfFilter), &filter);
+    if (path.isEmpty())
+        return;
+    if (!diagramFormatOf(path))
+        path += u'.' + suffixOf(filter);
+    const std::optional<DiagramFormat> format = diagramFormatOf(path);
+    const std::optional<QString> failure =
+        format ? writePictureFile(path, *format, box, paint)
+               : std::optional<QString>(QStringLiteral("unbekanntes Dateiformat"));
+    if (failure)
+        sayWhy(dialogs, title, QStringLiteral("Das Diagramm konnte nicht gespeichert werden."),
+               path, *failure);
+}
+
+void saveWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
+                   const StepSequence *answer)
+{
+    const QString title = QStringLiteral("Arbeitsblatt als PDF speichern");
+    QString filter = kPdfFilter;
+    QString path = dialogs.saveFileName(title, kPdfFilter, &filter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+        path += QLatin1String(".pdf");
+    if (const std::optional<QString> failure = writeWorksheetPdf(path, volumes, answer))
+        sayWhy(dialogs, title, QStringLiteral("Das Arbeitsblatt konnte nicht gespeichert werden."),
+               path, *failure);
+}
+
+void printWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
+                    const StepSequence *answer)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(worksheetPageLayout());
+    printer.setDocName(QStringLiteral("Kannenspiel – Arbeitsblatt"));
+    printer.setCreator(QStringLiteral("Kannenspiel"));
+    if (!dialogs.print(printer))
+        return;
+    QPainter painter;
+    bool printed = painter.begin(&printer);
+    if (printed) {
+        printed = paintWorksheet(painter, printer, volumes, answer);
+        printed = painter.end() && printed;
+    }
+    if (!printed) {
+        const QString target = printer.outputFileName().isEmpty()
+                                   ? printer.printerName()
+                                   : QDir::toNativeSeparators(printer.outputFileName());
+        dialogs.warning(QStringLiteral("Arbeitsblatt drucken"),
+                        QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden.\n\n"
+                                       "Drucker: %1")
+                            .arg(target));
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The menu's file commands. Each asks for a file or a printer through the dialogs, writes, and
+// says in a message box why when that fails; a cancelled dialog does nothing.
+
+#include "DesktopDialogs.h"
+#include "DiagramVolumes.h"
+#include "StepSequence.h"
+
+#include <QSize>
+#include <functional>
+
+class QPainter;
+
+// "Diagramm speichern …": PNG, SVG or PDF by the extension of the chosen name; a name whose
+// extension names none of them gets the chosen filter's. `paint` paints the diagram on a
+// painter of `box` logical pixels.
+void saveDiagram(const DesktopDialogs &dialogs, QSize box,
+                 const std::function<void(QPainter &)> &paint);
+
+// "Arbeitsblatt als PDF speichern …" and "Arbeitsblatt drucken …": the worksheet for `volumes`
+// with `answer` (may be null) as its answer key.
+void saveWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
+                   const StepSequence *answer);
+void printWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
+                    const StepSequence *answer);

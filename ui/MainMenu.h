@@ -1,0 +1,34 @@
+#pragma once
+// The window's menu bar: Datei, Bearbeiten, Ansicht and Hilfe, with mnemonics and the
+// platform's standard shortcuts. It holds the actions; the window connects them.
+
+#include <QMenuBar>
+
+class MainMenu : public QMenuBar
+{
+    Q_OBJECT
+public:
+    explicit MainMenu(QWidget *parent = nullptr);
+
+    [[nodiscard]] QAction *saveDiagramAction() const { return m_saveDiagram; }
+    [[nodiscard]] QAction *printWorksheetAction() const { return m_printWorksheet; }
+    [[nodiscard]] QAction *saveWorksheetAction() const { return m_saveWorksheet; }
+    [[nodiscard]] QAction *quitAction() const { return m_quit; }
+    [[nodiscard]] QAction *copyAction() const { return m_copy; }
+    [[nodiscard]] QAction *copyDiagramAction() const { return m_copyDiagram; }
+    [[nodiscard]] QAction *aboutAction() const { return m_about; }
+
+    // Adds a mode to the Ansicht menu, which the bar shows only once it holds one.
+    void addViewAction(QAction *action);
+    [[nodiscard]] QMenu *viewMenu() const { return m_view; }
+
+private:
+    QAction *m_saveDiagram = nullptr;
+    QAction *m_printWorksheet = nullptr;
+    QAction *m_saveWorksheet = nullptr;
+    QAction *m_quit = nullptr;
+    QAction *m_copy = nullptr;
+    QAction *m_copyDiagram = nullptr;
+    QAction *m_about = nullptr;
+    QMenu *m_view = nullptr;
+};
