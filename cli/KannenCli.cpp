@@ -1,115 +1,24 @@
 #include "KannenCli.h"
 
-#include "DiagramFile.h"
 #include "ListLines.h"
-#include "NumberReading.h"
+#include "MachineLines.h"
+#include "ShortestSolutions.h"
 #include "SolutionSearch.h"
 #include "SolutionSteps.h"
-#include "Worksheet.h"
 
-#include <QCommandLineParser>
-#include <QGuiApplication>
+#include <atomic>
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <signal.h>
 
 namespace {
 
-const char *const kVolumeNames[4] = {"CAPA", "CAPB", "CAPC", "GOAL"};
-const char *const kUsage = "usage: kannen CAPA CAPB CAPC GOAL [--pick N]";
-
-// A volume as the edits take it: only texts that give their own value, from 1 up.
-std::optional<std::int32_t> strictVolume(const std::string &text)
+int usageError(std::ostream &err, const std::string &message)
 {
-    const ParsedInteger parsed = ParseInteger(text);
-    if (!parsed.complete || parsed.value < 1)
-        return std::nullopt;
-    return parsed.value;
-}
-
-// Text from the command line made fit for a one-line message: control and other invisible
-// characters are shown as escapes (a newline would split the message, an escape sequence would
-// drive the terminal), and the result is cut off after about `limit` characters.
-std::string printable(const QString &text, qsizetype limit)
-{
-    QString shown;
-    for (const char32_t c : text.toUcs4()) {
-        const QString piece = QChar::isPrint(c) ? QString::fromUcs4(&c, 1)
-                                                : QString("\\u%1").arg(uint(c), 4, 16, QChar('0'));
-        if (shown.size() + piece.size() > limit) {
-            shown += "...";
-            break;
-        }
-        shown += piece;
-    }
-    return shown.toStdString();
-}
-
-// Volumes and line numbers are short; a longer text is cut. A file name is shown whole.
-std::string quoted(const QString &argument, int limit = 40)
-{
-    return "'" + printable(argument, limit) + "'";
-}
-
-std::string quotedPath(const QString &path)
-{
-    return quoted(path, 4096);
-}
-
-KannenRequest usageError(const std::string &message)
-{
-    KannenRequest request;
-    request.action = KannenRequest::Action::UsageError;
-    request.text = message;
-    return request;
-}
-
-// QCommandLineParser words its errors as sentences ("Unknown option 'x'."); as the tail of our
-// message they start in lower case and lose the full stop.
-std::string parserError(const QString &errorText)
-{
-    QString text = errorText;
-    if (text.endsWith('.'))
-        text.chop(1);
-    if (!text.isEmpty())
-        text[0] = text[0].toLower();
-    return printable(text, 200) + " (see 'kannen --help')";
-}
-
-const QCommandLineOption kHelpOption({"h", "help"}, "Show this help and exit.");
-const QCommandLineOption kVersionOption("version", "Show the version and exit.");
-const QCommandLineOption
-    kPickOption("pick", "Print the steps of solution line N (1-based) instead of the list.", "N");
-const QCommandLineOption
-    kImageOption("image", "Also write the diagram to FILE: PNG, SVG or PDF by its extension.",
-                 "FILE");
-const QCommandLineOption kWorksheetOption(
-    "worksheet",
-    "Also write a worksheet to FILE, a PDF: the task with a blank diagram, then the answer key "
-    "with the path and steps of the picked line (of the first line without --pick).",
-    "FILE");
-const QCommandLineOption
-    kSizeOption("size", "Size of the diagram in pixels (default 713x685, as in the window).",
-                "WxH");
-
-// The parser with kannen's options and arguments; its help text is kannen's help.
-void describeKannen(QCommandLineParser &parser)
-{
-    parser.setApplicationDescription(
-        "Solves the three-can pouring puzzle: can A starts full, B and C empty.\n"
-        "Prints every reachable distribution that holds GOAL, with its pour count, or with\n"
-        "--pick N the steps of the N-th of those lines. Volumes are whole numbers from 1 to\n"
-        "2147483647, decimal or hexadecimal ($FF, 0xFF, xFF). With --image it also writes\n"
-        "the lattice diagram the window shows, with the path of the picked line; with\n"
-        "--worksheet a two-page worksheet for a class.");
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const QCommandLineOption &option :
-         {kHelpOption, kVersionOption, kPickOption, kImageOption, kSizeOption, kWorksheetOption})
-        parser.addOption(option);
-    parser.addPositionalArgument("CAPA", "Capacity of can A, which starts full.");
-    parser.addPositionalArgument("CAPB", "Capacity of can B (at most CAPA).");
-    parser.addPositionalArgument("CAPC", "Capacity of can C (at most CAPA).");
-    parser.addPositionalArgument("GOAL", "The volume one can is to hold.");
+    err << "kannen: " << message << '\n';
+    return KannenUsageError;
 }
 
 int outputFailure(std::ostream &err)
@@ -118,151 +27,123 @@ int outputFailure(std::ostream &err)
     return KannenFailure;
 }
 
-bool writeLine(std::ostream &out, const std::string &line)
+// Lines are gathered into blocks of whole lines, each written in one go: a list of billions of
+// lines is written at the speed of the disk, and a failed write is seen at the next block.
+class LineWriter
 {
-    out << line << '\n';
-    return bool(out);
+public:
+    explicit LineWriter(std::ostream &out) : m_out(out) { m_block.reserve(kBlock + 256); }
+
+    // Where the next lines go; put() after each line.
+    [[nodiscard]] std::string &block() { return m_block; }
+    [[nodiscard]] bool put() { return m_block.size() < kBlock || write(); }
+    [[nodiscard]] bool finish() { return write() && m_out.flush(); }
+
+private:
+    static constexpr std::size_t kBlock = 1 << 16;
+
+    bool write()
+    {
+        m_out.write(m_block.data(), std::streamsize(m_block.size()));
+        m_block.clear();
+        return bool(m_out);
+    }
+
+    std::ostream &m_out;
+    std::string m_block;
+};
+
+// The fixed runs, or the shortest ways over all pours.
+std::unique_ptr<SolutionSequence> solutionsOf(const KannenRequest &request)
+{
+    return request.shortest
+               ? shortestSolutions(request.capA, request.capB, request.capC, request.goal)
+               : searchSolutions(request.capA, request.capB, request.capC, request.goal);
 }
 
-} // namespace
-
-KannenRequest readKannenRequest(const QStringList &arguments)
+// Never null for a listed solution: its target is reached.
+std::unique_ptr<StepSequence> stepsTo(const KannenRequest &request, const CanState &target)
 {
-    QCommandLineParser parser;
-    describeKannen(parser);
-    if (!parser.parse(arguments))
-        return usageError(parserError(parser.errorText()));
-    KannenRequest request;
-    if (parser.isSet(kHelpOption)) {
-        request.action = KannenRequest::Action::Help;
-        return request;
-    }
-    if (parser.isSet(kVersionOption)) {
-        request.action = KannenRequest::Action::Version;
-        return request;
-    }
-
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() < 4)
-        return usageError(std::string("missing argument ") + kVolumeNames[positional.size()] +
-                          " (" + kUsage + ")");
-    if (positional.size() > 4)
-        return usageError("unexpected argument " + quoted(positional[4]) + " (" + kUsage + ")");
-    std::int32_t *const volumes[4] = {&request.capA, &request.capB, &request.capC, &request.goal};
-    for (int i = 0; i < 4; ++i) {
-        const std::optional<std::int32_t> volume = strictVolume(positional[i].toStdString());
-        if (!volume)
-            return usageError(std::string(kVolumeNames[i]) + ": " + quoted(positional[i]) +
-                              " is not a volume (a whole number from 1 to 2147483647)");
-        *volumes[i] = *volume;
-    }
-
-    if (parser.isSet(kImageOption)) {
-        const QString path = parser.value(kImageOption);
-        const std::optional<DiagramFormat> format = diagramFormatOf(path);
-        if (!format)
-            return usageError("--image: " + quotedPath(path) +
-                              " does not end in .png, .svg or .pdf");
-        request.image = KannenRequest::Image{path, *format};
-    }
-    if (parser.isSet(kSizeOption)) {
-        if (!request.image)
-            return usageError("--size needs --image");
-        const QString sizeText = parser.value(kSizeOption);
-        const std::optional<QSize> size = parseDiagramSize(sizeText);
-        if (!size)
-            return usageError("--size: " + quoted(sizeText) +
-                              " is not WxH with whole numbers from 1 to " +
-                              std::to_string(kMaxDiagramSide));
-        request.image->size = *size;
-    }
-    if (parser.isSet(kWorksheetOption)) {
-        const QString path = parser.value(kWorksheetOption);
-        if (diagramFormatOf(path) != DiagramFormat::Pdf)
-            return usageError("--worksheet: " + quotedPath(path) + " does not end in .pdf");
-        request.worksheet = path;
-    }
-    if (parser.isSet(kPickOption)) {
-        const QString pickText = parser.value(kPickOption);
-        request.pick = strictVolume(pickText.toStdString());
-        if (!request.pick)
-            return usageError("--pick: " + quoted(pickText) + " is not a line number (1 or more)");
-    }
-    request.action = KannenRequest::Action::Run;
-    return request;
+    return request.shortest ? shortestSteps(request.capA, request.capB, request.capC, target)
+                            : solutionSteps(request.capA, request.capB, request.capC, target);
 }
 
-namespace {
-
-// Written before any line is printed, so a failure leaves standard output empty.
-bool writeImage(const KannenRequest &request, const StepSequence *steps, std::ostream &err)
+// The diagram (with the path of `picked`) and the worksheet (with `answer` as its key), drawn
+// before any line is printed, so a failure leaves standard output empty.
+int drawFiles(const KannenRequest &request, const std::optional<Solution> &picked,
+              const std::optional<Solution> &answer, std::ostream &err,
+              const KannenEnvironment &environment)
 {
-    if (!request.image)
-        return true;
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        err << "kannen: --image needs a graphical application object\n";
-        return false;
+    const auto job = [&](RenderJob::Kind kind, const std::string &path,
+                         const std::optional<Solution> &shown) {
+        RenderJob job;
+        job.kind = kind;
+        job.path = path;
+        job.size = request.imageSize;
+        job.capA = request.capA;
+        job.capB = request.capB;
+        job.capC = request.capC;
+        job.goal = request.goal;
+        if (shown)
+            job.picked =
+                RenderJob::Picked{shown->state, request.shortest ? RenderJob::Ways::Shortest
+                                                                 : RenderJob::Ways::FixedRuns};
+        return job;
+    };
+    if (request.imagePath) {
+        const int drawn =
+            environment.draw(job(RenderJob::Kind::Diagram, *request.imagePath, picked), err);
+        if (drawn != KannenOk)
+            return drawn;
     }
-    const KannenRequest::Image &image = *request.image;
-    const std::optional<QString> failure =
-        writeDiagramFile(image.path, image.format, image.size,
-                         {request.capA, request.capB, request.capC, request.goal}, steps);
-    if (failure) {
-        err << "kannen: cannot write " << quotedPath(image.path) << ": " << failure->toStdString()
-            << '\n';
-        return false;
-    }
-    return true;
+    if (request.worksheetPath)
+        return environment.draw(job(RenderJob::Kind::Worksheet, *request.worksheetPath, answer),
+                                err);
+    return KannenOk;
 }
 
-// Written before any line is printed, as the image is. `answer` is the steps of the answer key,
-// null when there is no solution.
-bool writeWorksheet(const KannenRequest &request, const StepSequence *answer, std::ostream &err)
+void appendSolution(std::string &block, const KannenRequest &request, const Solution &solution)
 {
-    if (!request.worksheet)
-        return true;
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        err << "kannen: --worksheet needs a graphical application object\n";
-        return false;
+    if (request.json) {
+        // Only the shortest ways can give a count that is just a bound.
+        appendJsonSolution(block, solution.state, solution.pours,
+                           request.shortest ? std::optional<bool>(solution.exact) : std::nullopt);
+        return;
     }
-    const std::optional<QString> failure = writeWorksheetPdf(
-        *request.worksheet, {request.capA, request.capB, request.capC, request.goal}, answer);
-    if (failure) {
-        err << "kannen: cannot write " << quotedPath(*request.worksheet) << ": "
-            << failure->toStdString() << '\n';
-        return false;
-    }
-    return true;
+    block += solutionLine(solution);
+    block += '\n';
 }
 
 int printList(const KannenRequest &request, SolutionSequence &solutions, std::ostream &out,
-              std::ostream &err)
+              std::ostream &err, const KannenEnvironment &environment)
 {
-    if (!writeImage(request, nullptr, err))
-        return KannenFailure;
-    if (request.worksheet) {
-        // The answer key shows the first line, read from a search of its own: `solutions` is
-        // still to be printed.
+    if (request.imagePath || request.worksheetPath) {
+        // The worksheet's answer key shows the first line, read from a list of its own:
+        // `solutions` is still to be printed.
         const std::optional<Solution> first =
-            searchSolutions(request.capA, request.capB, request.capC, request.goal)->next();
-        const std::unique_ptr<StepSequence> answer =
-            first ? solutionSteps(request.capA, request.capB, request.capC, first->state) : nullptr;
-        if (!writeWorksheet(request, answer.get(), err))
-            return KannenFailure;
+            request.worksheetPath ? solutionsOf(request)->next() : std::nullopt;
+        if (const int drawn = drawFiles(request, std::nullopt, first, err, environment);
+            drawn != KannenOk)
+            return drawn;
     }
+    LineWriter writer(out);
     bool any = false;
     while (const std::optional<Solution> solution = solutions.next()) {
         any = true;
-        if (!writeLine(out, solutionLine(*solution)))
+        appendSolution(writer.block(), request, *solution);
+        if (!writer.put())
             return outputFailure(err);
     }
-    if (!any && !writeLine(out, std::string(kNoSolutionLine)))
-        return outputFailure(err);
-    return out.flush() ? KannenOk : outputFailure(err);
+    // Text shows a list without solutions as one line; JSON Lines have no object for it.
+    if (!any && !request.json) {
+        writer.block() += kNoSolutionLine;
+        writer.block() += '\n';
+    }
+    return writer.finish() ? KannenOk : outputFailure(err);
 }
 
 int printSteps(const KannenRequest &request, SolutionSequence &solutions, std::ostream &out,
-               std::ostream &err)
+               std::ostream &err, const KannenEnvironment &environment)
 {
     // Lines before the picked one are skipped in one step, not produced.
     const auto before = static_cast<std::uint64_t>(*request.pick - 1);
@@ -271,50 +152,86 @@ int printSteps(const KannenRequest &request, SolutionSequence &solutions, std::o
         picked = solutions.next();
     // A list without solutions shows one line, which names no target: its steps are none.
     const bool noSolutionLine = *request.pick == 1 && !picked;
-    if (!picked && !noSolutionLine) {
-        err << "kannen: --pick: there is no solution line " << *request.pick << '\n';
-        return KannenUsageError;
-    }
-    const std::unique_ptr<StepSequence> steps =
-        picked ? solutionSteps(request.capA, request.capB, request.capC, picked->state) : nullptr;
-    if (!writeImage(request, steps.get(), err) || !writeWorksheet(request, steps.get(), err))
-        return KannenFailure;
-    if (steps) {
+    if (!picked && !noSolutionLine)
+        return usageError(err,
+                          "--pick: there is no solution line " + std::to_string(*request.pick));
+    if (const int drawn = drawFiles(request, picked, picked, err, environment); drawn != KannenOk)
+        return drawn;
+    LineWriter writer(out);
+    if (picked) {
+        const std::unique_ptr<StepSequence> steps = stepsTo(request, picked->state);
         for (std::uint64_t i = 0; i < steps->size(); ++i) {
-            if (!writeLine(out, stepLine(steps->state(i))))
+            if (request.json) {
+                appendJsonStep(writer.block(), i, steps->state(i));
+            } else {
+                writer.block() += stepLine(steps->state(i));
+                writer.block() += '\n';
+            }
+            if (!writer.put())
                 return outputFailure(err);
         }
     }
-    return out.flush() ? KannenOk : outputFailure(err);
+    return writer.finish() ? KannenOk : outputFailure(err);
 }
+
+std::atomic<bool> g_interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void onInterrupt(int)
+{
+    g_interrupted.store(true);
+}
+
+// While it lives, Ctrl-C asks the finder to stop instead of ending the program.
+class InterruptScope
+{
+public:
+    InterruptScope()
+    {
+        g_interrupted = false;
+        struct sigaction action = {};
+        action.sa_handler = onInterrupt;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGINT, &action, &m_previous);
+    }
+    ~InterruptScope() { sigaction(SIGINT, &m_previous, nullptr); }
+    InterruptScope(const InterruptScope &) = delete;
+    InterruptScope &operator=(const InterruptScope &) = delete;
+
+private:
+    struct sigaction m_previous = {};
+};
 
 } // namespace
 
-int runKannen(const KannenRequest &request, std::ostream &out, std::ostream &err)
+int runKannen(const KannenRequest &request, std::ostream &out, std::ostream &err,
+              const KannenEnvironment &environment)
 {
     switch (request.action) {
-    case KannenRequest::Action::UsageError:
-        err << "kannen: " << request.text << '\n';
-        return KannenUsageError;
-    case KannenRequest::Action::Help: {
-        QCommandLineParser parser;
-        describeKannen(parser);
-        out << parser.helpText().toStdString();
+    case KannenRequest::Action::Help:
+        out << kannenHelpText();
         return out.flush() ? KannenOk : outputFailure(err);
-    }
     case KannenRequest::Action::Version:
         out << "kannen " << KANNEN_VERSION << '\n';
         return out.flush() ? KannenOk : outputFailure(err);
-    case KannenRequest::Action::Run:
+    case KannenRequest::Action::Find: {
+        const InterruptScope interrupt;
+        return runFind(request.find, out, err, g_interrupted, environment.progressBar);
+    }
+    case KannenRequest::Action::Solve:
         break;
     }
-    const std::unique_ptr<SolutionSequence> solutions =
-        searchSolutions(request.capA, request.capB, request.capC, request.goal);
-    return request.pick ? printSteps(request, *solutions, out, err)
-                        : printList(request, *solutions, out, err);
+    const std::unique_ptr<SolutionSequence> solutions = solutionsOf(request);
+    return request.pick ? printSteps(request, *solutions, out, err, environment)
+                        : printList(request, *solutions, out, err, environment);
 }
 
-int runKannen(const QStringList &arguments, std::ostream &out, std::ostream &err)
+int runKannen(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err,
+              const KannenEnvironment &environment)
 {
-    return runKannen(readKannenRequest(arguments), out, err);
+    const std::variant<KannenRequest, UsageError> request = readKannenArguments(arguments);
+    if (const UsageError *error = std::get_if<UsageError>(&request))
+        return usageError(err, error->message);
+    return runKannen(std::get<KannenRequest>(request), out, err, environment);
 }

@@ -1,62 +1,41 @@
 #pragma once
-// kannen: prints the solution list, or the steps of one of its lines, for four volumes.
+// kannen: prints the solution list, or the steps of one of its lines, for four volumes, as text
+// or as JSON Lines; or finds puzzles. Plain C++: the text output loads no Qt library, and the
+// diagram and worksheet files are drawn by kannen-render.
 
-#include "DiagramFile.h"
+#include "FindCommand.h"
+#include "KannenRequest.h"
+#include "RenderJob.h"
+#include "RenderProgram.h"
 
-#include <QSize>
-#include <QString>
-#include <QStringList>
-#include <cstdint>
+#include <functional>
 #include <iosfwd>
-#include <optional>
 #include <string>
+#include <vector>
 
 // Exit statuses of kannen.
 enum KannenStatus
 {
     KannenOk = 0,
     KannenFailure = 1,
-    KannenUsageError = 2
+    KannenUsageError = 2,
+    KannenInterrupted = kInterruptedStatus // --find stopped by Ctrl-C
 };
 
-// A command line read once, before anything runs: what kannen is asked to do.
-struct KannenRequest
+// What kannen needs from outside the request.
+struct KannenEnvironment
 {
-    enum class Action
-    {
-        Run,        // print the list, or the steps of `pick`, and write `image` and `worksheet`
-        Help,       // print `text`
-        Version,    // print the version
-        UsageError, // `text` is the message
-    };
-    struct Image
-    {
-        QString path;
-        DiagramFormat format = DiagramFormat::Png;
-        QSize size{713, 685}; // as the window's paint box
-    };
-
-    Action action = Action::UsageError;
-    std::string text;
-    std::int32_t capA = 1; // the volumes, each >= 1
-    std::int32_t capB = 1;
-    std::int32_t capC = 1;
-    std::int32_t goal = 1;
-    std::optional<std::int32_t> pick; // the 1-based solution line, >= 1
-    std::optional<Image> image;
-    std::optional<QString> worksheet; // a PDF file
-
-    // Images and worksheets are painted: they need a QGuiApplication.
-    [[nodiscard]] bool paints() const { return image || worksheet; }
+    // Draws a diagram or a worksheet and gives an exit status, passing its messages to `err`.
+    std::function<int(const RenderJob &, std::ostream &err)> draw = runRenderProgram;
+    // Whether --find shows its progress bar on `err` (kannen's standard error is a terminal).
+    bool progressBar = false;
 };
 
-// Reads `arguments` (the program name first, as QCoreApplication::arguments() gives them). Needs
-// no application object, so the program can choose one by the request.
-[[nodiscard]] KannenRequest readKannenRequest(const QStringList &arguments);
+// Runs `request`. Results go to `out`, messages to `err`; on a usage error nothing reaches `out`.
+[[nodiscard]] int runKannen(const KannenRequest &request, std::ostream &out, std::ostream &err,
+                            const KannenEnvironment &environment = {});
 
-// Runs `request`. Results go to `out`, messages to `err`; on a usage error nothing reaches
-// `out`. Writing an image or a worksheet needs a QGuiApplication.
-[[nodiscard]] int runKannen(const KannenRequest &request, std::ostream &out, std::ostream &err);
-
-// Both in one: reads `arguments`, then runs them.
-[[nodiscard]] int runKannen(const QStringList &arguments, std::ostream &out, std::ostream &err);
+// Reads `arguments` (the program name first) and runs them; a command line it does not take is a
+// usage error.
+[[nodiscard]] int runKannen(const std::vector<std::string> &arguments, std::ostream &out,
+                            std::ostream &err, const KannenEnvironment &environment = {});

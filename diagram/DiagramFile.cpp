@@ -3,38 +3,17 @@
 #include "LatticeDiagram.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
 std::optional<DiagramFormat> diagramFormatOf(const QString &path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return DiagramFormat::Png;
-    if (suffix == QLatin1String("svg"))
-        return DiagramFormat::Svg;
-    if (suffix == QLatin1String("pdf"))
-        return DiagramFormat::Pdf;
-    return std::nullopt;
-}
-
-std::optional<QSize> parseDiagramSize(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,5})[xX]([0-9]{1,5})$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const int width = match.captured(1).toInt();
-    const int height = match.captured(2).toInt();
-    if (width < 1 || height < 1 || width > kMaxDiagramSide || height > kMaxDiagramSide)
-        return std::nullopt;
-    return QSize(width, height);
+    const std::string name = path.toStdString();
+    return diagramFormatOf(std::string_view(name));
 }
 
 std::optional<QString> commitFile(QSaveFile &file, const QByteArray &bytes)

@@ -1,6 +1,7 @@
 #pragma once
 // Writing the lattice diagram to a file: PNG, SVG or PDF by the file's extension.
 
+#include "DiagramOptions.h"
 #include "DiagramVolumes.h"
 #include "StepSequence.h"
 
@@ -12,19 +13,8 @@
 class QPainter;
 class QSaveFile;
 
-enum class DiagramFormat
-{
-    Png,
-    Svg,
-    Pdf
-};
-
-// The format that the extension of `path` names (case-insensitive), or nothing.
+// diagramFormatOf for a file name as Qt holds it.
 [[nodiscard]] std::optional<DiagramFormat> diagramFormatOf(const QString &path);
-
-// "WxH" with whole numbers from 1 to kMaxDiagramSide, or nothing.
-inline constexpr int kMaxDiagramSide = 8192;
-[[nodiscard]] std::optional<QSize> parseDiagramSize(const QString &text);
 
 // Writes `bytes` to `file`, open for writing unbuffered, and commits it: a file written in full
 // replaces the target, otherwise the target stays as it was. Returns the reason when that fails.

@@ -3,14 +3,13 @@
 // no limit otherwise); the rest, split at zero bytes, are the arguments. Checked: the status is
 // 0, 1 or 2; status 2 prints nothing and one "kannen: " line on the error stream; status 1 comes
 // exactly from a failed output and says so; status 0 writes no message and only the lines the
-// program prints; Qt never warns.
+// program prints (text, JSON Lines or the finder's table). A diagram is not drawn: the job kannen
+// hands over is checked instead.
 
 #include "FuzzCheck.h"
 #include "KannenCli.h"
 #include "NumberReading.h"
 
-#include <QCoreApplication>
-#include <QStringList>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -57,18 +56,21 @@ private:
     bool m_failed = false;
 };
 
-void failOnQtMessage(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    fuzzFailure("no Qt message", message.toStdString());
-}
-
 bool isProgramLine(const std::string &line)
 {
     static const std::regex solution(
         R"(\((0|[1-9][0-9]*),(0|[1-9][0-9]*),(0|[1-9][0-9]*)\)\t[1-9][0-9]* Umfüllungen)");
     static const std::regex step(R"((\t(0|[1-9][0-9]*)){3})");
-    return line == "keine Lösungsmöglichkeit" || std::regex_match(line, solution) ||
-           std::regex_match(line, step);
+    static const std::regex number("(0|[1-9][0-9]*)");
+    static const std::regex json(
+        R"(\{"state":\[N,N,N\],"pours":N\}|\{"index":N,"state":\[N,N,N\]\})");
+    static const std::regex puzzle(
+        R"(N\tN\tN\tN\tN|\{"capA":N,"capB":N,"capC":N,"goal":N,"pours":N\})");
+    // Numbers become N, so the patterns stay readable.
+    const std::string shape = std::regex_replace(line, number, "N");
+    return line == "keine Lösungsmöglichkeit" || line == "capA\tcapB\tcapC\tgoal\tpours" ||
+           std::regex_match(line, solution) || std::regex_match(line, step) ||
+           std::regex_match(shape, json) || std::regex_match(shape, puzzle);
 }
 
 std::size_t characterCount(const std::string &utf8)
@@ -85,15 +87,6 @@ bool isHelpOrVersion(const std::string &out)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    // The help text names the program through the application object, as in kannen itself.
-    static const auto app = std::make_unique<QCoreApplication>(*argc, *argv);
-    QCoreApplication::setApplicationName("kannen");
-    qInstallMessageHandler(failOnQtMessage);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
@@ -101,24 +94,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t limit = data[0] & 0x80 ? data[0] & 0x7f : std::string::npos;
     const std::string_view rest(reinterpret_cast<const char *>(data + 1), size - 1);
 
-    QStringList arguments{"kannen"};
+    std::vector<std::string> arguments{"kannen"};
     for (std::size_t begin = 0; !rest.empty() && begin <= rest.size();) {
         std::size_t end = rest.find('\0', begin);
         if (end == std::string_view::npos)
             end = rest.size();
-        // Decoded as QCoreApplication decodes the command line.
-        const QString argument = QString::fromUtf8(rest.substr(begin, end - begin));
-        const ParsedInteger number = ParseInteger(argument.toStdString());
+        const std::string argument(rest.substr(begin, end - begin));
+        const ParsedInteger number = ParseInteger(argument);
         if (number.complete && number.value > kLargestVolume)
             return -1;
-        arguments.append(argument);
+        arguments.push_back(argument);
         begin = end + 1;
     }
 
     LimitedBuffer outBuffer(limit);
     std::ostream out(&outBuffer);
     std::ostringstream err;
-    const int status = runKannen(arguments, out, err);
+    KannenEnvironment environment;
+    environment.draw = [&](const RenderJob &job, std::ostream &) {
+        FUZZ_CHECK(diagramFormatOf(job.path).has_value(), shown(rest));
+        FUZZ_CHECK(readRenderArguments(renderArguments(job)) == job, shown(rest));
+        return 0;
+    };
+    const int status = runKannen(arguments, out, err, environment);
     const std::string &written = outBuffer.written();
     const std::string message = err.str();
     const std::string context = "arguments " + shown(rest) + ", status " + std::to_string(status) +

@@ -1,4 +1,5 @@
 #include "KannenCli.h"
+#include "ProgramRun.h"
 #include "SolutionSearch.h"
 
 #include <QDir>
@@ -21,81 +22,17 @@
 #include <thread>
 #include <vector>
 
-extern char **environ;
-
 namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-struct Outcome
+std::vector<std::string> utf8(const QStringList &arguments)
 {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string fileText(const QString &path)
-{
-    std::ifstream file(path.toStdString(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// Runs the installed-shape program itself, so bytes, encoding and exit status are the real ones.
-// The arguments go to the program byte for byte (a QProcess would recode them as UTF-8); its
-// standard output goes to `stdoutPath` when one is given. A `fileSizeLimit` above 0 lets the
-// program write files of at most that many bytes, as a full disk would.
-Outcome runProgram(std::vector<std::string> arguments, const char *stdoutPath = nullptr,
-                   rlim_t fileSizeLimit = 0)
-{
-    const QTemporaryDir dir;
-    const QString outPath = stdoutPath ? QString(stdoutPath) : dir.filePath("out");
-    const QString errPath = dir.filePath("err");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.toLocal8Bit().constData(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.toLocal8Bit().constData(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::string program = KANNEN_PROGRAM;
-    std::vector<char *> argv{program.data()};
-    for (std::string &argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    // The limit and an ignored SIGXFSZ are inherited; a write past the limit then fails with
-    // EFBIG instead of ending the program. Both are restored at once.
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    void (*const handler)(int) = fileSizeLimit > 0 ? signal(SIGXFSZ, SIG_IGN) : nullptr;
-    if (fileSizeLimit > 0) {
-        const rlimit limited{fileSizeLimit, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    if (fileSizeLimit > 0) {
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, handler);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << program;
-        return {};
-    }
-
-    int wait = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (waitpid(pid, &wait, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ADD_FAILURE() << "kannen did not finish";
-            kill(pid, SIGKILL);
-            waitpid(pid, &wait, 0);
-            return {};
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return {WIFEXITED(wait) ? WEXITSTATUS(wait) : -1, stdoutPath ? "" : fileText(outPath),
-            fileText(errPath)};
+    std::vector<std::string> bytes;
+    for (const QString &argument : arguments)
+        bytes.push_back(argument.toStdString());
+    return bytes;
 }
 
 // The same handling in-process, for the many cases that need no process of their own.
@@ -104,7 +41,7 @@ Outcome runInProcess(QStringList arguments)
     arguments.prepend("kannen");
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runKannen(arguments, out, err);
+    const int status = runKannen(utf8(arguments), out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -414,12 +351,13 @@ TEST(KannenHelpTest, NamesTheArgumentsAndOptions)
     EXPECT_THAT(outcome.out, HasSubstr("--worksheet <FILE>"));
 }
 
-// The program chooses its application object by the request: only an image needs the
-// graphical one.
-TEST(KannenImageTest, OnlyAnImageNeedsTheGraphicalApplication)
+// Only a diagram starts the drawing program, and only the request says whether there is one.
+TEST(KannenImageTest, OnlyAnImageNeedsTheDrawingProgram)
 {
     const auto writesImage = [](const QStringList &arguments) {
-        return readKannenRequest(arguments).image.has_value();
+        const auto request = readKannenArguments(utf8(arguments));
+        return std::holds_alternative<KannenRequest>(request) &&
+               std::get<KannenRequest>(request).imagePath.has_value();
     };
     EXPECT_TRUE(writesImage({"kannen", "8", "5", "3", "4", "--image", "d.png"}));
     EXPECT_TRUE(writesImage({"kannen", "--image=d.svg", "8", "5", "3", "4"}));
@@ -427,28 +365,87 @@ TEST(KannenImageTest, OnlyAnImageNeedsTheGraphicalApplication)
     EXPECT_FALSE(writesImage({"kannen", "8", "5", "3", "4", "--pick", "1"}));
     EXPECT_FALSE(writesImage({"kannen", "--", "--image", "5", "3", "4"}));
     EXPECT_FALSE(writesImage({"--image"})); // the program's own name
-    // A worksheet is painted too.
-    EXPECT_TRUE(readKannenRequest({"kannen", "8", "5", "3", "4", "--worksheet", "w.pdf"}).paints());
-    EXPECT_FALSE(readKannenRequest({"kannen", "8", "5", "3", "4"}).paints());
+
+    // In-process, the drawing is handed the job kannen checked; its status is kannen's.
+    std::optional<RenderJob> drawn;
+    KannenEnvironment environment;
+    environment.draw = [&](const RenderJob &job, std::ostream &err) {
+        drawn = job;
+        err << "kannen: cannot write 'd.svg': full\n";
+        return 1;
+    };
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runKannen(utf8({"kannen", "8", "5", "3", "4", "--pick", "3", "--image", "d.svg"}),
+                        out, err, environment),
+              1);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->path, "d.svg");
+    EXPECT_EQ(drawn->size, (DiagramSize{713, 685}));
+    ASSERT_TRUE(drawn->picked);
+    EXPECT_EQ(drawn->picked->target, (CanState{1, 4, 3}));
+    EXPECT_EQ(drawn->picked->ways, RenderJob::Ways::FixedRuns);
+    EXPECT_THAT(out.str(), IsEmpty());
+    EXPECT_EQ(err.str(), "kannen: cannot write 'd.svg': full\n");
+
+    // With the shortest ways, the diagram shows a shortest way.
+    EXPECT_EQ(runKannen(utf8({"kannen", "7", "5", "3", "2", "--shortest", "--pick", "5", "--image",
+                              "d.png", "--size", "9x8"}),
+                        out, err, environment),
+              1);
+    ASSERT_TRUE(drawn && drawn->picked);
+    EXPECT_EQ(drawn->size, (DiagramSize{9, 8}));
+    EXPECT_EQ(drawn->picked->target, (CanState{0, 5, 2}));
+    EXPECT_EQ(drawn->picked->ways, RenderJob::Ways::Shortest);
+
+    // A worksheet is drawn too, with the first line as its answer key without --pick; without
+    // either file nothing is drawn.
+    drawn.reset();
+    EXPECT_EQ(runKannen(utf8({"kannen", "8", "5", "3", "4", "--worksheet", "w.pdf"}), out, err,
+                        environment),
+              1);
+    ASSERT_TRUE(drawn && drawn->picked);
+    EXPECT_EQ(drawn->kind, RenderJob::Kind::Worksheet);
+    EXPECT_EQ(drawn->path, "w.pdf");
+    EXPECT_EQ(drawn->picked->target, (CanState{4, 4, 0}));
+    drawn.reset();
+    EXPECT_EQ(runKannen(utf8({"kannen", "8", "5", "3", "4"}), out, err, environment), 0);
+    EXPECT_FALSE(drawn);
+}
+
+// The drawing program is looked for beside the running program only; this test program has none
+// beside it. kannen says so, fails with status 1 and prints no line.
+TEST(KannenImageTest, WithoutTheDrawingProgram)
+{
+    const Outcome outcome = runInProcess({"8", "5", "3", "4", "--image", "d.png"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.out, IsEmpty());
+    EXPECT_EQ(outcome.err.rfind("kannen: kann '", 0), 0u) << outcome.err;
+    EXPECT_THAT(outcome.err, HasSubstr("/libexec/kannenspiel/kannen-render' nicht starten: "));
+    EXPECT_FALSE(QFile::exists("d.png"));
 }
 
 TEST(KannenRequestTest, ReadsEverythingOnce)
 {
-    const KannenRequest request = readKannenRequest(
-        {"kannen", "$10", "5", "3", "4", "--pick", "2", "--image", "d.PDF", "--size", "20x30"});
-    ASSERT_EQ(request.action, KannenRequest::Action::Run) << request.text;
+    const auto read = readKannenArguments(utf8(
+        {"kannen", "$10", "5", "3", "4", "--pick", "2", "--image", "d.PDF", "--size", "20x30"}));
+    ASSERT_TRUE(std::holds_alternative<KannenRequest>(read)) << std::get<UsageError>(read).message;
+    const KannenRequest &request = std::get<KannenRequest>(read);
+    ASSERT_EQ(request.action, KannenRequest::Action::Solve);
     EXPECT_EQ(request.capA, 16);
     EXPECT_EQ(request.goal, 4);
     EXPECT_EQ(request.pick, 2);
-    ASSERT_TRUE(request.image);
-    EXPECT_EQ(request.image->path, QStringLiteral("d.PDF"));
-    EXPECT_EQ(request.image->format, DiagramFormat::Pdf);
-    EXPECT_EQ(request.image->size, QSize(20, 30));
+    ASSERT_TRUE(request.imagePath);
+    EXPECT_EQ(*request.imagePath, "d.PDF");
+    EXPECT_EQ(diagramFormatOf(*request.imagePath), DiagramFormat::Pdf);
+    EXPECT_EQ(request.imageSize, (DiagramSize{20, 30}));
 
-    const KannenRequest bad = readKannenRequest({"kannen", "8", "5", "3", "4", "--size", "9x9"});
-    EXPECT_EQ(bad.action, KannenRequest::Action::UsageError);
-    EXPECT_EQ(bad.text, "--size needs --image");
-    EXPECT_EQ(readKannenRequest({"kannen", "--help"}).action, KannenRequest::Action::Help);
+    const auto bad = readKannenArguments(utf8({"kannen", "8", "5", "3", "4", "--size", "9x9"}));
+    ASSERT_TRUE(std::holds_alternative<UsageError>(bad));
+    EXPECT_EQ(std::get<UsageError>(bad).message, "--size needs --image");
+    const auto help = readKannenArguments(utf8({"kannen", "--help"}));
+    ASSERT_TRUE(std::holds_alternative<KannenRequest>(help));
+    EXPECT_EQ(std::get<KannenRequest>(help).action, KannenRequest::Action::Help);
 }
 
 class KannenImageFileTest : public testing::Test
@@ -512,6 +509,18 @@ TEST_F(KannenImageFileTest, VectorFormats)
     QFile pdf(qfile("D.PDF"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+}
+
+// The drawing program draws the shortest way kannen picked: three steps, three discs.
+TEST_F(KannenImageFileTest, ShortestWay)
+{
+    const Outcome outcome =
+        runProgram({"7", "5", "3", "2", "--shortest", "--pick", "5", "--image", file("s.svg")});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), 3);
+    QFile svg(qfile("s.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(svg.readAll().count("<circle"), 3);
 }
 
 TEST_F(KannenImageFileTest, UnwritableFileFailsWithStatusOne)

@@ -1,0 +1,78 @@
+#include "FindCommand.h"
+
+#include "MachineLines.h"
+#include "ShortestSolutions.h"
+
+#include <ostream>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr int kBarWidth = 30;
+
+void drawBar(std::ostream &err, double done)
+{
+    const int filled = int(done * kBarWidth);
+    err << "\rSuche [" << std::string(std::size_t(filled), '#')
+        << std::string(std::size_t(kBarWidth - filled), ' ') << "] " << int(done * 100) << " %"
+        << std::flush;
+}
+
+void clearBar(std::ostream &err)
+{
+    err << "\r\x1b[K" << std::flush;
+}
+
+} // namespace
+
+int runFind(const FindRequest &request, std::ostream &out, std::ostream &err,
+            const std::atomic<bool> &stop, bool progressBar)
+{
+    PuzzleFinder finder(request.query, request.shortest ? TripleWalk(forEachReachableState)
+                                                        : TripleWalk(fixedRunStates));
+    const unsigned jobs =
+        request.jobs > 0 ? request.jobs : std::max(1u, std::thread::hardware_concurrency());
+    if (progressBar) {
+        drawBar(err, 0);
+        finder.run(jobs, stop, [&](double done) { drawBar(err, done); });
+        clearBar(err);
+    } else {
+        finder.run(jobs, stop);
+    }
+
+    // Lines are gathered into blocks; a block always ends with a whole line.
+    constexpr std::size_t kBlock = 1 << 16;
+    std::string block;
+    block.reserve(kBlock + 256);
+    if (!request.json)
+        block += kPuzzleTableHeader;
+    bool interrupted = !finder.isComplete();
+    bool written = true;
+    finder.forEachPuzzle([&](const FoundPuzzle &puzzle) {
+        if (stop.load(std::memory_order_relaxed)) {
+            interrupted = true;
+            return false;
+        }
+        if (request.json)
+            appendJsonPuzzle(block, puzzle);
+        else
+            appendPuzzleRow(block, puzzle);
+        if (block.size() >= kBlock) {
+            written = bool(out.write(block.data(), std::streamsize(block.size())));
+            block.clear();
+        }
+        return written;
+    });
+    if (written)
+        written = bool(out.write(block.data(), std::streamsize(block.size())).flush());
+    if (!written) {
+        err << "kannen: cannot write the output\n";
+        return 1;
+    }
+    if (interrupted) {
+        err << "kannen: abgebrochen\n";
+        return kInterruptedStatus;
+    }
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// kannen --find: the puzzle finder on the command line.
+
+#include "PuzzleFinder.h"
+
+#include <atomic>
+#include <iosfwd>
+
+struct FindRequest
+{
+    PuzzleQuery query;
+    bool shortest = false; // the shortest ways instead of the fixed runs
+    bool json = false;     // JSON Lines instead of the table
+    unsigned jobs = 0;     // threads; 0 for one per processor
+
+    friend bool operator==(const FindRequest &, const FindRequest &) = default;
+};
+
+// The exit status of a search that Ctrl-C ended, as a shell reports one.
+inline constexpr int kInterruptedStatus = 130;
+
+// Searches and writes the puzzles to `out`, the table with its header line or JSON Lines. With
+// `progressBar`, a bar on `err` shows how far the search got. When `stop` turns true, the search
+// ends early, what was found up to then is written (whole lines only) and the result is 130;
+// otherwise 0, or 1 when `out` fails.
+[[nodiscard]] int runFind(const FindRequest &request, std::ostream &out, std::ostream &err,
+                          const std::atomic<bool> &stop, bool progressBar);

@@ -1,0 +1,82 @@
+#include "RenderJob.h"
+
+#include <charconv>
+
+namespace {
+
+// The kinds of picked way, and none, by their argument.
+const char *const kNoWay = "none";
+const char *const kFixedRuns = "fixed";
+const char *const kShortest = "shortest";
+const char *const kDiagram = "diagram";
+const char *const kWorksheet = "worksheet";
+
+template<typename T> std::optional<T> number(const std::string &text)
+{
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::vector<std::string> renderArguments(const RenderJob &job)
+{
+    const CanState target = job.picked ? job.picked->target : CanState{};
+    const char *ways = !job.picked                                     ? kNoWay
+                       : job.picked->ways == RenderJob::Ways::Shortest ? kShortest
+                                                                       : kFixedRuns;
+    return {job.kind == RenderJob::Kind::Worksheet ? kWorksheet : kDiagram,
+            std::to_string(job.capA),
+            std::to_string(job.capB),
+            std::to_string(job.capC),
+            std::to_string(job.goal),
+            std::to_string(job.size.width),
+            std::to_string(job.size.height),
+            ways,
+            std::to_string(target.A),
+            std::to_string(target.B),
+            std::to_string(target.C),
+            job.path};
+}
+
+std::optional<RenderJob> readRenderArguments(const std::vector<std::string> &arguments)
+{
+    if (arguments.size() != 12)
+        return std::nullopt;
+    RenderJob job;
+    if (arguments[0] == kWorksheet)
+        job.kind = RenderJob::Kind::Worksheet;
+    else if (arguments[0] != kDiagram)
+        return std::nullopt;
+    // Then capA, capB, capC, goal, width, height, the ways, A, B, C and the path.
+    std::int32_t values[11] = {};
+    for (std::size_t i = 1; i < 11; ++i) {
+        if (i == 7)
+            continue;
+        const std::optional<std::int32_t> value = number<std::int32_t>(arguments[i]);
+        if (!value || *value < 0)
+            return std::nullopt;
+        values[i] = *value;
+    }
+    job.capA = values[1];
+    job.capB = values[2];
+    job.capC = values[3];
+    job.goal = values[4];
+    job.size = {values[5], values[6]};
+    if (job.capA < 1 || job.capB < 1 || job.capC < 1 || job.goal < 1 || job.size.width < 1 ||
+        job.size.height < 1 || job.size.width > kMaxDiagramSide ||
+        job.size.height > kMaxDiagramSide)
+        return std::nullopt;
+    const CanState target{values[8], values[9], values[10]};
+    if (arguments[7] == kFixedRuns)
+        job.picked = RenderJob::Picked{target, RenderJob::Ways::FixedRuns};
+    else if (arguments[7] == kShortest)
+        job.picked = RenderJob::Picked{target, RenderJob::Ways::Shortest};
+    else if (arguments[7] != kNoWay)
+        return std::nullopt;
+    job.path = arguments[11];
+    return job;
+}

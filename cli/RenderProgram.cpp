@@ -1,0 +1,123 @@
+#include "RenderProgram.h"
+
+#include "Printable.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <ostream>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+std::string renderProgramPath()
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return KANNEN_RENDER_RELATIVE;
+    return (self.parent_path() / KANNEN_RENDER_RELATIVE).lexically_normal().string();
+}
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    [[nodiscard]] int get() const { return m_fd; }
+    void reset()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+// posix_spawn's file actions, released when they go out of scope.
+class SpawnActions
+{
+public:
+    SpawnActions() { posix_spawn_file_actions_init(&m_actions); }
+    ~SpawnActions() { posix_spawn_file_actions_destroy(&m_actions); }
+    SpawnActions(const SpawnActions &) = delete;
+    SpawnActions &operator=(const SpawnActions &) = delete;
+
+    [[nodiscard]] posix_spawn_file_actions_t *get() { return &m_actions; }
+
+private:
+    posix_spawn_file_actions_t m_actions;
+};
+
+int cannotStart(std::ostream &err, const std::string &program, int error)
+{
+    err << "kannen: kann " << quotedPath(program) << " nicht starten: " << std::strerror(error)
+        << '\n';
+    return 1;
+}
+
+} // namespace
+
+int runRenderProgram(const RenderJob &job, std::ostream &err)
+{
+    std::string program = renderProgramPath();
+    std::vector<std::string> arguments = renderArguments(job);
+    std::vector<char *> argv{program.data()};
+    for (std::string &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return cannotStart(err, program, errno);
+    Descriptor readEnd(ends[0]);
+    Descriptor writeEnd(ends[1]);
+
+    // Nothing to read and nothing to print; its messages come back through the pipe.
+    SpawnActions actions;
+    posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(actions.get(), writeEnd.get(), 2);
+    pid_t pid = 0;
+    const int spawned =
+        posix_spawn(&pid, program.c_str(), actions.get(), nullptr, argv.data(), environ);
+    writeEnd.reset();
+    if (spawned != 0)
+        return cannotStart(err, program, spawned);
+
+    std::string messages;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(readEnd.get(), buffer, sizeof buffer);
+        if (got > 0)
+            messages.append(buffer, std::size_t(got));
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    int status = 0;
+    pid_t waited = 0;
+    do
+        waited = waitpid(pid, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    err << messages;
+    if (waited < 0)
+        return cannotStart(err, program, errno);
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    err << "kannen: " << quotedPath(program) << " ist abgebrochen ("
+        << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "?") << ")\n";
+    return 1;
+}

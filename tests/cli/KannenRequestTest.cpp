@@ -1,0 +1,221 @@
+#include "KannenRequest.h"
+#include "MachineLines.h"
+#include "RenderJob.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using testing::HasSubstr;
+
+std::variant<KannenRequest, UsageError> read(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), "kannen");
+    return readKannenArguments(arguments);
+}
+
+KannenRequest solve(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t goal)
+{
+    KannenRequest request;
+    request.capA = a;
+    request.capB = b;
+    request.capC = c;
+    request.goal = goal;
+    return request;
+}
+
+KannenRequest find(std::int32_t largest, std::uint64_t fewest, std::uint64_t most,
+                   unsigned jobs = 0, bool shortest = false, bool json = false)
+{
+    KannenRequest request;
+    request.action = KannenRequest::Action::Find;
+    request.shortest = shortest;
+    request.json = json;
+    request.find = {{largest, fewest, most}, shortest, json, jobs};
+    return request;
+}
+
+template<typename Change> KannenRequest with(KannenRequest request, Change change)
+{
+    change(request);
+    return request;
+}
+
+struct ReadCase
+{
+    const char *name;
+    std::vector<std::string> arguments;
+    KannenRequest request;
+};
+
+void PrintTo(const ReadCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ReadArgumentsTest : public testing::TestWithParam<ReadCase>
+{
+};
+
+TEST_P(ReadArgumentsTest, GivesTheRequest)
+{
+    const auto result = read(GetParam().arguments);
+    ASSERT_TRUE(std::holds_alternative<KannenRequest>(result))
+        << std::get<UsageError>(result).message;
+    EXPECT_EQ(std::get<KannenRequest>(result), GetParam().request);
+}
+
+constexpr std::uint64_t kAny = std::numeric_limits<std::uint64_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ReadArgumentsTest,
+    testing::Values(ReadCase{"Volumes", {"8", "5", "3", "4"}, solve(8, 5, 3, 4)},
+                    ReadCase{"SingleDashOption",
+                             {"8", "5", "3", "4", "-pick", "2"},
+                             with(solve(8, 5, 3, 4), [](auto &r) { r.pick = 2; })},
+                    ReadCase{"OptionsBetweenVolumes",
+                             {"8", "--json", "5", "--pick=3", "3", "--shortest", "4"},
+                             with(solve(8, 5, 3, 4),
+                                  [](auto &r) {
+                                      r.pick = 3;
+                                      r.json = true;
+                                      r.shortest = true;
+                                  })},
+                    ReadCase{"LastPickCounts",
+                             {"8", "5", "3", "4", "--pick", "1", "--pick", "2"},
+                             with(solve(8, 5, 3, 4), [](auto &r) { r.pick = 2; })},
+                    ReadCase{"OptionWordAfterDoubleDashIsAVolume",
+                             {"--pick", "1", "--", "8", "5", "3", "4"},
+                             with(solve(8, 5, 3, 4), [](auto &r) { r.pick = 1; })},
+                    ReadCase{"Image",
+                             {"8", "5", "3", "4", "--image", "-d.PNG", "--size", "20X10"},
+                             with(solve(8, 5, 3, 4),
+                                  [](auto &r) {
+                                      r.imagePath = "-d.PNG";
+                                      r.imageSize = {20, 10};
+                                  })},
+                    ReadCase{"HelpWinsOverVersion",
+                             {"--version", "-h", "8"},
+                             with(KannenRequest{},
+                                  [](auto &r) { r.action = KannenRequest::Action::Help; })},
+                    ReadCase{"FindDefaults", {"--find"}, find(15, 1, kAny)},
+                    ReadCase{"FindBounds",
+                             {"--find", "--max-capacity", "200", "--pours=4-9", "--jobs", "3"},
+                             find(200, 4, 9, 3)},
+                    ReadCase{"FindOnePourCount", {"-find", "-pours", "0"}, find(15, 0, 0)},
+                    ReadCase{"FindShortestJson",
+                             {"--json", "--find", "--shortest"},
+                             find(15, 1, kAny, 0, true, true)}),
+    [](const testing::TestParamInfo<ReadCase> &info) { return info.param.name; });
+
+struct RejectCase
+{
+    const char *name;
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+void PrintTo(const RejectCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RejectArgumentsTest : public testing::TestWithParam<RejectCase>
+{
+};
+
+TEST_P(RejectArgumentsTest, SaysWhy)
+{
+    const auto result = read(GetParam().arguments);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(result));
+    EXPECT_THAT(std::get<UsageError>(result).message, HasSubstr(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, RejectArgumentsTest,
+    testing::Values(
+        // getopt would take a unique beginning of a name; kannen takes whole names only, and a
+        // value the beginning took is read as an argument again.
+        RejectCase{"BeginningOfAName", {"8", "5", "3", "4", "--pi", "1"}, "unknown option 'pi'"},
+        RejectCase{"BeginningOfTwoNames", {"8", "5", "3", "4", "-p", "1"}, "unknown option 'p'"},
+        RejectCase{"TwoUnknown", {"--x", "-y=1", "8"}, "unknown options: x, y"},
+        RejectCase{"ValueErrorFirst", {"--x", "--json=1"}, "unexpected value after '--json'"},
+        RejectCase{"MissingValue", {"--find", "--jobs"}, "missing value after '--jobs'"},
+        RejectCase{"FindWithVolumes", {"--find", "8"}, "unexpected argument '8'"},
+        RejectCase{"FindWithPick", {"--find", "--pick", "1"}, "--pick geht nicht mit --find"},
+        RejectCase{"FindWithWorksheet",
+                   {"--find", "--worksheet", "w.pdf"},
+                   "--worksheet geht nicht mit --find"},
+        RejectCase{"JobsWithoutFind", {"8", "5", "3", "4", "--jobs", "2"}, "--jobs geht nur"},
+        RejectCase{"CapacityZero", {"--find", "--max-capacity", "0"}, "--max-capacity: '0'"},
+        RejectCase{"CapacityTooLarge", {"--find", "--max-capacity", "201"}, "'201'"},
+        RejectCase{"PoursFalling", {"--find", "--pours", "9-4"}, "--pours: '9-4'"},
+        RejectCase{"PoursNegative", {"--find", "--pours", "-4"}, "--pours: '-4'"},
+        RejectCase{"PoursOpen", {"--find", "--pours", "4-"}, "--pours: '4-'"},
+        RejectCase{"JobsZero", {"--find", "--jobs", "0"}, "--jobs: '0'"},
+        RejectCase{"JobsTooMany", {"--find", "--jobs", "1025"}, "--jobs: '1025'"}),
+    [](const testing::TestParamInfo<RejectCase> &info) { return info.param.name; });
+
+// With POSIXLY_CORRECT, getopt would stop at the first argument; kannen reads options anywhere.
+TEST(ReadArgumentsTest, SameUnderPosixlyCorrect)
+{
+    setenv("POSIXLY_CORRECT", "1", 1);
+    const auto result = read({"8", "5", "3", "4", "--pick", "1"});
+    unsetenv("POSIXLY_CORRECT");
+    ASSERT_TRUE(std::holds_alternative<KannenRequest>(result));
+    EXPECT_EQ(std::get<KannenRequest>(result).pick, 1);
+}
+
+TEST(RenderJobTest, ArgumentsGoThereAndBack)
+{
+    RenderJob job;
+    job.path = "-a b/\xc3\xa4.svg";
+    job.size = {8192, 1};
+    job.capA = 2147483647;
+    job.capB = 4;
+    job.capC = 2147483646;
+    job.goal = 4;
+    for (const RenderJob::Kind kind : {RenderJob::Kind::Diagram, RenderJob::Kind::Worksheet}) {
+        job.kind = kind;
+        for (const auto &picked :
+             {std::optional<RenderJob::Picked>{},
+              std::optional<RenderJob::Picked>{{{2, 1, 0}, RenderJob::Ways::FixedRuns}},
+              std::optional<RenderJob::Picked>{{{0, 4, 1}, RenderJob::Ways::Shortest}}}) {
+            job.picked = picked;
+            EXPECT_EQ(readRenderArguments(renderArguments(job)), job);
+        }
+    }
+    // Each piece is checked: the kind, a volume, a side, the ways, the count of arguments.
+    const std::vector<std::string> good = renderArguments(job);
+    for (const auto &[index, bad] : std::vector<std::pair<std::size_t, std::string>>{
+             {0, "picture"}, {4, "0"}, {5, "8193"}, {7, "all"}, {8, "-1"}}) {
+        std::vector<std::string> arguments = good;
+        arguments[index] = bad;
+        EXPECT_FALSE(readRenderArguments(arguments)) << index << ' ' << bad;
+    }
+    std::vector<std::string> arguments = good;
+    arguments.pop_back();
+    EXPECT_FALSE(readRenderArguments(arguments));
+}
+
+TEST(MachineLinesTest, ByteExact)
+{
+    std::string buffer;
+    appendJsonSolution(buffer, {4, 4, 0}, 7);
+    appendJsonSolution(buffer, {0, 0, 2147483647}, 4294967297u, true);
+    appendJsonSolution(buffer, {1, 2, 3}, 17, false);
+    appendJsonStep(buffer, 0, {8, 0, 0});
+    appendPuzzleRow(buffer, {15, 4, 14, 15, 33});
+    appendJsonPuzzle(buffer, {15, 4, 14, 15, 33});
+    EXPECT_EQ(buffer, "{\"state\":[4,4,0],\"pours\":7}\n"
+                      "{\"state\":[0,0,2147483647],\"pours\":4294967297,\"exact\":true}\n"
+                      "{\"state\":[1,2,3],\"pours\":17,\"exact\":false}\n"
+                      "{\"index\":0,\"state\":[8,0,0]}\n"
+                      "15\t4\t14\t15\t33\n"
+                      "{\"capA\":15,\"capB\":4,\"capC\":14,\"goal\":15,\"pours\":33}\n");
+}
+
+} // namespace

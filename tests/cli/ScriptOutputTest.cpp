@@ -1,0 +1,346 @@
+// kannen for scripts: JSON Lines, the puzzle finder as a program (its table, its threads, Ctrl-C,
+// its progress bar), and a text output that maps no Qt library.
+
+#include "ProgramRun.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <tuple>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<std::string> linesOf(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+QJsonObject parsed(const std::string &line)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
+    EXPECT_TRUE(document.isObject()) << line;
+    return document.object();
+}
+
+QJsonArray state(int a, int b, int c)
+{
+    return QJsonArray{a, b, c};
+}
+
+TEST(JsonOutputTest, SolutionLinesOfTheWorkedExample)
+{
+    const Outcome outcome = runProgram({"8", "5", "3", "4", "--json"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.err, IsEmpty());
+    EXPECT_EQ(outcome.out, "{\"state\":[4,4,0],\"pours\":7}\n"
+                           "{\"state\":[4,1,3],\"pours\":7}\n"
+                           "{\"state\":[1,4,3],\"pours\":6}\n");
+    const std::vector<std::string> lines = linesOf(outcome.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(parsed(lines[2]), (QJsonObject{{"state", state(1, 4, 3)}, {"pours", 6}}));
+}
+
+TEST(JsonOutputTest, StepsOfThePickedLine)
+{
+    const Outcome outcome = runProgram({"--json", "8", "5", "3", "4", "--pick", "1"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "{\"index\":0,\"state\":[8,0,0]}\n"
+                           "{\"index\":1,\"state\":[3,5,0]}\n"
+                           "{\"index\":2,\"state\":[3,2,3]}\n"
+                           "{\"index\":3,\"state\":[6,2,0]}\n"
+                           "{\"index\":4,\"state\":[6,0,2]}\n"
+                           "{\"index\":5,\"state\":[1,5,2]}\n"
+                           "{\"index\":6,\"state\":[1,4,3]}\n"
+                           "{\"index\":7,\"state\":[4,4,0]}\n");
+    const std::vector<std::string> lines = linesOf(outcome.out);
+    ASSERT_EQ(lines.size(), 8u);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(parsed(lines[i])["index"].toInt(), int(i));
+    EXPECT_EQ(parsed(lines[7]), (QJsonObject{{"index", 7}, {"state", state(4, 4, 0)}}));
+}
+
+// 7, 5, 3, goal 2 over all pours: A into B, then A into C leaves (0,5,2) after 2 pours, where the
+// fixed runs take 5. Every count is exact, and the JSON says so.
+TEST(JsonOutputTest, ShortestWays)
+{
+    const Outcome text = runProgram({"7", "5", "3", "2", "--shortest"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, "(5,2,0)\t3 Umf\xc3\xbcllungen\n(5,0,2)\t3 Umf\xc3\xbcllungen\n"
+                        "(2,5,0)\t1 Umf\xc3\xbcllungen\n(2,2,3)\t2 Umf\xc3\xbcllungen\n"
+                        "(0,5,2)\t2 Umf\xc3\xbcllungen\n");
+    const Outcome json = runProgram({"7", "5", "3", "2", "--shortest", "--json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.out, "{\"state\":[5,2,0],\"pours\":3,\"exact\":true}\n"
+                        "{\"state\":[5,0,2],\"pours\":3,\"exact\":true}\n"
+                        "{\"state\":[2,5,0],\"pours\":1,\"exact\":true}\n"
+                        "{\"state\":[2,2,3],\"pours\":2,\"exact\":true}\n"
+                        "{\"state\":[0,5,2],\"pours\":2,\"exact\":true}\n");
+    for (const std::string &line : linesOf(json.out))
+        EXPECT_TRUE(parsed(line)["exact"].toBool()) << line;
+
+    // The steps of line 5: three states, each one pour from the one before.
+    const Outcome steps = runProgram({"7", "5", "3", "2", "--shortest", "--pick", "5", "--json"});
+    EXPECT_EQ(steps.status, 0);
+    const std::vector<std::string> lines = linesOf(steps.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(parsed(lines[0]), (QJsonObject{{"index", 0}, {"state", state(7, 0, 0)}}));
+    EXPECT_EQ(parsed(lines[2]), (QJsonObject{{"index", 2}, {"state", state(0, 5, 2)}}));
+    const QJsonArray middle = parsed(lines[1])["state"].toArray();
+    EXPECT_TRUE(middle == state(2, 5, 0) || middle == state(4, 0, 3)) << lines[1];
+}
+
+// The same messages and statuses as the text; a list without a solution has no object.
+TEST(JsonOutputTest, ErrorsAndEmptyListsAsInText)
+{
+    for (const std::vector<std::string> &arguments :
+         {std::vector<std::string>{"8", "5x", "3", "4"},
+          std::vector<std::string>{"8", "5", "3", "4", "--pick", "4"}}) {
+        const Outcome text = runProgram(arguments);
+        std::vector<std::string> withJson = arguments;
+        withJson.push_back("--json");
+        const Outcome json = runProgram(withJson);
+        EXPECT_EQ(json.status, 2);
+        EXPECT_EQ(json.status, text.status);
+        EXPECT_EQ(json.err, text.err);
+        EXPECT_THAT(json.out, IsEmpty());
+    }
+    const Outcome none = runProgram({"8", "5", "3", "9", "--json"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_THAT(none.out, IsEmpty());
+    const Outcome pickedNone = runProgram({"8", "5", "3", "9", "--json", "--pick", "1"});
+    EXPECT_EQ(pickedNone.status, 0);
+    EXPECT_THAT(pickedNone.out, IsEmpty());
+}
+
+struct Row
+{
+    int capA, capB, capC, goal, pours;
+    friend bool operator==(const Row &, const Row &) = default;
+};
+
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.capA << ' ' << row.capB << ' ' << row.capC << ' ' << row.goal << ": " << row.pours;
+}
+
+// The rows of the finder's table, after checking its header.
+std::vector<Row> tableRows(const std::string &out)
+{
+    std::vector<std::string> lines = linesOf(out);
+    EXPECT_FALSE(lines.empty());
+    if (lines.empty())
+        return {};
+    EXPECT_EQ(lines.front(), "capA\tcapB\tcapC\tgoal\tpours");
+    std::vector<Row> rows;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        Row row{};
+        char tail = 0;
+        EXPECT_EQ(std::sscanf(lines[i].c_str(), "%d\t%d\t%d\t%d\t%d%c", &row.capA, &row.capB,
+                              &row.capC, &row.goal, &row.pours, &tail),
+                  5)
+            << lines[i];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+bool hardestFirst(const std::vector<Row> &rows)
+{
+    return std::is_sorted(rows.begin(), rows.end(), [](const Row &x, const Row &y) {
+        return std::tie(y.pours, x.capA, x.capB, x.capC, x.goal) <
+               std::tie(x.pours, y.capA, y.capB, y.capC, y.goal);
+    });
+}
+
+TEST(FindProgramTest, TableAndJsonLinesHoldTheSamePuzzles)
+{
+    const Outcome table = runProgram({"--find", "--max-capacity", "8", "--pours", "0-100"});
+    EXPECT_EQ(table.status, 0);
+    EXPECT_THAT(table.err, IsEmpty());
+    const std::vector<Row> rows = tableRows(table.out);
+    EXPECT_TRUE(hardestFirst(rows));
+    // The worked example: its quickest line takes 6 pours; the start state is the only way to
+    // hold capA in the fixed runs, after the whole cycle of 15.
+    EXPECT_THAT(rows, testing::Contains(Row{8, 5, 3, 4, 6}));
+    EXPECT_THAT(rows, testing::Contains(Row{8, 5, 3, 8, 15}));
+
+    const Outcome json = runProgram({"--find", "--max-capacity", "8", "--pours=0-100", "--json"});
+    EXPECT_EQ(json.status, 0);
+    const std::vector<std::string> lines = linesOf(json.out);
+    ASSERT_EQ(lines.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row &row = rows[i];
+        EXPECT_EQ(parsed(lines[i]), (QJsonObject{{"capA", row.capA},
+                                                 {"capB", row.capB},
+                                                 {"capC", row.capC},
+                                                 {"goal", row.goal},
+                                                 {"pours", row.pours}}));
+    }
+}
+
+// Every puzzle of the fixed runs is one of the shortest ways too, never quicker there; a pour
+// range keeps exactly the rows in it.
+TEST(FindProgramTest, ShortestWaysAndAPourRange)
+{
+    const std::vector<Row> fixed =
+        tableRows(runProgram({"--find", "--max-capacity", "8", "--pours", "0-100"}).out);
+    const std::vector<Row> shortest = tableRows(
+        runProgram({"--find", "--shortest", "--max-capacity", "8", "--pours", "0-100"}).out);
+    std::map<std::tuple<int, int, int, int>, int> shortestPours;
+    for (const Row &row : shortest)
+        shortestPours[{row.capA, row.capB, row.capC, row.goal}] = row.pours;
+    int quicker = 0;
+    for (const Row &row : fixed) {
+        const auto found = shortestPours.find({row.capA, row.capB, row.capC, row.goal});
+        ASSERT_NE(found, shortestPours.end()) << testing::PrintToString(row);
+        EXPECT_LE(found->second, row.pours) << testing::PrintToString(row);
+        quicker += found->second < row.pours;
+    }
+    EXPECT_GT(quicker, 0);
+
+    const Outcome ranged =
+        runProgram({"--find", "--shortest", "--max-capacity", "8", "--pours", "2-3"});
+    EXPECT_EQ(ranged.status, 0);
+    std::vector<Row> expected;
+    std::copy_if(shortest.begin(), shortest.end(), std::back_inserter(expected),
+                 [](const Row &row) { return row.pours == 2 || row.pours == 3; });
+    EXPECT_EQ(tableRows(ranged.out), expected);
+}
+
+TEST(FindProgramTest, SameOutputOnOneThreadAndOnMany)
+{
+    const Outcome one = runProgram({"--find", "--max-capacity", "40", "--jobs", "1"});
+    const Outcome many = runProgram({"--find", "--max-capacity", "40", "--jobs", "7"});
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(many.status, 0);
+    EXPECT_GT(one.out.size(), 100000u);
+    EXPECT_TRUE(one.out == many.out) << "the outputs differ";
+}
+
+// Ctrl-C on a long search: status 130, and what was found up to then, in whole lines and in
+// order, the smallest can triples first.
+TEST(FindProgramTest, CtrlCKeepsWholeLines)
+{
+    ProgramRun run;
+    run.arguments = {"--find", "--max-capacity", "200", "--pours", "100-1000"};
+    run.interruptAfter = std::chrono::milliseconds(1500);
+    const Outcome outcome = runProgram(run);
+    EXPECT_EQ(outcome.status, 130);
+    EXPECT_EQ(outcome.err, "kannen: abgebrochen\n");
+    ASSERT_FALSE(outcome.out.empty());
+    EXPECT_EQ(outcome.out.back(), '\n');
+    const std::vector<Row> rows = tableRows(outcome.out);
+    EXPECT_TRUE(hardestFirst(rows));
+    EXPECT_TRUE(std::all_of(rows.begin(), rows.end(),
+                            [](const Row &row) { return row.pours >= 100 && row.capA < 200; }));
+}
+
+// The bar goes to a terminal only, and is gone when the table comes.
+TEST(FindProgramTest, ProgressBarOnATerminalOnly)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const std::string terminal = ptsname(master);
+    const QTemporaryDir dir;
+    const std::string outPath = dir.filePath("out").toStdString();
+    ProgramRun run;
+    run.arguments = {"--find", "--max-capacity", "70"};
+    run.stdoutPath = outPath.c_str();
+    run.stderrPath = terminal.c_str();
+    const Outcome outcome = runProgram(run);
+    EXPECT_EQ(outcome.status, 0);
+    std::string shown;
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    char buffer[4096];
+    for (ssize_t got; (got = read(master, buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, std::size_t(got));
+    close(master);
+    EXPECT_THAT(shown, HasSubstr("Suche ["));
+    EXPECT_THAT(shown, testing::EndsWith("\r\x1b[K"));
+    EXPECT_EQ(fileText(QString::fromStdString(outPath)).rfind("capA\tcapB", 0), 0u);
+
+    // Standard error on a file: nothing there.
+    EXPECT_THAT(runProgram({"--find", "--max-capacity", "70"}).err, IsEmpty());
+}
+
+// The libraries the dynamic loader maps into each process, by its log (LD_DEBUG=files), one file
+// per process: kannen's own text output maps no Qt library; --image maps Qt in kannen-render only.
+class LoadedLibrariesTest : public testing::Test
+{
+protected:
+    QTemporaryDir m_dir;
+
+    Outcome runLogged(std::vector<std::string> arguments)
+    {
+        ProgramRun run;
+        run.arguments = std::move(arguments);
+        run.environment = {"LD_DEBUG=files",
+                           "LD_DEBUG_OUTPUT=" + m_dir.filePath("ld").toStdString()};
+        return runProgram(run);
+    }
+    std::string logOf(pid_t pid) const
+    {
+        return fileText(m_dir.filePath(QString("ld.%1").arg(pid)));
+    }
+    std::vector<std::string> otherLogs(pid_t pid) const
+    {
+        std::vector<std::string> logs;
+        for (const QString &name : QDir(m_dir.path()).entryList({"ld.*"}, QDir::Files)) {
+            if (name != QString("ld.%1").arg(pid))
+                logs.push_back(fileText(m_dir.filePath(name)));
+        }
+        return logs;
+    }
+};
+
+TEST_F(LoadedLibrariesTest, TextOutputMapsNoQt)
+{
+    for (const std::vector<std::string> &arguments :
+         {std::vector<std::string>{"8", "5", "3", "4"},
+          std::vector<std::string>{"8", "5", "3", "4", "--pick", "1", "--json"},
+          std::vector<std::string>{"--find", "--max-capacity", "5"}}) {
+        const Outcome outcome = runLogged(arguments);
+        EXPECT_EQ(outcome.status, 0);
+        const std::string log = logOf(outcome.pid);
+        EXPECT_THAT(log, HasSubstr("libc.so")) << "no loader log";
+        EXPECT_THAT(log, testing::Not(HasSubstr("libQt"))) << arguments.front();
+        EXPECT_TRUE(otherLogs(outcome.pid).empty()) << "a second program ran";
+        for (const QString &name : QDir(m_dir.path()).entryList(QDir::Files))
+            QFile::remove(m_dir.filePath(name));
+    }
+}
+
+TEST_F(LoadedLibrariesTest, ImageMapsQtInTheDrawingProgramOnly)
+{
+    const std::string image = m_dir.filePath("d.png").toStdString();
+    const Outcome outcome = runLogged({"8", "5", "3", "4", "--pick", "1", "--image", image});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_THAT(outcome.err, IsEmpty());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(image)));
+    EXPECT_THAT(logOf(outcome.pid), testing::Not(HasSubstr("libQt")));
+    const std::vector<std::string> others = otherLogs(outcome.pid);
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_THAT(others.front(), HasSubstr("libQt6Gui"));
+}
+
+} // namespace

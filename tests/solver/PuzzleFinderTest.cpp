@@ -1,0 +1,199 @@
+#include "PuzzleFinder.h"
+#include "BreadthFirstPours.h"
+#include "LiteralReference.h"
+#include "ShortestSolutions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+constexpr std::uint64_t kAnyPours = std::numeric_limits<std::uint64_t>::max();
+
+// The quickest line of the literal solution list, or nothing when it has no solution.
+std::optional<std::uint64_t> quickestFixedRun(std::int32_t a, std::int32_t b, std::int32_t c,
+                                              std::int32_t goal)
+{
+    std::optional<std::uint64_t> quickest;
+    for (const Solution &solution : literalSolutionLines(a, b, c, goal))
+        quickest = std::min(quickest.value_or(solution.pours), solution.pours);
+    return quickest;
+}
+
+// The least distance of the reference breadth-first search to a state holding `goal`.
+std::optional<std::uint64_t> quickestShortestWay(std::int32_t a, std::int32_t b, std::int32_t c,
+                                                 std::int32_t goal)
+{
+    const BreadthFirstPours search({a, b, c});
+    std::optional<std::uint64_t> quickest;
+    for (const CanState &state : search.states()) {
+        if (state.A != goal && state.B != goal && state.C != goal)
+            continue;
+        const std::uint64_t pours = *search.distance(state);
+        quickest = std::min(quickest.value_or(pours), pours);
+    }
+    return quickest;
+}
+
+enum class Ways
+{
+    FixedRuns,
+    Shortest
+};
+
+TripleWalk walkOf(Ways ways)
+{
+    return ways == Ways::FixedRuns ? TripleWalk(fixedRunStates) : TripleWalk(forEachReachableState);
+}
+
+std::vector<FoundPuzzle> find(Ways ways, PuzzleQuery query, unsigned jobs,
+                              const TripleWalk &walk = {})
+{
+    PuzzleFinder finder(query, walk ? walk : walkOf(ways));
+    const std::atomic<bool> stop{false};
+    finder.run(jobs, stop);
+    EXPECT_TRUE(finder.isComplete());
+    std::vector<FoundPuzzle> found;
+    finder.forEachPuzzle([&](const FoundPuzzle &puzzle) {
+        found.push_back(puzzle);
+        return true;
+    });
+    return found;
+}
+
+// Every puzzle up to `largest` with its quickest solution by asking each one on its own, in the
+// finder's order: most pours first, then capA, capB, capC, goal rising.
+std::vector<FoundPuzzle> bruteForce(Ways ways, std::int32_t largest, std::uint64_t fewest,
+                                    std::uint64_t most)
+{
+    std::vector<FoundPuzzle> puzzles;
+    for (std::int32_t a = 1; a <= largest; ++a) {
+        // B or C above A: no solution in the fixed runs; the shortest ways treat it as A.
+        const std::int32_t largestSmallCan = ways == Ways::FixedRuns ? largest : a;
+        for (std::int32_t b = 1; b <= largestSmallCan; ++b) {
+            for (std::int32_t c = 1; c <= largestSmallCan; ++c) {
+                for (std::int32_t goal = 1; goal <= largest; ++goal) {
+                    const std::optional<std::uint64_t> pours =
+                        ways == Ways::FixedRuns ? quickestFixedRun(a, b, c, goal)
+                                                : quickestShortestWay(a, b, c, goal);
+                    if (pours && fewest <= *pours && *pours <= most)
+                        puzzles.push_back({a, b, c, goal, *pours});
+                }
+            }
+        }
+    }
+    std::stable_sort(puzzles.begin(), puzzles.end(),
+                     [](const FoundPuzzle &x, const FoundPuzzle &y) { return x.pours > y.pours; });
+    return puzzles;
+}
+
+struct BruteForceCase
+{
+    const char *name;
+    Ways ways;
+    std::uint64_t fewest;
+    std::uint64_t most;
+};
+
+void PrintTo(const BruteForceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PuzzleFinderBruteForceTest : public testing::TestWithParam<BruteForceCase>
+{
+};
+
+TEST_P(PuzzleFinderBruteForceTest, FindsWhatEachPuzzleSaysOnItsOwn)
+{
+    const BruteForceCase &c = GetParam();
+    const std::vector<FoundPuzzle> expected = bruteForce(c.ways, 8, c.fewest, c.most);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(find(c.ways, {8, c.fewest, c.most}, 1), expected);
+    EXPECT_EQ(find(c.ways, {8, c.fewest, c.most}, 5), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UpTo8, PuzzleFinderBruteForceTest,
+    testing::Values(BruteForceCase{"FixedRunsAll", Ways::FixedRuns, 0, kAnyPours},
+                    BruteForceCase{"FixedRuns5To9", Ways::FixedRuns, 5, 9},
+                    BruteForceCase{"FixedRunsExactly1", Ways::FixedRuns, 1, 1},
+                    // The start state itself holds goal = capA: no pour at all.
+                    BruteForceCase{"ShortestAll", Ways::Shortest, 0, kAnyPours},
+                    BruteForceCase{"ShortestAtLeast4", Ways::Shortest, 4, kAnyPours},
+                    BruteForceCase{"ShortestNone", Ways::Shortest, 0, 0}),
+    [](const testing::TestParamInfo<BruteForceCase> &info) { return info.param.name; });
+
+TEST(PuzzleFinderTest, DefaultsToCapacity15AndOnePourOrMore)
+{
+    const PuzzleQuery query;
+    const std::vector<FoundPuzzle> found = find(Ways::FixedRuns, query, 2);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().capA, 15);
+    EXPECT_EQ(found.back().pours, 1u);
+    EXPECT_TRUE(std::all_of(found.begin(), found.end(),
+                            [](const FoundPuzzle &p) { return p.capA <= 15 && p.pours >= 1; }));
+}
+
+class PuzzleFinderThreadsTest : public testing::TestWithParam<Ways>
+{
+};
+
+TEST_P(PuzzleFinderThreadsTest, SameResultOnAnyNumberOfThreads)
+{
+    const PuzzleQuery query{40, 1, kAnyPours};
+    const std::vector<FoundPuzzle> alone = find(GetParam(), query, 1);
+    for (const unsigned jobs : {2u, 3u, 16u})
+        EXPECT_EQ(find(GetParam(), query, jobs), alone) << jobs << " threads";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PuzzleFinderThreadsTest,
+                         testing::Values(Ways::FixedRuns, Ways::Shortest),
+                         [](const testing::TestParamInfo<Ways> &info) {
+                             return info.param == Ways::FixedRuns ? "FixedRuns" : "Shortest";
+                         });
+
+// A search stopped part way keeps the whole triples it finished, the smallest ones, and nothing
+// of the triples it never started.
+TEST(PuzzleFinderTest, StopKeepsTheFinishedTriples)
+{
+    const PuzzleQuery query{30, 1, kAnyPours};
+    const std::vector<FoundPuzzle> all = find(Ways::FixedRuns, query, 1);
+
+    std::atomic<bool> stop{false};
+    int walked = 0;
+    PuzzleFinder finder(
+        query, [&](std::int32_t a, std::int32_t b, std::int32_t c, const StateVisitor &visit) {
+            if (++walked == 2000)
+                stop = true;
+            fixedRunStates(a, b, c, visit);
+        });
+    finder.run(1, stop);
+    EXPECT_FALSE(finder.isComplete());
+    std::vector<FoundPuzzle> kept;
+    finder.forEachPuzzle([&](const FoundPuzzle &puzzle) {
+        kept.push_back(puzzle);
+        return true;
+    });
+    ASSERT_FALSE(kept.empty());
+
+    // The triples (capA, capB, *) are searched together; the last one begun is finished.
+    const auto last = std::max_element(kept.begin(), kept.end(), [](const auto &x, const auto &y) {
+        return std::tie(x.capA, x.capB) < std::tie(y.capA, y.capB);
+    });
+    EXPECT_LT(last->capA, 30);
+    std::vector<FoundPuzzle> expected;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(expected), [&](const FoundPuzzle &p) {
+        return std::tie(p.capA, p.capB) <= std::tie(last->capA, last->capB);
+    });
+    EXPECT_EQ(kept, expected);
+
+    // The visitor ends the listing when it says so.
+    int visited = 0;
+    finder.forEachPuzzle([&](const FoundPuzzle &) { return ++visited < 5; });
+    EXPECT_EQ(visited, 5);
+}
+
+} // namespace
