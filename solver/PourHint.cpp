@@ -18,15 +18,16 @@ namespace {
 constexpr std::uint64_t kNoWay = std::numeric_limits<std::uint64_t>::max();
 
 // The states a search has visited, by B and C (A follows from them): open addressing in one
-// flat table. The table is sized for the whole budget at once but taken zeroed from calloc, so
-// the system maps its pages only as the search touches them: a short search costs a few pages,
-// and a long one never copies the table to grow it.
+// flat table, taken zeroed from calloc, whose large blocks come as fresh pages that need no
+// clearing. It is sized once for what the search can visit: the budget, or for small volumes
+// every state with a can empty or full (where all pours end) and the one it starts from.
 class VisitedStates
 {
 public:
-    explicit VisitedStates(std::uint64_t budget)
+    VisitedStates(std::uint64_t budget, std::int32_t capA)
     {
-        resize(std::bit_ceil(2 * std::clamp<std::uint64_t>(budget, 32, kMaxReserved)));
+        const std::uint64_t most = std::min(budget, 5 * (std::uint64_t(capA) + 1) + 1);
+        resize(std::bit_ceil(2 * std::clamp<std::uint64_t>(most, 16, kMaxReserved)));
     }
 
     // Whether `state` is new; it is visited from now on.
@@ -38,6 +39,7 @@ public:
     }
 
 private:
+    // Beyond this the table grows as it fills: a budget may be larger than any search needs.
     static constexpr std::uint64_t kMaxReserved = std::uint64_t(1) << 22;
 
     // B and C are below 2^31, so a key is never 0, the empty slot.
@@ -101,7 +103,7 @@ std::optional<PourHint> searchHint(const Capacities &caps, std::int32_t goal, co
     };
     if (budget == 0)
         return std::nullopt;
-    VisitedStates seen(budget);
+    VisitedStates seen(budget, caps.A);
     seen.insert(start);
     std::uint64_t visited = 1;
     std::vector<Node> frontier{{start, 0}};
