@@ -47,6 +47,10 @@ const option kOptions[] = {
 
 constexpr std::int32_t kMaxJobs = 1024;
 
+// A file name in a usage message is cut like other arguments, though later: the message stays
+// one short line.
+constexpr std::size_t kNameInMessage = 200;
+
 // The name in an option word: after its one or two dashes, up to a "=".
 std::string optionName(const std::string &word)
 {
@@ -244,7 +248,7 @@ std::variant<KannenRequest, UsageError> readSolve(KannenRequest request, const W
             request.worksheetPath = value;
     }
     if (request.imagePath && !diagramFormatOf(*request.imagePath))
-        return usage("--image: " + quotedPath(*request.imagePath) +
+        return usage("--image: " + quoted(*request.imagePath, kNameInMessage) +
                      " does not end in .png, .svg or .pdf");
     if (sizeText) {
         if (!request.imagePath)
@@ -257,7 +261,7 @@ std::variant<KannenRequest, UsageError> readSolve(KannenRequest request, const W
         request.imageSize = *size;
     }
     if (request.worksheetPath && diagramFormatOf(*request.worksheetPath) != DiagramFormat::Pdf)
-        return usage("--worksheet: " + quotedPath(*request.worksheetPath) +
+        return usage("--worksheet: " + quoted(*request.worksheetPath, kNameInMessage) +
                      " does not end in .pdf");
     if (pickText) {
         request.pick = strictVolume(*pickText);

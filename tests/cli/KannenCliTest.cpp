@@ -318,7 +318,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"ValueAfterHelp", {"--help=1"}, "unexpected value after '--help'"},
         BadCommandLine{"ManyArguments", manyArguments("", 3000), "unexpected argument '5'"},
         BadCommandLine{"ManyUnknownOptions", manyArguments("--x", 3000), "unknown options: x1"},
-        BadCommandLine{"LongArgument", {std::string(100000, '8'), "5", "3", "4"}, "888..."}),
+        BadCommandLine{"LongArgument", {std::string(100000, '8'), "5", "3", "4"}, "888..."},
+        BadCommandLine{"LongImageName",
+                       {"8", "5", "3", "4", "--image", std::string(5000, '\x15') + ".gif"},
+                       "--image: '\\u0015\\u0015"}),
     [](const testing::TestParamInfo<BadCommandLine> &info) { return info.param.name; });
 
 class OutputFailureTest : public testing::TestWithParam<std::vector<std::string>>
