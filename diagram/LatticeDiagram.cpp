@@ -29,13 +29,16 @@ void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes,
 }
 
 void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
-                  const StepSequence *steps, std::optional<std::uint64_t> markedStep)
+                  const StepSequence *steps, std::optional<std::uint64_t> markedStep,
+                  const DiagramOverlay &overlay)
 {
+    const LatticeGeometry geometry(box, volumes.capA);
     {
         PainterCanvas canvas(painter);
         PB1Paintwmf(canvas, box, volumes, steps);
+        if (overlay && geometry.hasTriangle())
+            overlay(canvas, geometry);
     }
-    const LatticeGeometry geometry(box, volumes.capA);
     if (markedStep && steps && *markedStep < steps->size() && geometry.hasTriangle()) {
         const CanState marked = steps->state(*markedStep);
         paintStepMark(painter, geometry.StatePoint(marked.A, marked.B));
@@ -49,13 +52,14 @@ QSize diagramPixels(QSize box, qreal devicePixelRatio)
 }
 
 QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepSequence *steps,
-                     qreal devicePixelRatio, std::optional<std::uint64_t> markedStep)
+                     qreal devicePixelRatio, std::optional<std::uint64_t> markedStep,
+                     const DiagramOverlay &overlay)
 {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QImage image(diagramPixels(box, ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    paintDiagram(painter, box, volumes, steps, markedStep);
+    paintDiagram(painter, box, volumes, steps, markedStep, overlay);
     painter.end();
     return image;
 }

@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "CutOffToolTip.h"
 #include "DocumentCommands.h"
+#include "GameMode.h"
 #include "ListBox.h"
 #include "ListCopy.h"
 #include "ListLines.h"
@@ -125,6 +126,9 @@ Tform1::Tform1(ErrorBox errorBox, DesktopDialogs dialogs, QWidget *parent)
     buildControls();
     describeControls(*this);
     layout()->activate(); // the paint box has its final size before the first paint
+    m_game = new GameMode(
+        {this, Panel1, Memo1, Label3, LBox1, Label5, LBox2, m_steps, PaintB1},
+        [this] { return volumes(); }, [this] { PaintB1Paint(); }, this);
     wireEvents();
     wireMenu();
     move(
@@ -242,6 +246,8 @@ void Tform1::wireEvents()
         connect(edit, &QLineEdit::textChanged, this, guarded(&Tform1::rm1Change));
     connect(LBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             guarded(&Tform1::LBox1Click));
+    connect(m_game->toggleAction(), &QAction::toggled, this,
+            [this](bool on) { runHandler(m_errorBox, [this, on] { setGameMode(on); }); });
     connect(m_solutions, &SolutionListModel::readFailed, this,
             [this](const QString &text) { m_errorBox(text); });
     connect(m_shortestWaysAction, &QAction::toggled, this, &Tform1::setShortestWays);
@@ -265,6 +271,13 @@ void Tform1::wireMenu()
     // The mode's entry, with a letter for the keyboard; the list's caption keeps its own text.
     m_shortestWaysAction->setText(QStringLiteral("&Kürzeste Wege"));
     m_menu->addViewAction(m_shortestWaysAction);
+    // The game: its entry, and while it runs its commands below it.
+    QAction *game = m_game->toggleAction();
+    game->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    m_menu->addViewAction(game);
+    m_menu->viewMenu()->addSeparator();
+    for (QAction *command : m_game->commands())
+        m_menu->viewMenu()->addAction(command);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && now != m_menu && isAncestorOf(now))
             m_lastFocus = now;
@@ -278,6 +291,10 @@ void Tform1::FormCreate()
 
 void Tform1::rm1Change()
 {
+    if (m_game->isActive()) {
+        m_game->newGame(); // the lists come back when the game ends
+        return;
+    }
     m_solutions->clear();
     m_steps->clear();
     const std::int32_t capA = volumeOf(Edit1);
@@ -360,12 +377,39 @@ std::optional<std::uint64_t> Tform1::markedStep() const
 QImage Tform1::renderDiagramImage(const PaintBox::Key &key)
 {
     // Called from the paint box's paint: a failure is shown by the error box, the box white.
+    // The game's marks follow its played steps, so the steps' revision keys them too.
     QImage image;
     runHandler(m_errorBox, [&] {
         image = renderDiagram(key.size, key.content.volumes, m_steps->steps(), key.devicePixelRatio,
-                              key.content.markedStep);
+                              key.content.markedStep, m_game->marks());
     });
     return image;
+}
+
+void Tform1::setGameMode(bool on)
+{
+    if (on) {
+        // The list kind stays as it is until the game ends: the game hides the list.
+        m_shortestWaysAction->setEnabled(false);
+        m_game->enter();
+        return;
+    }
+    if (!m_game->isActive())
+        return;
+    m_shortestWaysAction->setEnabled(true);
+    const GameMode::Before before = m_game->leave();
+    const DiagramVolumes now = volumes();
+    const bool sameVolumes = now.capA == before.volumes.capA && now.capB == before.volumes.capB &&
+                             now.capC == before.volumes.capC && now.goal == before.volumes.goal;
+    if (!sameVolumes) {
+        rm1Change(); // as the edits' changes would have left the window
+        return;
+    }
+    // The solution list was only hidden; its chosen line gives the steps again.
+    m_steps->clear();
+    LBox1Click();
+    if (before.selectedStep >= 0 && before.selectedStep < m_steps->rowCount())
+        LBox2->setCurrentIndex(m_steps->index(before.selectedStep));
 }
 
 void Tform1::saveDiagramFile()
@@ -374,8 +418,9 @@ void Tform1::saveDiagramFile()
     const DiagramVolumes shown = volumes();
     const StepSequence *steps = m_steps->steps();
     const std::optional<std::uint64_t> mark = markedStep();
+    const DiagramOverlay marks = m_game->marks();
     saveDiagram(m_dialogs, box,
-                [&](QPainter &painter) { paintDiagram(painter, box, shown, steps, mark); });
+                [&](QPainter &painter) { paintDiagram(painter, box, shown, steps, mark, marks); });
 }
 
 std::unique_ptr<StepSequence> Tform1::worksheetAnswer() const

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class GameMode;
 class ListBox;
 class MainMenu;
 class QAction;
@@ -51,6 +52,10 @@ public:
     // Shows the diagram for the current volumes and step lines at once, made anew when they
     // changed.
     void PaintB1Paint();
+
+    // "Selbst umfüllen" on or off; off gives back the lists and the picture of before.
+    void setGameMode(bool on);
+    [[nodiscard]] GameMode *gameMode() const { return m_game; }
 
     // The checkable action "Kürzeste Wege" (Ctrl+K), off at start; the Ansicht menu shows it.
     [[nodiscard]] QAction *shortestWaysAction() const { return m_shortestWaysAction; }
@@ -103,6 +108,7 @@ private:
     StepListModel *m_steps = nullptr;
     ListKind m_listKind = ListKind::FixedRuns;
     QAction *m_shortestWaysAction = nullptr;
+    GameMode *m_game = nullptr;
 
     // The controls, named as the window's design names them.
     PaintBox *PaintB1 = nullptr;

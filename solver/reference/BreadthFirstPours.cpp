@@ -15,13 +15,7 @@ constexpr std::array<Can, 3> kCans{Can::A, Can::B, Can::C};
 std::optional<CanState> pourBetween(const Capacities &caps, const CanState &state, Can from,
                                     Can into)
 {
-    if (from == into)
-        return std::nullopt;
-    CanState after = state;
-    pourInto(contents(after, from), contents(after, into), capacity(caps, into));
-    if (after == state)
-        return std::nullopt;
-    return after;
+    return poured(caps, state, {from, into});
 }
 
 bool isPour(const Capacities &caps, const CanState &before, const CanState &after)

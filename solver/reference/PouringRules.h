@@ -1,20 +1,14 @@
 #pragma once
 // The pouring rule of the two literal runs: before each pour, the first rule of the run's table
-// whose can is full (or empty) says which can pours into which. The one definition of a pour:
-// SolverContext and the literal walkers of the tests both pour by it.
+// whose can is full (or empty) says which can pours into which. SolverContext and the literal
+// walkers of the tests both pour by it, and the pour itself is the one of Pour.h.
 
 #include "CanState.h"
+#include "Pour.h"
 
 #include <array>
 #include <cstdint>
 #include <utility>
-
-enum class Can
-{
-    A,
-    B,
-    C
-};
 
 struct PouringRule
 {
@@ -43,39 +37,6 @@ inline constexpr PouringRules kRulesViaB = {{
     {Can::B, false, Can::A, Can::B},
     {Can::C, false, Can::B, Can::C},
 }};
-
-// capA, capB, capC >= 1
-struct Capacities
-{
-    std::int32_t A = 1;
-    std::int32_t B = 1;
-    std::int32_t C = 1;
-};
-
-[[nodiscard]] constexpr std::int32_t &contents(CanState &state, Can can)
-{
-    return can == Can::A ? state.A : can == Can::B ? state.B : state.C;
-}
-
-[[nodiscard]] constexpr std::int32_t capacity(const Capacities &capacities, Can can)
-{
-    return can == Can::A ? capacities.A : can == Can::B ? capacities.B : capacities.C;
-}
-
-// Pours from `source` into `destination` (capacity `capacity`) until one is empty or full.
-// 0 <= source, 0 <= destination <= capacity.
-constexpr void pourInto(std::int32_t &source, std::int32_t &destination, std::int32_t capacity)
-{
-    // Both are parts of capA, so the sum fits in 32 bits; 64 keep that obvious.
-    const std::int64_t sum = std::int64_t(source) + destination;
-    if (sum < capacity) {
-        destination = std::int32_t(sum);
-        source = 0;
-    } else {
-        source = std::int32_t(sum - capacity);
-        destination = capacity;
-    }
-}
 
 namespace pouring {
 

@@ -1,0 +1,82 @@
+#include "CansPicture.h"
+
+#include <QString>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// A share of `span` pixels, rounded down, for `part` of `whole` (0 <= part <= whole, whole >= 1).
+int share(int span, std::int64_t part, std::int64_t whole)
+{
+    return int(std::int64_t(span) * part / whole);
+}
+
+// "von N" centred on x at y, in a smaller font or as "/N" where the column is too narrow for it.
+void paintCapacity(Canvas &canvas, std::int32_t capacity, int x, int y, int width)
+{
+    QString text = QStringLiteral("von %1").arg(capacity);
+    for (const int size : {8, 7, 6}) {
+        canvas.setFontSize(size);
+        if (canvas.TextWidth(text) <= width)
+            break;
+    }
+    if (canvas.TextWidth(text) > width)
+        text = QStringLiteral("/%1").arg(capacity);
+    canvas.TextOut(x - canvas.TextWidth(text) / 2, y, text);
+}
+
+} // namespace
+
+void paintCans(Canvas &canvas, QSize box, const Capacities &caps, const CanState &state)
+{
+    canvas.setPenStyle(PenStyle::psClear);
+    canvas.setBrushColor(clWhite);
+    canvas.Rectangle(0, 0, box.width() + 1, box.height() + 1);
+
+    canvas.setFontName(QStringLiteral("Verdana"));
+    canvas.setFontSize(8);
+    const int line = canvas.TextHeight(QStringLiteral("0"));
+    const int column = box.width() / 3;
+    const int canWidth = std::min(40, column - 16);
+    const int top = line + 4;
+    const int bottom = box.height() - 2 * line - 4; // room for contents and capacity
+    const int tallest = bottom - top;
+    if (canWidth < 4 || tallest < 4)
+        return;
+
+    const std::array<std::int32_t, 3> capacities{caps.A, caps.B, caps.C};
+    const std::array<std::int32_t, 3> contents{state.A, state.B, state.C};
+    const std::int32_t largest = *std::max_element(capacities.begin(), capacities.end());
+    const std::array<QString, 3> letters{QStringLiteral("A"), QStringLiteral("B"),
+                                         QStringLiteral("C")};
+    for (int i = 0; i < 3; ++i) {
+        const int middle = i * column + column / 2;
+        const int left = middle - canWidth / 2;
+        // A small can keeps a few pixels of height, so that its liquid can still be seen.
+        const int height = std::max(6, share(tallest, capacities[i], largest));
+        // A drop shows, and so does the last bit of room in a can that is not quite full.
+        int level = share(height - 2, contents[i], capacities[i]);
+        if (contents[i] > 0)
+            level = std::max(level, 1);
+        if (contents[i] < capacities[i])
+            level = std::min(level, height - 3);
+
+        canvas.setPenStyle(PenStyle::psClear);
+        canvas.setBrushColor(clAqua);
+        if (level > 0)
+            canvas.Rectangle(left + 1, bottom - 1 - level, left + canWidth, bottom);
+        canvas.setPenStyle(PenStyle::psSolid);
+        canvas.setPenColor(clBlack);
+        canvas.setPenWidth(1);
+        canvas.setBrushStyle(BrushStyle::bsClear);
+        canvas.Rectangle(left, bottom - height, left + canWidth + 1, bottom + 1);
+
+        const QString letter = letters[i];
+        canvas.TextOut(middle - canvas.TextWidth(letter) / 2, bottom - height - line - 2, letter);
+        const QString amount = QString::number(contents[i]);
+        canvas.TextOut(middle - canvas.TextWidth(amount) / 2, bottom + 2, amount);
+        paintCapacity(canvas, capacities[i], middle, bottom + 2 + line, column - 2);
+        canvas.setFontSize(8);
+    }
+}

@@ -1,0 +1,332 @@
+// "Selbst umfüllen" driven through the real window: clicks on the diagram, the letter keys, undo,
+// redo, hints, and the window given back exactly when the mode ends.
+
+#include "GameMode.h"
+#include "GameMarks.h"
+#include "LatticeGeometry.h"
+#include "ListBox.h"
+#include "PaintBox.h"
+#include "Tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+QString step(int a, int b, int c)
+{
+    return QStringLiteral("\t%1\t%2\t%3").arg(a).arg(b).arg(c);
+}
+
+QStringList steps(std::initializer_list<std::array<int, 3>> states)
+{
+    QStringList result;
+    for (const auto &[a, b, c] : states)
+        result << step(a, b, c);
+    return result;
+}
+
+QStringList lines(const ListBox *list)
+{
+    QStringList result;
+    const QAbstractItemModel *model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        result << model->index(row, 0).data().toString();
+    return result;
+}
+
+int selectedRow(const ListBox *list)
+{
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+// What the specified window shows: lists, selections, texts and the picture.
+struct WindowShot
+{
+    QStringList solutions;
+    int solution;
+    QStringList steps;
+    int step;
+    QString task;
+    QString stepsCaption;
+    bool solutionsVisible;
+    QImage picture;
+};
+
+} // namespace
+
+class GameModeTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    template<typename T> T *control(const char *name) const
+    {
+        T *found = m_form->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    ListBox *LBox1() const { return control<ListBox>("LBox1"); }
+    ListBox *LBox2() const { return control<ListBox>("LBox2"); }
+    PaintBox *PaintB1() const { return control<PaintBox>("PaintB1"); }
+    QPlainTextEdit *Memo1() const { return control<QPlainTextEdit>("Memo1"); }
+    QAction *toggle() const { return m_form->gameMode()->toggleAction(); }
+
+    void retype(const char *editName, const QString &text)
+    {
+        QLineEdit *target = control<QLineEdit>(editName);
+        target->selectAll();
+        QTest::keyClicks(target, text);
+    }
+    void clickRow(ListBox *list, int row)
+    {
+        const int y = (row - list->topRow()) * list->itemHeight() + list->itemHeight() / 2;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, y));
+    }
+    QPoint pointOf(const CanState &state) const
+    {
+        const LatticeGeometry geometry(PaintB1()->size(),
+                                       m_form->gameMode()->game()->capacities().A);
+        return geometry.StatePoint(state.A, state.B);
+    }
+    QRgb pixel(QPoint p) const
+    {
+        const QImage &image = PaintB1()->image();
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixel(int(p.x() * ratio), int(p.y() * ratio)) & 0xFFFFFFu;
+    }
+    // Two letters typed while the step list has the focus.
+    void typePour(const char *keys)
+    {
+        LBox2()->setFocus();
+        QTest::keyClicks(LBox2(), QString::fromLatin1(keys));
+    }
+    WindowShot shot() const
+    {
+        return {lines(LBox1()),       selectedRow(LBox1()),   lines(LBox2()),
+                selectedRow(LBox2()), Memo1()->toPlainText(), control<QLabel>("Label5")->text(),
+                LBox1()->isVisible(), PaintB1()->image()};
+    }
+    static void compareShots(const WindowShot &actual, const WindowShot &expected)
+    {
+        QCOMPARE(actual.solutions, expected.solutions);
+        QCOMPARE(actual.solution, expected.solution);
+        QCOMPARE(actual.steps, expected.steps);
+        QCOMPARE(actual.step, expected.step);
+        QCOMPARE(actual.task, expected.task);
+        QCOMPARE(actual.stepsCaption, expected.stepsCaption);
+        QCOMPARE(actual.solutionsVisible, expected.solutionsVisible);
+        QVERIFY(actual.picture == expected.picture);
+    }
+
+    std::unique_ptr<Tform1> m_form;
+    QStringList m_errors;
+
+private slots:
+    void init()
+    {
+        m_errors.clear();
+        m_form = std::make_unique<Tform1>([this](const QString &text) { m_errors << text; });
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+        m_form.reset();
+    }
+
+    void offAtStart()
+    {
+        QVERIFY(toggle()->isCheckable());
+        QVERIFY(!toggle()->isChecked());
+        QCOMPARE(toggle()->text(), QStringLiteral("&Selbst umfüllen"));
+        QVERIFY(!m_form->gameMode()->isActive());
+        QVERIFY(!control<QWidget>("GamePanel")->isVisible());
+        QVERIFY(LBox1()->isVisible());
+        // The game's keys do nothing while the mode is off.
+        typePour("ab");
+        QCOMPARE(LBox2()->model()->rowCount(), 0);
+        QVERIFY(!control<QAction>("actionUndoPour")->isEnabled());
+        // The Ansicht menu holds the mode; its commands show only while it is on.
+        const QMenu *view = control<QMenu>("menuAnsicht");
+        QVERIFY(view->actions().contains(toggle()));
+        for (const char *name :
+             {"actionUndoPour", "actionRedoPour", "actionRestartGame", "actionHint"}) {
+            QVERIFY(view->actions().contains(control<QAction>(name)));
+            QVERIFY(!control<QAction>(name)->isVisible());
+        }
+        toggle()->setChecked(true);
+        QVERIFY(control<QAction>("actionHint")->isVisible());
+        QCOMPARE(control<QAction>("actionUndoPour")->shortcut(), QKeySequence(QKeySequence::Undo));
+        QCOMPARE(control<QAction>("actionRedoPour")->shortcut(), QKeySequence(QKeySequence::Redo));
+    }
+
+    void enteringStartsAGame()
+    {
+        toggle()->setChecked(true);
+        QVERIFY(m_form->gameMode()->isActive());
+        QCOMPARE(lines(LBox2()), steps({{8, 0, 0}}));
+        QVERIFY(control<QWidget>("GamePanel")->isVisible());
+        QVERIFY(!LBox1()->isVisible());
+        QVERIFY(!control<QLabel>("Label3")->isVisible());
+        QVERIFY(Memo1()->toPlainText().startsWith(QStringLiteral("Gieße um, bis eine Kanne 4")));
+        QVERIFY(control<QLabel>("Label5")->text().startsWith(QStringLiteral("Gespielte Schritte")));
+        // The start state is ringed in fuchsia, the two states one pour away in teal.
+        const QPoint start = pointOf({8, 0, 0});
+        QCOMPARE(pixel(start + QPoint(0, kCurrentRingRadius)), clFuchsia & 0xFFFFFFu);
+        for (const CanState &target : {CanState{3, 5, 0}, CanState{5, 0, 3}})
+            QCOMPARE(pixel(pointOf(target) + QPoint(0, kTargetRingRadius)), clTeal & 0xFFFFFFu);
+        // The panel's controls stay where the specified ones are.
+        QCOMPARE(control<QWidget>("GamePanel")->geometry(), QRect(24, 256, 217, 140));
+        QCOMPARE(LBox2()->geometry(), QRect(24, 442, 217, 144));
+    }
+
+    void clickOnATargetPours()
+    {
+        toggle()->setChecked(true);
+        // Beside a target, within the radius: the nearest target is taken.
+        QTest::mouseClick(PaintB1(), Qt::LeftButton, {}, pointOf({3, 5, 0}) + QPoint(8, -6));
+        QCOMPARE(lines(LBox2()), steps({{8, 0, 0}, {3, 5, 0}}));
+        QCOMPARE(m_form->gameMode()->game()->state(), (CanState{3, 5, 0}));
+        // Far from every target: nothing happens.
+        QTest::mouseClick(PaintB1(), Qt::LeftButton, {}, QPoint(5, 5));
+        // The state itself is no target.
+        QTest::mouseClick(PaintB1(), Qt::LeftButton, {}, pointOf({3, 5, 0}));
+        QCOMPARE(lines(LBox2()), steps({{8, 0, 0}, {3, 5, 0}}));
+        // The new state is ringed, the played path drawn with its numbered discs.
+        QCOMPARE(pixel(pointOf({3, 5, 0}) + QPoint(0, kCurrentRingRadius)), clFuchsia & 0xFFFFFFu);
+        QCOMPARE(pixel(pointOf({3, 5, 0}) + QPoint(-12, 0)), qRgb(255, 255, 0) & 0xFFFFFFu);
+    }
+
+    void lettersPour_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("A then B") << "ab" << steps({{8, 0, 0}, {3, 5, 0}});
+        QTest::newRow("A then C") << "ac" << steps({{8, 0, 0}, {5, 0, 3}});
+        QTest::newRow("two pours") << "abbc" << steps({{8, 0, 0}, {3, 5, 0}, {3, 2, 3}});
+        // B is empty at the start: B into A moves nothing and is refused.
+        QTest::newRow("refused") << "baab" << steps({{8, 0, 0}, {3, 5, 0}});
+        QTest::newRow("same letter twice") << "aab" << steps({{8, 0, 0}, {3, 5, 0}});
+        QTest::newRow("capitals") << "AC" << steps({{8, 0, 0}, {5, 0, 3}});
+        QTest::newRow("refused then poured") << "bcab" << steps({{8, 0, 0}, {3, 5, 0}});
+    }
+
+    void lettersPour()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QStringList, expected);
+        toggle()->setChecked(true);
+        typePour(keys.toLatin1().constData());
+        QCOMPARE(lines(LBox2()), expected);
+    }
+
+    void editsKeepTheirLetters()
+    {
+        toggle()->setChecked(true);
+        retype("Edit1", QStringLiteral("xA"));
+        QCOMPARE(control<QLineEdit>("Edit1")->text(), QStringLiteral("xA"));
+        // A volume changed during play: a new game for 10, 5, 3.
+        QCOMPARE(lines(LBox2()), steps({{10, 0, 0}}));
+    }
+
+    void undoRedoAndRestart()
+    {
+        toggle()->setChecked(true);
+        typePour("abbcca");
+        QCOMPARE(LBox2()->model()->rowCount(), 4);
+        QTest::keySequence(m_form.get(), QKeySequence::Undo);
+        QTest::keySequence(m_form.get(), QKeySequence::Undo);
+        QCOMPARE(lines(LBox2()), steps({{8, 0, 0}, {3, 5, 0}}));
+        QTest::keySequence(m_form.get(), QKeySequence::Redo);
+        QCOMPARE(lines(LBox2()), steps({{8, 0, 0}, {3, 5, 0}, {3, 2, 3}}));
+        // A pour after undo drops what was taken back.
+        typePour("cb");
+        QCOMPARE(lines(LBox2()), steps({{8, 0, 0}, {3, 5, 0}, {3, 2, 3}, {3, 5, 0}}));
+        QVERIFY(!control<QAction>("actionRedoPour")->isEnabled());
+        QTest::mouseClick(control<QToolButton>("actionRestartGameButton"), Qt::LeftButton);
+        QCOMPARE(lines(LBox2()), steps({{8, 0, 0}}));
+        QVERIFY(!control<QAction>("actionUndoPour")->isEnabled());
+    }
+
+    void hintAndSuccess()
+    {
+        toggle()->setChecked(true);
+        QTest::mouseClick(control<QToolButton>("actionHintButton"), Qt::LeftButton);
+        QVERIFY2(Memo1()->toPlainText().contains(QStringLiteral(
+                     "Tipp: A in B gießen, dann bist du nach 6 Umfüllungen am Ziel.")),
+                 qPrintable(Memo1()->toPlainText()));
+        QVERIFY(Memo1()->toPlainText().contains(QStringLiteral("0 Umfüllungen, 1 Tipp.")));
+        // The hint holds until the next move.
+        typePour("ab");
+        QVERIFY(!Memo1()->toPlainText().contains(QStringLiteral("Tipp:")));
+        typePour("bccabcabbc");
+        QCOMPARE(m_form->gameMode()->game()->state(), (CanState{1, 4, 3}));
+        QVERIFY2(Memo1()->toPlainText().startsWith(QStringLiteral(
+                     "Geschafft! Kanne B enthält 4.\n6 Umfüllungen, 1 Tipp.\n"
+                     "Der kürzeste Weg braucht 6 Umfüllungen. Kürzer geht es nicht!")),
+                 qPrintable(Memo1()->toPlainText()));
+    }
+
+    void leavingGivesTheWindowBack()
+    {
+        clickRow(LBox1(), 1);
+        clickRow(LBox2(), 3); // with the step mark
+        const WindowShot before = shot();
+        QCOMPARE(before.steps.size(), 8);
+        QCOMPARE(before.step, 3);
+        toggle()->setChecked(true);
+        typePour("abbcca");
+        QTest::mouseClick(control<QToolButton>("actionHintButton"), Qt::LeftButton);
+        toggle()->setChecked(false);
+        compareShots(shot(), before);
+        QVERIFY(!control<QWidget>("GamePanel")->isVisible());
+    }
+
+    void leavingTheShortestWaysAsTheyWere()
+    {
+        QAction *shortest = control<QAction>("shortestWaysAction");
+        shortest->setChecked(true);
+        clickRow(LBox1(), 0);
+        const WindowShot before = shot();
+        toggle()->setChecked(true);
+        // The game hides the list; its kind stays until the game ends.
+        QVERIFY(!shortest->isEnabled());
+        typePour("ac");
+        toggle()->setChecked(false);
+        QVERIFY(shortest->isEnabled());
+        QVERIFY(shortest->isChecked());
+        compareShots(shot(), before);
+    }
+
+    void leavingAfterNewVolumes()
+    {
+        toggle()->setChecked(true);
+        typePour("ab");
+        retype("Edit4", QStringLiteral("5"));
+        QCOMPARE(lines(LBox2()), steps({{8, 0, 0}}));
+        toggle()->setChecked(false);
+        const WindowShot after = shot();
+        // As the same edit leaves the window without the game.
+        m_form.reset();
+        init();
+        retype("Edit4", QStringLiteral("5"));
+        compareShots(after, shot());
+    }
+};
+
+QTEST_MAIN(GameModeTest)
+#include "GameModeTest.moc"

@@ -1,0 +1,273 @@
+#include "GameMode.h"
+
+#include "CansView.h"
+#include "GameMarks.h"
+#include "GameTexts.h"
+#include "LatticeGeometry.h"
+#include "ListBox.h"
+#include "PaintBox.h"
+#include "StepListModel.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace {
+
+// Where the game panel goes: the place of the solution list and its caption, which the game
+// hides, so no control of the window moves.
+constexpr QRect kGamePanelGeometry(24, 256, 217, 140);
+constexpr int kButtonHeight = 24;
+
+Capacities capacitiesOf(const DiagramVolumes &v)
+{
+    return {v.capA, v.capB, v.capC};
+}
+
+QAction *makeAction(QObject *parent, const char *name, const QString &text,
+                    const QString &buttonText, const QKeySequence &shortcut)
+{
+    auto *action = new QAction(text, parent);
+    action->setObjectName(QLatin1String(name));
+    action->setIconText(buttonText);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (!shortcut.isEmpty())
+        action->setToolTip(
+            QStringLiteral("%1 (%2)").arg(text, shortcut.toString(QKeySequence::NativeText)));
+    return action;
+}
+
+} // namespace
+
+GameMode::GameMode(const Controls &controls, std::function<DiagramVolumes()> volumes,
+                   std::function<void()> repaint, QObject *parent)
+    : QObject(parent), m_controls(controls), m_volumes(std::move(volumes)),
+      m_repaint(std::move(repaint))
+{
+    createActions();
+    buildPanel();
+    m_controls.diagram->installEventFilter(this);
+}
+
+void GameMode::createActions()
+{
+    QWidget *form = m_controls.form;
+    m_toggle = makeAction(this, "actionSelfPour", QStringLiteral("&Selbst umfüllen"), {}, {});
+    m_toggle->setCheckable(true);
+    m_undo = makeAction(this, "actionUndoPour", QStringLiteral("Rückgängig"),
+                        QStringLiteral("Zurück"), QKeySequence::Undo);
+    m_redo = makeAction(this, "actionRedoPour", QStringLiteral("Wiederholen"),
+                        QStringLiteral("Vor"), QKeySequence::Redo);
+    m_restart = makeAction(this, "actionRestartGame", QStringLiteral("Neu beginnen"),
+                           QStringLiteral("Neu"), QKeySequence::New);
+    m_hint = makeAction(this, "actionHint", QStringLiteral("Tipp"), QStringLiteral("Tipp"),
+                        QKeySequence(Qt::Key_H));
+    for (QAction *action : commands()) {
+        action->setEnabled(false);
+        action->setVisible(false);
+        form->addAction(action);
+    }
+    connect(m_undo, &QAction::triggered, this, [this] {
+        if (m_game && m_game->undo()) {
+            m_note.source.reset();
+            showGame();
+        }
+    });
+    connect(m_redo, &QAction::triggered, this, [this] {
+        if (m_game && m_game->redo()) {
+            m_note.source.reset();
+            showGame();
+        }
+    });
+    connect(m_restart, &QAction::triggered, this, [this] {
+        if (m_game) {
+            m_game->restart();
+            m_note.source.reset();
+            showGame();
+        }
+    });
+    connect(m_hint, &QAction::triggered, this, &GameMode::askHint);
+
+    // Two letters pour: the source can's, then the target can's. An edit with the focus takes
+    // its letters itself, so hexadecimal volumes can still be typed.
+    for (const Can can : {Can::A, Can::B, Can::C}) {
+        const QChar letter(u'A' + int(can));
+        auto *shortcut = new QShortcut(QKeySequence(QString(letter)), form);
+        shortcut->setObjectName(QStringLiteral("canKey") + letter);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setEnabled(false);
+        connect(shortcut, &QShortcut::activated, this, [this, can] { canKey(can); });
+        m_pourKeys.push_back(shortcut);
+    }
+}
+
+void GameMode::buildPanel()
+{
+    m_gamePanel = new QWidget(m_controls.panel);
+    m_gamePanel->setObjectName(QStringLiteral("GamePanel"));
+    m_gamePanel->setAccessibleName(QStringLiteral("Selbst umfüllen"));
+    m_gamePanel->setGeometry(kGamePanelGeometry);
+    const int width = kGamePanelGeometry.width();
+    const std::vector<QAction *> actions = commands();
+    const int count = int(actions.size());
+    for (int i = 0; i < count; ++i) {
+        auto *button = new QToolButton(m_gamePanel);
+        button->setObjectName(actions[i]->objectName() + QStringLiteral("Button"));
+        button->setDefaultAction(actions[i]);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        const int left = i * width / count;
+        button->setGeometry(left, 0, (i + 1) * width / count - left - (i + 1 < count ? 3 : 0),
+                            kButtonHeight);
+    }
+    m_cans = new CansView(m_gamePanel);
+    m_cans->setObjectName(QStringLiteral("CansView"));
+    m_cans->setGeometry(0, kButtonHeight + 4, width,
+                        kGamePanelGeometry.height() - kButtonHeight - 4);
+    m_gamePanel->hide();
+}
+
+void GameMode::enter()
+{
+    if (m_game)
+        return;
+    const QModelIndexList selected = m_controls.steps->selectionModel()
+                                         ? m_controls.steps->selectionModel()->selectedIndexes()
+                                         : QModelIndexList{};
+    m_before = {m_volumes(), selected.isEmpty() ? -1 : selected.front().row()};
+    m_taskText = m_controls.task->toPlainText();
+    m_stepsCaptionText = m_controls.stepsCaption->text();
+
+    m_controls.solutionsCaption->hide();
+    m_controls.solutions->hide();
+    m_gamePanel->show();
+    m_controls.stepsCaption->setText(
+        QStringLiteral("Gespielte Schritte\nKanne  A          B          C"));
+    for (QAction *action : commands()) {
+        action->setVisible(true);
+        action->setEnabled(true);
+    }
+    for (QShortcut *shortcut : m_pourKeys)
+        shortcut->setEnabled(true);
+    newGame();
+}
+
+GameMode::Before GameMode::leave()
+{
+    if (!m_game)
+        return m_before;
+    m_game.reset();
+    m_note = {};
+    for (QShortcut *shortcut : m_pourKeys)
+        shortcut->setEnabled(false);
+    for (QAction *action : commands()) {
+        action->setEnabled(false);
+        action->setVisible(false);
+    }
+    m_gamePanel->hide();
+    m_controls.solutionsCaption->show();
+    m_controls.solutions->show();
+    m_controls.task->setPlainText(m_taskText);
+    m_controls.stepsCaption->setText(m_stepsCaptionText);
+    return m_before;
+}
+
+void GameMode::newGame()
+{
+    const DiagramVolumes v = m_volumes();
+    m_game.emplace(capacitiesOf(v), v.goal);
+    // The least pours from the start, for the end of the game; a search of at most a frame.
+    m_fewest = nextPourHint(m_game->capacities(), m_game->goal(), m_game->start());
+    showGame();
+}
+
+bool GameMode::pour(Pour p)
+{
+    if (!m_game)
+        return false;
+    m_note.source.reset();
+    const bool poured = m_game->pour(p);
+    if (!poured)
+        m_note.refused = p;
+    showGame();
+    return poured;
+}
+
+void GameMode::canKey(Can can)
+{
+    if (!m_game)
+        return;
+    if (m_note.source && *m_note.source != can) {
+        pour({*m_note.source, can});
+        return;
+    }
+    m_note.source = can;
+    showGame();
+}
+
+bool GameMode::pourAt(QPoint point)
+{
+    if (!m_game)
+        return false;
+    const std::vector<PouringGame::Move> moves = m_game->moves();
+    std::vector<CanState> targets;
+    for (const PouringGame::Move &move : moves)
+        targets.push_back(move.to);
+    const LatticeGeometry geometry(m_controls.diagram->size(), m_game->capacities().A);
+    const std::optional<std::size_t> hit = targetAt(geometry, targets, point);
+    return hit && pour(moves[*hit].pour);
+}
+
+void GameMode::askHint()
+{
+    if (!m_game)
+        return;
+    m_note.source.reset();
+    m_note.hint = m_game->hint();
+    showGame();
+}
+
+void GameMode::showGame()
+{
+    const PouringGame &game = *m_game;
+    const std::span<const CanState> played = game.steps();
+    m_controls.stepLines->setSteps(
+        std::make_unique<ListedSteps>(std::vector<CanState>(played.begin(), played.end())));
+    const QModelIndex last = m_controls.stepLines->index(m_controls.stepLines->rowCount() - 1);
+    m_controls.steps->scrollTo(last);
+    m_controls.task->setPlainText(gameStatusText(game, m_note, m_fewest));
+    // A note holds until the next move, a typed source until its target.
+    m_note = {.hint = {}, .refused = {}, .source = m_note.source};
+    m_cans->setCans(game.capacities(), game.state());
+    m_undo->setEnabled(game.canUndo());
+    m_redo->setEnabled(game.canRedo());
+    m_repaint();
+}
+
+DiagramOverlay GameMode::marks() const
+{
+    if (!m_game)
+        return {};
+    std::vector<CanState> targets;
+    for (const PouringGame::Move &move : m_game->moves())
+        targets.push_back(move.to);
+    return [current = m_game->state(), targets](Canvas &canvas, const LatticeGeometry &geometry) {
+        paintGameMarks(canvas, geometry, current, targets);
+    };
+}
+
+bool GameMode::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_game && watched == m_controls.diagram && event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            pourAt(mouse->position().toPoint());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
