@@ -300,7 +300,8 @@ readKannenArguments(const std::vector<std::string> &arguments)
 std::string kannenHelpText()
 {
     return "Usage: kannen [options] CAPA CAPB CAPC GOAL\n"
-           "       kannen --find [--max-capacity N] [--pours LO[-HI]] [--shortest] [--json]\n"
+           "       kannen --find [--max-capacity N] [--pours LO[-HI]] [--shortest] [--json] "
+           "[--jobs N]\n"
            "Solves the three-can pouring puzzle: can A starts full, B and C empty.\n"
            "Prints every reachable distribution that holds GOAL, with its pour count, or with\n"
            "--pick N the steps of the N-th of those lines. Volumes are whole numbers from 1 to\n"

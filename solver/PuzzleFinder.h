@@ -36,7 +36,9 @@ using TripleWalk = std::function<void(std::int32_t capA, std::int32_t capB, std:
 void fixedRunStates(std::int32_t capA, std::int32_t capB, std::int32_t capC,
                     const StateVisitor &visit);
 
-// Pour counts stay below 2 capA + 4, so a found puzzle packs into eight bytes.
+// The work grows with the fourth power of the largest capacity and the puzzles kept with its third:
+// at 200 about 18 s of processor time and, without a range of pours, 1.7 * 10^8 puzzles in about
+// 1.4 GB (eight bytes each: pour counts stay below 2 capA + 4).
 inline constexpr std::int32_t kMaxFinderCapacity = 200;
 
 struct PuzzleQuery
