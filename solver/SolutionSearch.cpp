@@ -1,6 +1,7 @@
 #include "SolutionSearch.h"
 
 #include "PouringCycle.h"
+#include "SolutionMerge.h"
 
 #include <algorithm>
 #include <cassert>
@@ -14,12 +15,6 @@ class NoSolutions final : public SolutionSequence
 public:
     std::optional<Solution> next() override { return std::nullopt; }
 };
-
-// The order of the list: A falling, then B falling.
-bool comesBefore(const CanState &x, const CanState &y)
-{
-    return x.A != y.A ? x.A > y.A : x.B > y.B;
-}
 
 std::uint64_t pourCountAt(const PouringCycle &cycle, std::uint64_t index)
 {
@@ -123,161 +118,38 @@ class CycleSolutions final : public SolutionSequence
 {
 public:
     CycleSolutions(std::int32_t capA, std::int32_t capB, std::int32_t capC, std::int32_t goal)
-        : m_cycle(capA, capB, capC), m_capA(capA)
+        : m_cycle(capA, capB, capC)
     {
         const std::int64_t a = capA;
         const std::int64_t b = capB;
         const std::int64_t c = capC;
         const std::int64_t v = goal;
+        m_list.capA = a;
         if (v == b)
-            m_bEdge.emplace(m_cycle, a, b, c, EdgeStream::Edge::BFull);
+            m_list.bEdge.emplace(m_cycle, a, b, c, EdgeStream::Edge::BFull);
         if (v == c)
-            m_cEdge.emplace(m_cycle, a, b, c, EdgeStream::Edge::CFull);
-
-        std::vector<CanState> candidates;
-        auto consider = [&](std::int64_t A, std::int64_t B, std::int64_t C) {
-            if (A < 0 || A > a || B < 0 || B > b || C < 0 || C > c)
-                return;
-            if ((m_bEdge && B == b) || (m_cEdge && C == c))
-                return; // listed with its edge
-            candidates.push_back({std::int32_t(A), std::int32_t(B), std::int32_t(C)});
+            m_list.cEdge.emplace(m_cycle, a, b, c, EdgeStream::Edge::CFull);
+        const bool bEdge = m_list.bEdge.has_value();
+        const bool cEdge = m_list.cEdge.has_value();
+        const auto listedWithEdge = [&](std::int64_t B, std::int64_t C) {
+            return (bEdge && B == b) || (cEdge && C == c);
         };
-        // One can holds the goal, a second is empty or full, the third holds the rest.
-        for (const std::int64_t B : {std::int64_t(0), b}) {
-            consider(v, B, a - v - B);
-            consider(a - v - B, B, v);
-        }
-        for (const std::int64_t C : {std::int64_t(0), c}) {
-            consider(v, a - v - C, C);
-            consider(a - v - C, v, C);
-        }
-        for (const std::int64_t A : {std::int64_t(0), a}) {
-            consider(A, v, a - A - v);
-            consider(A, a - A - v, v);
-        }
-        std::sort(candidates.begin(), candidates.end(), comesBefore);
-        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-        for (const CanState &state : candidates) {
+        for (const CanState &state : boundaryCandidates(a, b, c, v, listedWithEdge)) {
             const std::uint64_t pours = m_cycle.pourCount(state);
             if (pours > 0)
-                m_points.push_back({state, pours});
+                m_list.points.push_back({state, pours});
         }
     }
 
     CycleSolutions(const CycleSolutions &) = delete;
     CycleSolutions &operator=(const CycleSolutions &) = delete;
 
-    std::optional<Solution> next() override
-    {
-        const Source source = firstSource();
-        if (source == Source::None)
-            return std::nullopt;
-        return take(source);
-    }
-
-    std::uint64_t skip(std::uint64_t count) override
-    {
-        if (count == 0)
-            return 0;
-        const std::uint64_t total = countAbove(-1);
-        if (count >= total) {
-            dropAbove(-1);
-            return total;
-        }
-        // The lines still to come are ordered by A falling: find the A of the line `count`
-        // lines ahead, drop every line above it at once and step over the few with that A.
-        std::int64_t above = -1;      // countAbove(above) > count
-        std::int64_t atMost = m_capA; // countAbove(atMost) <= count
-        while (atMost - above > 1) {
-            const std::int64_t mid = above + (atMost - above) / 2;
-            if (countAbove(mid) <= count)
-                atMost = mid;
-            else
-                above = mid;
-        }
-        std::uint64_t skipped = countAbove(atMost);
-        dropAbove(atMost);
-        for (; skipped < count; ++skipped)
-            take(firstSource());
-        return count;
-    }
+    std::optional<Solution> next() override { return m_list.next(); }
+    std::uint64_t skip(std::uint64_t count) override { return m_list.skip(count); }
 
 private:
-    enum class Source
-    {
-        None,
-        Points,
-        BEdge,
-        CEdge
-    };
-
-    [[nodiscard]] Source firstSource()
-    {
-        Source source = Source::None;
-        const CanState *best = nullptr;
-        auto offer = [&](const Solution *candidate, Source from) {
-            if (candidate && (!best || comesBefore(candidate->state, *best))) {
-                best = &candidate->state;
-                source = from;
-            }
-        };
-        offer(m_nextPoint < m_points.size() ? &m_points[m_nextPoint] : nullptr, Source::Points);
-        if (m_bEdge)
-            offer(m_bEdge->peek(), Source::BEdge);
-        if (m_cEdge)
-            offer(m_cEdge->peek(), Source::CEdge);
-        return source;
-    }
-
-    Solution take(Source source)
-    {
-        Solution solution;
-        switch (source) {
-        case Source::Points:
-            solution = m_points[m_nextPoint++];
-            break;
-        case Source::BEdge:
-            solution = *m_bEdge->peek();
-            m_bEdge->pop();
-            break;
-        case Source::CEdge:
-            solution = *m_cEdge->peek();
-            m_cEdge->pop();
-            break;
-        case Source::None:
-            break;
-        }
-        return solution;
-    }
-
-    [[nodiscard]] std::uint64_t countAbove(std::int64_t t) const
-    {
-        std::uint64_t count = 0;
-        for (std::size_t i = m_nextPoint; i < m_points.size(); ++i)
-            count += m_points[i].state.A > t ? 1 : 0;
-        if (m_bEdge)
-            count += m_bEdge->countAbove(t);
-        if (m_cEdge)
-            count += m_cEdge->countAbove(t);
-        return count;
-    }
-
-    void dropAbove(std::int64_t t)
-    {
-        while (m_nextPoint < m_points.size() && m_points[m_nextPoint].state.A > t)
-            ++m_nextPoint;
-        if (m_bEdge)
-            m_bEdge->dropAbove(t);
-        if (m_cEdge)
-            m_cEdge->dropAbove(t);
-    }
-
     PouringCycle m_cycle; // the edges point to it: the list is neither copied nor moved
-    std::int64_t m_capA;
-    std::vector<Solution> m_points; // the boundary candidates that are reached, in list order
-    std::size_t m_nextPoint = 0;
-    std::optional<EdgeStream> m_bEdge;
-    std::optional<EdgeStream> m_cEdge;
+    SolutionMerge<EdgeStream> m_list;
 };
 
 } // namespace
