@@ -1,10 +1,12 @@
 #include "FindCommand.h"
 
+#include "FailureReason.h"
 #include "MachineLines.h"
 #include "ShortestSolutions.h"
 
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -33,12 +35,24 @@ int runFind(const FindRequest &request, std::ostream &out, std::ostream &err,
                                                         : TripleWalk(fixedRunStates));
     const unsigned jobs =
         request.jobs > 0 ? request.jobs : std::max(1u, std::thread::hardware_concurrency());
-    if (progressBar) {
-        drawBar(err, 0);
-        finder.run(jobs, stop, [&](double done) { drawBar(err, done); });
-        clearBar(err);
-    } else {
-        finder.run(jobs, stop);
+    try {
+        if (progressBar) {
+            drawBar(err, 0);
+            finder.run(jobs, stop, [&](double done) { drawBar(err, done); });
+            clearBar(err);
+        } else {
+            finder.run(jobs, stop);
+        }
+    } catch (const std::system_error &error) {
+        if (progressBar)
+            clearBar(err);
+        err << "kannen: kann keinen Thread starten: "
+            << failureReason(error.code().category() == std::generic_category() ||
+                                     error.code().category() == std::system_category()
+                                 ? error.code().value()
+                                 : 0)
+            << '\n';
+        return 1;
     }
 
     // Lines are gathered into blocks; a block always ends with a whole line.
@@ -47,10 +61,13 @@ int runFind(const FindRequest &request, std::ostream &out, std::ostream &err,
     block.reserve(kBlock + 256);
     if (!request.json)
         block += kPuzzleTableHeader;
+    // A stopped search still writes all it found; a Ctrl-C while a complete result is written
+    // ends the writing at a whole line.
     bool interrupted = !finder.isComplete();
+    const bool stopWriting = !interrupted;
     bool written = true;
     finder.forEachPuzzle([&](const FoundPuzzle &puzzle) {
-        if (stop.load(std::memory_order_relaxed)) {
+        if (stopWriting && stop.load(std::memory_order_relaxed)) {
             interrupted = true;
             return false;
         }
@@ -67,7 +84,7 @@ int runFind(const FindRequest &request, std::ostream &out, std::ostream &err,
     if (written)
         written = bool(out.write(block.data(), std::streamsize(block.size())).flush());
     if (!written) {
-        err << "kannen: cannot write the output\n";
+        err << "kannen: kann die Ausgabe nicht schreiben\n";
         return 1;
     }
     if (interrupted) {

@@ -23,7 +23,7 @@ int usageError(std::ostream &err, const std::string &message)
 
 int outputFailure(std::ostream &err)
 {
-    err << "kannen: cannot write the output\n";
+    err << "kannen: kann die Ausgabe nicht schreiben\n";
     return KannenFailure;
 }
 
@@ -154,7 +154,7 @@ int printSteps(const KannenRequest &request, SolutionSequence &solutions, std::o
     const bool noSolutionLine = *request.pick == 1 && !picked;
     if (!picked && !noSolutionLine)
         return usageError(err,
-                          "--pick: there is no solution line " + std::to_string(*request.pick));
+                          "--pick: es gibt keine Lösungszeile " + std::to_string(*request.pick));
     if (const int drawn = drawFiles(request, picked, picked, err, environment); drawn != KannenOk)
         return drawn;
     LineWriter writer(out);
@@ -182,18 +182,22 @@ extern "C" void onInterrupt(int)
     g_interrupted.store(true);
 }
 
-// While it lives, Ctrl-C asks the finder to stop instead of ending the program.
+// While it lives, Ctrl-C asks the finder to stop instead of ending the program. A SIGINT that
+// the parent ignores (a job started in the background) stays ignored.
 class InterruptScope
 {
 public:
     InterruptScope()
     {
         g_interrupted = false;
+        sigaction(SIGINT, nullptr, &m_previous);
+        if (m_previous.sa_handler == SIG_IGN)
+            return;
         struct sigaction action = {};
         action.sa_handler = onInterrupt;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        sigaction(SIGINT, &action, &m_previous);
+        sigaction(SIGINT, &action, nullptr);
     }
     ~InterruptScope() { sigaction(SIGINT, &m_previous, nullptr); }
     InterruptScope(const InterruptScope &) = delete;

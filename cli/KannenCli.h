@@ -19,14 +19,16 @@ enum KannenStatus
     KannenOk = 0,
     KannenFailure = 1,
     KannenUsageError = 2,
-    KannenInterrupted = kInterruptedStatus // --find stopped by Ctrl-C
+    KannenInterrupted = kInterruptedStatus // --find stopped by Ctrl-C; the program then ends
+                                           // by SIGINT itself, as a shell expects
 };
 
 // What kannen needs from outside the request.
 struct KannenEnvironment
 {
     // Draws a diagram or a worksheet and gives an exit status, passing its messages to `err`.
-    std::function<int(const RenderJob &, std::ostream &err)> draw = runRenderProgram;
+    std::function<int(const RenderJob &, std::ostream &err)> draw =
+        [](const RenderJob &job, std::ostream &err) { return runRenderProgram(job, err); };
     // Whether --find shows its progress bar on `err` (kannen's standard error is a terminal).
     bool progressBar = false;
 };

@@ -8,8 +8,8 @@
 namespace {
 
 const char *const kVolumeNames[4] = {"CAPA", "CAPB", "CAPC", "GOAL"};
-const char *const kUsage = "usage: kannen CAPA CAPB CAPC GOAL [--pick N]";
-const char *const kFindUsage = "usage: kannen --find [--max-capacity N] [--pours LO[-HI]]";
+const char *const kUsage = "Aufruf: kannen CAPA CAPB CAPC GOAL [--pick N]";
+const char *const kFindUsage = "Aufruf: kannen --find [--max-capacity N] [--pours VON[-BIS]] [--shortest] [--json] [--jobs N]";
 
 enum OptionId
 {
@@ -97,7 +97,7 @@ UsageError usage(std::string message)
 // lower case, no full stop, with a pointer to the help.
 UsageError parserError(const std::string &text)
 {
-    return usage(printable(text, 200) + " (see 'kannen --help')");
+    return usage(printable(text, 200) + " (siehe 'kannen --help')");
 }
 
 // The option words as given, in order, and what was left as arguments.
@@ -144,8 +144,8 @@ std::variant<Words, UsageError> splitWords(const std::vector<std::string> &argum
                     optind = before + 1;
             } else if (!valueError) {
                 valueError = named->has_arg == no_argument
-                                 ? "unexpected value after '" + word.substr(0, word.find('=')) + "'"
-                                 : "missing value after '" + word + "'";
+                                 ? "unerwarteter Wert nach '" + word.substr(0, word.find('=')) + "'"
+                                 : "Wert fehlt nach '" + word + "'";
             }
             continue;
         }
@@ -157,12 +157,12 @@ std::variant<Words, UsageError> splitWords(const std::vector<std::string> &argum
     if (valueError)
         return parserError(*valueError);
     if (unknown.size() == 1)
-        return parserError("unknown option '" + unknown.front() + "'");
+        return parserError("unbekannte Option '" + unknown.front() + "'");
     if (!unknown.empty()) {
         std::string names;
         for (const std::string &name : unknown)
             names += (names.empty() ? "" : ", ") + name;
-        return parserError("unknown options: " + names);
+        return parserError("unbekannte Optionen: " + names);
     }
     return words;
 }
@@ -171,7 +171,7 @@ std::variant<KannenRequest, UsageError> readFind(KannenRequest request, const Wo
 {
     request.action = KannenRequest::Action::Find;
     if (!words.positional.empty())
-        return usage("unexpected argument " + quoted(words.positional.front()) + " (" + kFindUsage +
+        return usage("unerwartetes Argument " + quoted(words.positional.front()) + " (" + kFindUsage +
                      ")");
     request.find.shortest = request.shortest;
     request.find.json = request.json;
@@ -211,16 +211,16 @@ std::variant<KannenRequest, UsageError> readSolve(KannenRequest request, const W
 {
     const std::vector<std::string> &positional = words.positional;
     if (positional.size() < 4)
-        return usage(std::string("missing argument ") + kVolumeNames[positional.size()] + " (" +
-                     kUsage + ")");
+        return usage(std::string("Argument ") + kVolumeNames[positional.size()] + " fehlt (" + kUsage +
+                     ")");
     if (positional.size() > 4)
-        return usage("unexpected argument " + quoted(positional[4]) + " (" + kUsage + ")");
+        return usage("unerwartetes Argument " + quoted(positional[4]) + " (" + kUsage + ")");
     std::int32_t volumes[4];
     for (std::size_t i = 0; i < 4; ++i) {
         const std::optional<std::int32_t> volume = strictVolume(positional[i]);
         if (!volume)
             return usage(std::string(kVolumeNames[i]) + ": " + quoted(positional[i]) +
-                         " is not a volume (a whole number from 1 to 2147483647)");
+                         " ist kein Volumen (eine ganze Zahl von 1 bis 2147483647)");
         volumes[i] = *volume;
     }
     request.capA = volumes[0];
@@ -249,24 +249,24 @@ std::variant<KannenRequest, UsageError> readSolve(KannenRequest request, const W
     }
     if (request.imagePath && !diagramFormatOf(*request.imagePath))
         return usage("--image: " + quoted(*request.imagePath, kNameInMessage) +
-                     " does not end in .png, .svg or .pdf");
+                     " endet nicht auf .png, .svg oder .pdf");
     if (sizeText) {
         if (!request.imagePath)
-            return usage("--size needs --image");
+            return usage("--size geht nur mit --image");
         const std::optional<DiagramSize> size = parseDiagramSize(*sizeText);
         if (!size)
             return usage("--size: " + quoted(*sizeText) +
-                         " is not WxH with whole numbers from 1 to " +
+                         " ist nicht BxH mit ganzen Zahlen von 1 bis " +
                          std::to_string(kMaxDiagramSide));
         request.imageSize = *size;
     }
     if (request.worksheetPath && diagramFormatOf(*request.worksheetPath) != DiagramFormat::Pdf)
         return usage("--worksheet: " + quoted(*request.worksheetPath, kNameInMessage) +
-                     " does not end in .pdf");
+                     " endet nicht auf .pdf");
     if (pickText) {
         request.pick = strictVolume(*pickText);
         if (!request.pick)
-            return usage("--pick: " + quoted(*pickText) + " is not a line number (1 or more)");
+            return usage("--pick: " + quoted(*pickText) + " ist keine Zeilennummer (ab 1)");
     }
     return request;
 }
@@ -299,28 +299,27 @@ readKannenArguments(const std::vector<std::string> &arguments)
 
 std::string kannenHelpText()
 {
-    return "Usage: kannen [options] CAPA CAPB CAPC GOAL\n"
-           "       kannen --find [--max-capacity N] [--pours LO[-HI]] [--shortest] [--json] "
-           "[--jobs N]\n"
-           "Solves the three-can pouring puzzle: can A starts full, B and C empty.\n"
-           "Prints every reachable distribution that holds GOAL, with its pour count, or with\n"
-           "--pick N the steps of the N-th of those lines. Volumes are whole numbers from 1 to\n"
-           "2147483647, decimal or hexadecimal ($FF, 0xFF, xFF). With --image it also writes\n"
-           "the lattice diagram the window shows, with the path of the picked line; with\n"
-           "--worksheet a two-page worksheet for a class.\n"
+    return "Aufruf: kannen [Optionen] CAPA CAPB CAPC GOAL\n"
+           "        kannen --find [--max-capacity N] [--pours VON[-BIS]] [--shortest] [--json]\n"
+           "                      [--jobs N]\n"
+           "Löst das Umfüllrätsel mit drei Kannen: Kanne A ist voll, B und C sind leer.\n"
+           "Gibt jede erreichbare Verteilung aus, in der eine Kanne GOAL enthält, mit der Zahl\n"
+           "ihrer Umfüllungen, oder mit --pick N die Schritte der N-ten dieser Zeilen. Volumen\n"
+           "sind ganze Zahlen von 1 bis 2147483647, dezimal oder hexadezimal ($FF, 0xFF, xFF).\n"
+           "Mit --image schreibt es auch das Diagramm des Fensters mit dem Weg der gewählten\n"
+           "Zeile, mit --worksheet ein Arbeitsblatt von zwei Seiten für eine Klasse.\n"
            "\n"
-           "Options:\n"
-           "  -h, --help            Show this help and exit.\n"
-           "  --version             Show the version and exit.\n"
-           "  --pick <N>            Print the steps of solution line N (1-based) instead of the\n"
-           "                        list.\n"
-           "  --image <FILE>        Also write the diagram to FILE: PNG, SVG or PDF by its\n"
-           "                        extension.\n"
-           "  --size <WxH>          Size of the diagram in pixels (default 713x685, as in the\n"
-           "                        window).\n"
-           "  --worksheet <FILE>    Also write a worksheet to FILE, a PDF: the task with a\n"
-           "                        blank diagram, then the answer key with the path and steps\n"
-           "                        of the picked line (of the first line without --pick).\n"
+           "Optionen:\n"
+           "  -h, --help            Zeigt diese Hilfe und endet.\n"
+           "  --version             Zeigt die Version und endet.\n"
+           "  --pick <N>            Die Schritte der Lösungszeile N (ab 1) statt der Liste.\n"
+           "  --image <DATEI>       Schreibt auch das Diagramm in DATEI: PNG, SVG oder PDF nach\n"
+           "                        der Endung.\n"
+           "  --size <BxH>          Größe des Diagramms in Pixeln (Vorgabe 713x685, wie im\n"
+           "                        Fenster).\n"
+           "  --worksheet <DATEI>   Schreibt auch ein Arbeitsblatt in DATEI, ein PDF: die\n"
+           "                        Aufgabe mit leerem Diagramm, dann die Lösung mit Weg und\n"
+           "                        Schritten der gewählten Zeile (ohne --pick der ersten).\n"
            "  --shortest            Kürzeste Wege: jeder erreichbare Zustand mit GOAL und der\n"
            "                        kleinsten Zahl von Umfüllungen, die Schritte eines\n"
            "                        kürzesten Wegs.\n"
@@ -329,12 +328,14 @@ std::string kannenHelpText()
            "                        ihrer schnellsten Lösung, die schwersten zuerst; eine\n"
            "                        Tabelle mit Kopfzeile (mit --json JSON Lines).\n"
            "  --max-capacity <N>    Größte Kapazität für --find, 1 bis 200 (Vorgabe 15).\n"
-           "  --pours <LO[-HI]>     Nur Aufgaben mit LO bis HI Umfüllungen (Vorgabe: ab 1).\n"
-           "  --jobs <N>            Threads für --find (Vorgabe: einer je Prozessor).\n"
+           "  --pours <VON[-BIS]>   Nur Aufgaben mit VON bis BIS Umfüllungen (Vorgabe: ab 1).\n"
+           "  --jobs <N>            Threads für --find, 1 bis 1024 (Vorgabe: einer je\n"
+           "                        Prozessor).\n"
            "\n"
-           "Arguments:\n"
-           "  CAPA                  Capacity of can A, which starts full.\n"
-           "  CAPB                  Capacity of can B (at most CAPA).\n"
-           "  CAPC                  Capacity of can C (at most CAPA).\n"
-           "  GOAL                  The volume one can is to hold.\n";
+           "Argumente:\n"
+           "  CAPA                  Kapazität der Kanne A, die voll beginnt.\n"
+           "  CAPB                  Kapazität der Kanne B. Über CAPA gibt es keine Lösung;\n"
+           "                        mit --shortest wird sie auf CAPA gekürzt.\n"
+           "  CAPC                  Kapazität der Kanne C, ebenso.\n"
+           "  GOAL                  Das Volumen, das eine Kanne enthalten soll.\n";
 }

@@ -6,10 +6,12 @@
 #include "DiagramFile.h"
 #include "Printable.h"
 #include "RenderJob.h"
+#include "SaveFailure.h"
 #include "ShortestSolutions.h"
 #include "SolutionSteps.h"
 #include "Worksheet.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <iostream>
 #include <memory>
@@ -34,6 +36,13 @@ std::unique_ptr<StepSequence> stepsOf(const RenderJob &job)
     return solutionSteps(job.capA, job.capB, job.capC, job.picked->target);
 }
 
+int cannotWrite(const std::string &path, const QString &reason)
+{
+    std::cerr << "kannen: kann " << quotedPath(path) << " nicht schreiben: " << reason.toStdString()
+              << '\n';
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -55,21 +64,22 @@ int main(int argc, char *argv[])
     char *qtArgv[] = {name, nullptr};
     const QGuiApplication app(qtArgc, qtArgv);
     try {
+        // The file named, byte for byte: a name that Qt's file names cannot hold would become
+        // another one.
+        const QString path = QFile::decodeName(QByteArray::fromStdString(job->path));
+        if (QFile::encodeName(path).toStdString() != job->path)
+            return cannotWrite(job->path, invalidNameReason());
         const std::unique_ptr<StepSequence> steps = stepsOf(*job);
-        const QString path = QString::fromLocal8Bit(job->path);
         const DiagramVolumes volumes{job->capA, job->capB, job->capC, job->goal};
         const std::optional<QString> failure =
             job->kind == RenderJob::Kind::Worksheet
                 ? writeWorksheetPdf(path, volumes, steps.get())
                 : writeDiagramFile(path, *format, QSize(job->size.width, job->size.height), volumes,
                                    steps.get());
-        if (failure) {
-            std::cerr << "kannen: cannot write " << quotedPath(job->path) << ": "
-                      << failure->toStdString() << '\n';
-            return 1;
-        }
+        if (failure)
+            return cannotWrite(job->path, *failure);
     } catch (const std::bad_alloc &) {
-        std::cerr << "kannen: out of memory\n";
+        std::cerr << "kannen: zu wenig Speicher\n";
         return 1;
     }
     return 0;

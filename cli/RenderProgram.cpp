@@ -1,9 +1,9 @@
 #include "RenderProgram.h"
 
+#include "FailureReason.h"
 #include "Printable.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <ostream>
@@ -15,12 +15,12 @@
 
 extern char **environ;
 
-std::string renderProgramPath()
+std::optional<std::string> renderProgramPath(const std::string &selfLink)
 {
     std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return KANNEN_RENDER_RELATIVE;
+    const std::filesystem::path self = std::filesystem::read_symlink(selfLink, error);
+    if (error || !self.is_absolute())
+        return std::nullopt;
     return (self.parent_path() / KANNEN_RENDER_RELATIVE).lexically_normal().string();
 }
 
@@ -64,16 +64,42 @@ private:
 
 int cannotStart(std::ostream &err, const std::string &program, int error)
 {
-    err << "kannen: kann " << quotedPath(program) << " nicht starten: " << std::strerror(error)
+    err << "kannen: kann " << quotedPath(program) << " nicht starten: " << failureReason(error)
         << '\n';
     return 1;
 }
 
+// A parent may leave SIGCHLD ignored; the child would then be reaped by the system and never be
+// waited for. While it lives, SIGCHLD has its default action.
+class DefaultChildSignal
+{
+public:
+    DefaultChildSignal()
+    {
+        struct sigaction action = {};
+        action.sa_handler = SIG_DFL;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGCHLD, &action, &m_previous);
+    }
+    ~DefaultChildSignal() { sigaction(SIGCHLD, &m_previous, nullptr); }
+    DefaultChildSignal(const DefaultChildSignal &) = delete;
+    DefaultChildSignal &operator=(const DefaultChildSignal &) = delete;
+
+private:
+    struct sigaction m_previous = {};
+};
+
 } // namespace
 
-int runRenderProgram(const RenderJob &job, std::ostream &err)
+int runRenderProgram(const RenderJob &job, std::ostream &err, const std::string &selfLink)
 {
-    std::string program = renderProgramPath();
+    const std::optional<std::string> found = renderProgramPath(selfLink);
+    if (!found) {
+        err << "kannen: findet das Zeichenprogramm nicht, " << quotedPath(selfLink)
+            << " ist nicht lesbar\n";
+        return 1;
+    }
+    std::string program = *found;
     std::vector<std::string> arguments = renderArguments(job);
     std::vector<char *> argv{program.data()};
     for (std::string &argument : arguments)
@@ -91,6 +117,7 @@ int runRenderProgram(const RenderJob &job, std::ostream &err)
     posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(actions.get(), writeEnd.get(), 2);
+    const DefaultChildSignal childSignal;
     pid_t pid = 0;
     const int spawned =
         posix_spawn(&pid, program.c_str(), actions.get(), nullptr, argv.data(), environ);
@@ -117,7 +144,9 @@ int runRenderProgram(const RenderJob &job, std::ostream &err)
         return cannotStart(err, program, errno);
     if (WIFEXITED(status))
         return WEXITSTATUS(status);
-    err << "kannen: " << quotedPath(program) << " ist abgebrochen ("
-        << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "?") << ")\n";
+    err << "kannen: " << quotedPath(program) << " ist abgebrochen";
+    if (WIFSIGNALED(status))
+        err << " (Signal " << WTERMSIG(status) << ')';
+    err << '\n';
     return 1;
 }

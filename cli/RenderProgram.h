@@ -5,13 +5,20 @@
 #include "RenderJob.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
-// kannen-render as installed beside the running program: its own executable's folder joined with
-// a relative path fixed at build time (never looked up in PATH or the environment).
-[[nodiscard]] std::string renderProgramPath();
+// Where the running program reads its own file from.
+inline constexpr const char *kSelfLink = "/proc/self/exe";
+
+// kannen-render as installed beside the running program: the folder of the file `selfLink` points
+// to, joined with a relative path fixed at build time (never looked up in PATH or the
+// environment). Nothing when the link cannot be read: a relative path would be taken from the
+// current folder, and start whatever program lies there.
+[[nodiscard]] std::optional<std::string> renderProgramPath(const std::string &selfLink = kSelfLink);
 
 // Runs kannen-render on `job` without a shell and waits for it. Its messages are passed on to
-// `err` and its exit status is returned; when it cannot be started or ends by a signal, `err`
-// says so and the result is 1.
-[[nodiscard]] int runRenderProgram(const RenderJob &job, std::ostream &err);
+// `err` and its exit status is returned; when it cannot be found or started or ends by a signal,
+// `err` says so and the result is 1.
+[[nodiscard]] int runRenderProgram(const RenderJob &job, std::ostream &err,
+                                   const std::string &selfLink = kSelfLink);

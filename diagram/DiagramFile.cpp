@@ -1,6 +1,7 @@
 #include "DiagramFile.h"
 
 #include "LatticeDiagram.h"
+#include "SaveFailure.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -24,11 +25,11 @@ std::optional<QString> commitFile(QSaveFile &file, const QByteArray &bytes)
     while (written < bytes.size()) {
         const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
         if (now <= 0)
-            return file.errorString();
+            return saveFailureReason(file);
         written += now;
     }
     if (!file.commit())
-        return file.errorString();
+        return saveFailureReason(file);
     return std::nullopt;
 }
 
@@ -39,9 +40,11 @@ std::optional<QString> writePictureFile(const QString &path, DiagramFormat forma
     // failure leaves an existing file as it was. Opened before anything is painted, so every
     // format fails the same way and early. The picture is made in memory, since the writers
     // would not notice a short write.
+    if (const std::optional<QString> name = unwritableName(path))
+        return name;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
+        return saveFailureReason(file);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
 
@@ -53,7 +56,7 @@ std::optional<QString> writePictureFile(const QString &path, DiagramFormat forma
         painter.end();
         QImageWriter writer(&buffer, "png");
         if (!writer.write(image))
-            return writer.errorString();
+            return QStringLiteral("PNG-Bild lässt sich nicht erzeugen");
         break;
     }
     case DiagramFormat::Svg: {
@@ -65,7 +68,7 @@ std::optional<QString> writePictureFile(const QString &path, DiagramFormat forma
         generator.setTitle(QStringLiteral("Kannenspiel"));
         QPainter painter;
         if (!painter.begin(&generator))
-            return QStringLiteral("cannot paint the SVG document");
+            return QStringLiteral("SVG-Grafik lässt sich nicht zeichnen");
         paint(painter);
         painter.end();
         break;
@@ -80,7 +83,7 @@ std::optional<QString> writePictureFile(const QString &path, DiagramFormat forma
         writer.setCreator(QStringLiteral("Kannenspiel"));
         QPainter painter;
         if (!painter.begin(&writer))
-            return QStringLiteral("cannot paint the PDF document");
+            return QStringLiteral("PDF-Dokument lässt sich nicht zeichnen");
         paint(painter);
         painter.end();
         break;

@@ -1,9 +1,11 @@
 #include "PainterCanvas.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -51,10 +53,61 @@ bool isFar(QPoint p)
     return isFar(QPointF(p));
 }
 
+// Qt's cross hatch sets the pixels (x, y) with x - y or x + y + 1 a multiple of 8, counted from
+// the painter's origin: through their centres run the lines x - y = 8k and x + y = 8k. Lines as
+// wide as a pixel's share of such a diagonal cover the same part of the area.
+constexpr int kHatchSpacing = 8;
+const double kHatchWidth = std::sqrt(0.5);
+
+// The parts of the hatch lines inside `polygon` (even-odd, as Qt fills it), in `color`.
+void drawHatchLines(QPainter &painter, const QPolygonF &polygon, QRgb color)
+{
+    if (polygon.size() < 3)
+        return;
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(color), kHatchWidth, Qt::SolidLine, Qt::FlatCap));
+    std::vector<double> crossings;
+    for (const int slope : {1, -1}) {
+        // Along a line of this slope, x - slope * y is constant.
+        const auto level = [slope](QPointF p) { return p.x() - slope * p.y(); };
+        double low = level(polygon.front());
+        double high = low;
+        for (const QPointF &p : polygon) {
+            low = std::min(low, level(p));
+            high = std::max(high, level(p));
+        }
+        for (double c = std::ceil(low / kHatchSpacing) * kHatchSpacing; c <= high;
+             c += kHatchSpacing) {
+            crossings.clear();
+            for (qsizetype i = 0; i < polygon.size(); ++i) {
+                const QPointF p = polygon[i];
+                const QPointF q = polygon[(i + 1) % polygon.size()];
+                if ((level(p) <= c) == (level(q) <= c))
+                    continue;
+                const double t = (c - level(p)) / (level(q) - level(p));
+                crossings.push_back(p.x() + t * (q.x() - p.x()));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+                const double x0 = crossings[i];
+                const double x1 = crossings[i + 1];
+                if (x1 > x0)
+                    painter.drawLine(QPointF(x0, slope * (x0 - c)), QPointF(x1, slope * (x1 - c)));
+            }
+        }
+    }
+    painter.restore();
+}
+
 } // namespace
 
 PainterCanvas::PainterCanvas(QPainter &painter) : m_painter(painter)
 {
+    // SVG viewers differ in how they read a pattern (Qt's own renderer draws none); the hatch
+    // goes into the file as lines, which all of them draw.
+    m_hatchAsLines =
+        painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG;
     QPaintDevice *device = painter.device();
     if (device && device->devType() == QInternal::Image && painter.worldTransform().isIdentity()) {
         auto *image = static_cast<QImage *>(device);
@@ -187,7 +240,9 @@ void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     syncPenAndBrush();
     const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
-    if (m_brushStyle != BrushStyle::bsClear)
+    if (m_hatchAsLines && m_brushStyle == BrushStyle::bsDiagCross)
+        drawHatchLines(m_painter, QPolygonF(QRectF(area.topLeft(), area.size())), m_brushColor);
+    else if (m_brushStyle != BrushStyle::bsClear)
         m_painter.fillRect(area, m_painter.brush());
     if (m_penStyle != PenStyle::psClear) {
         const QBrush brush = m_painter.brush();
@@ -204,6 +259,16 @@ void PainterCanvas::Polygon(std::span<const QPoint> points)
     polygon.reserve(qsizetype(points.size()));
     for (const QPoint &p : points)
         polygon << through(p.x(), p.y());
+    if (m_hatchAsLines && m_brushStyle == BrushStyle::bsDiagCross) {
+        drawHatchLines(m_painter, polygon, m_brushColor);
+        if (m_penStyle != PenStyle::psClear) {
+            const QBrush brush = m_painter.brush();
+            m_painter.setBrush(Qt::NoBrush);
+            m_painter.drawPolygon(polygon);
+            m_painter.setBrush(brush);
+        }
+        return;
+    }
     if (!m_image || m_penStyle == PenStyle::psClear) {
         m_painter.drawPolygon(polygon);
         return;

@@ -78,6 +78,8 @@ private:
     [[nodiscard]] const DigitGlyphs *digitGlyphs(const QString &text);
 
     QPainter &m_painter;
+    // On an SVG device a cross hatch is drawn as lines, not as a pattern.
+    bool m_hatchAsLines = false;
     QImage *m_image = nullptr; // the device, when its pixels can be written directly
     qreal m_scale = 0;         // then its device pixels per logical pixel, at least 1
     bool m_pixelGrid;          // one device pixel per logical pixel, no transformation

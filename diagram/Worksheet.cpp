@@ -2,6 +2,7 @@
 
 #include "DiagramFile.h"
 #include "LatticeDiagram.h"
+#include "SaveFailure.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -330,9 +331,11 @@ std::optional<QString> writeWorksheetPdf(const QString &path, const DiagramVolum
                                          const StepSequence *answer)
 {
     // Replaces an existing file only when complete, as the diagram files do.
+    if (const std::optional<QString> name = unwritableName(path))
+        return name;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
+        return saveFailureReason(file);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
@@ -341,10 +344,10 @@ std::optional<QString> writeWorksheetPdf(const QString &path, const DiagramVolum
     writer.setCreator(QStringLiteral("Kannenspiel"));
     QPainter painter;
     if (!painter.begin(&writer))
-        return QStringLiteral("cannot paint the PDF document");
+        return QStringLiteral("PDF-Dokument lässt sich nicht zeichnen");
     const bool painted = paintWorksheet(painter, writer, volumes, answer);
     painter.end();
     if (!painted)
-        return QStringLiteral("cannot begin the second page");
+        return QStringLiteral("zweite Seite lässt sich nicht beginnen");
     return commitFile(file, buffer.data());
 }

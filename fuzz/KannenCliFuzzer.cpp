@@ -82,7 +82,19 @@ std::size_t characterCount(const std::string &utf8)
 
 bool isHelpOrVersion(const std::string &out)
 {
-    return out.rfind("Usage: ", 0) == 0 || out.rfind("kannen ", 0) == 0;
+    return out.rfind("Aufruf: ", 0) == 0 || out.rfind("kannen ", 0) == 0;
+}
+
+// Every message is German: no English words outside the quoted arguments (option names are
+// words of their own and contain none of these).
+bool isGerman(const std::string &message)
+{
+    static const std::regex quoted("'[^']*'");
+    static const std::regex english(
+        R"(\b(usage|missing|unknown|unexpected|cannot|is not|does not|needs|there is|see|value|)"
+        R"(line|whole|number|volume|output)\b)",
+        std::regex::icase);
+    return !std::regex_search(std::regex_replace(message, quoted, "''"), english);
 }
 
 } // namespace
@@ -128,10 +140,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(message.rfind("kannen: ", 0) == 0, context);
         FUZZ_CHECK(message.find('\n') == message.size() - 1, context);
         FUZZ_CHECK(characterCount(message) < 300, context);
+        FUZZ_CHECK(isGerman(message), context);
         break;
     case KannenFailure:
         FUZZ_CHECK(outBuffer.hasFailed(), context);
-        FUZZ_CHECK(message == "kannen: cannot write the output\n", context);
+        FUZZ_CHECK(message == "kannen: kann die Ausgabe nicht schreiben\n", context);
         break;
     case KannenOk:
         FUZZ_CHECK(!outBuffer.hasFailed(), context);

@@ -84,13 +84,14 @@ void PuzzleFinder::run(unsigned jobs, const std::atomic<bool> &stop,
 
     std::atomic<std::size_t> nextBatch{0};
     std::atomic<std::uint64_t> workDone{0};
+    std::atomic<bool> abandoned{false}; // a thread could not be started
     std::mutex mutex;
     std::condition_variable finished;
     unsigned running = jobs;
     const auto work = [&] {
         for (;;) {
             const std::size_t index = nextBatch.fetch_add(1);
-            if (index >= m_batches.size() || stop.load())
+            if (index >= m_batches.size() || stop.load() || abandoned.load())
                 break;
             searchBatch(m_batches[index]);
             workDone += std::uint64_t(m_batches[index].capA) * std::uint64_t(m_batches[index].capA);
@@ -102,8 +103,22 @@ void PuzzleFinder::run(unsigned jobs, const std::atomic<bool> &stop,
 
     std::vector<std::thread> threads;
     threads.reserve(jobs);
-    for (unsigned i = 0; i < jobs; ++i)
-        threads.emplace_back(work);
+    try {
+        for (unsigned i = 0; i < jobs; ++i)
+            threads.emplace_back(work);
+    } catch (...) {
+        // The threads already running end after their batch; the search is not complete, and
+        // the caller hears why.
+        abandoned = true;
+        {
+            const std::lock_guard lock(mutex);
+            running -= jobs - unsigned(threads.size());
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        m_complete = false;
+        throw;
+    }
     {
         std::unique_lock lock(mutex);
         while (running > 0) {

@@ -62,6 +62,7 @@ public:
     // Searches on `jobs` >= 1 threads until every triple is done or `stop` turns true; a triple
     // being searched then is finished, later ones are left out. While it runs, `progress` (if
     // set) is called on the calling thread about ten times a second with the part done, 0 to 1.
+    // When a thread cannot be started, the ones running end and std::system_error is thrown.
     void run(unsigned jobs, const std::atomic<bool> &stop,
              const std::function<void(double)> &progress = {});
 

@@ -45,9 +45,9 @@ QAction *makeAction(QObject *parent, const char *name, const QString &text,
 } // namespace
 
 GameMode::GameMode(const Controls &controls, std::function<DiagramVolumes()> volumes,
-                   std::function<void()> repaint, QObject *parent)
+                   std::function<void()> repaint, ErrorBox errorBox, QObject *parent)
     : QObject(parent), m_controls(controls), m_volumes(std::move(volumes)),
-      m_repaint(std::move(repaint))
+      m_repaint(std::move(repaint)), m_errorBox(std::move(errorBox))
 {
     createActions();
     buildPanel();
@@ -73,25 +73,31 @@ void GameMode::createActions()
         form->addAction(action);
     }
     connect(m_undo, &QAction::triggered, this, [this] {
-        if (m_game && m_game->undo()) {
-            m_note.source.reset();
-            showGame();
-        }
+        handle([this] {
+            if (m_game && m_game->undo()) {
+                m_note.source.reset();
+                showGame();
+            }
+        });
     });
     connect(m_redo, &QAction::triggered, this, [this] {
-        if (m_game && m_game->redo()) {
-            m_note.source.reset();
-            showGame();
-        }
+        handle([this] {
+            if (m_game && m_game->redo()) {
+                m_note.source.reset();
+                showGame();
+            }
+        });
     });
     connect(m_restart, &QAction::triggered, this, [this] {
-        if (m_game) {
-            m_game->restart();
-            m_note.source.reset();
-            showGame();
-        }
+        handle([this] {
+            if (m_game) {
+                m_game->restart();
+                m_note.source.reset();
+                showGame();
+            }
+        });
     });
-    connect(m_hint, &QAction::triggered, this, &GameMode::askHint);
+    connect(m_hint, &QAction::triggered, this, [this] { handle([this] { askHint(); }); });
 
     // Two letters pour: the source can's, then the target can's. An edit with the focus takes
     // its letters itself, so hexadecimal volumes can still be typed.
@@ -101,7 +107,8 @@ void GameMode::createActions()
         shortcut->setObjectName(QStringLiteral("canKey") + letter);
         shortcut->setContext(Qt::WindowShortcut);
         shortcut->setEnabled(false);
-        connect(shortcut, &QShortcut::activated, this, [this, can] { canKey(can); });
+        connect(shortcut, &QShortcut::activated, this,
+                [this, can] { handle([this, can] { canKey(can); }); });
         m_pourKeys.push_back(shortcut);
     }
 }
@@ -260,12 +267,18 @@ DiagramOverlay GameMode::marks() const
     };
 }
 
+void GameMode::handle(const std::function<void()> &handler) const
+{
+    runHandler(m_errorBox, handler);
+}
+
 bool GameMode::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_game && watched == m_controls.diagram && event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
-            pourAt(mouse->position().toPoint());
+            const QPoint point = mouse->position().toPoint();
+            handle([this, point] { pourAt(point); });
             return true;
         }
     }

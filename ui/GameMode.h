@@ -7,6 +7,7 @@
 // the window back as it was.
 
 #include "DiagramVolumes.h"
+#include "ErrorBox.h"
 #include "GameTexts.h"
 #include "LatticeDiagram.h"
 #include "PouringGame.h"
@@ -45,9 +46,11 @@ public:
         StepListModel *stepLines; // LBox2's model
         PaintBox *diagram;        // PaintB1
     };
-    // `volumes` reads the edits; `repaint` draws the diagram at once.
+    // `volumes` reads the edits; `repaint` draws the diagram at once. An exception escaping one
+    // of the mode's handlers (a command, a letter, a click) is shown by `errorBox`, as the
+    // window's own handlers' are.
     GameMode(const Controls &controls, std::function<DiagramVolumes()> volumes,
-             std::function<void()> repaint, QObject *parent = nullptr);
+             std::function<void()> repaint, ErrorBox errorBox, QObject *parent = nullptr);
 
     // The checkable "Selbst umfüllen"; the window connects its toggles.
     [[nodiscard]] QAction *toggleAction() const { return m_toggle; }
@@ -98,10 +101,13 @@ private:
     void createActions();
     void showGame();
     void askHint();
+    // `handler` as a handler of the mode: what escapes it goes to the error box.
+    void handle(const std::function<void()> &handler) const;
 
     Controls m_controls;
     std::function<DiagramVolumes()> m_volumes;
     std::function<void()> m_repaint;
+    ErrorBox m_errorBox;
 
     QAction *m_toggle = nullptr;
     QAction *m_undo = nullptr;

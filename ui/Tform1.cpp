@@ -128,7 +128,7 @@ Tform1::Tform1(ErrorBox errorBox, DesktopDialogs dialogs, QWidget *parent)
     layout()->activate(); // the paint box has its final size before the first paint
     m_game = new GameMode(
         {this, Panel1, Memo1, Label3, LBox1, Label5, LBox2, m_steps, PaintB1},
-        [this] { return volumes(); }, [this] { PaintB1Paint(); }, this);
+        [this] { return volumes(); }, [this] { PaintB1Paint(); }, m_errorBox, this);
     wireEvents();
     wireMenu();
     move(

@@ -1,4 +1,5 @@
 #include "KannenCli.h"
+#include "Printable.h"
 #include "ProgramRun.h"
 #include "SolutionSearch.h"
 
@@ -42,7 +43,7 @@ Outcome runInProcess(QStringList arguments)
     std::ostringstream out;
     std::ostringstream err;
     const int status = runKannen(utf8(arguments), out, err);
-    return {status, out.str(), err.str()};
+    return {status, 0, out.str(), err.str()};
 }
 
 TEST(KannenProgramTest, PrintsTheSolutionListAsUtf8Lines)
@@ -136,7 +137,7 @@ TEST(KannenProgramTest, PickPastTheEndOfAHugeList)
     const Outcome past =
         runInProcess({"2147483647", "6", "2147483640", "6", "--pick", QString::number(total + 1)});
     EXPECT_EQ(past.status, KannenUsageError);
-    EXPECT_THAT(past.err, HasSubstr("no solution line"));
+    EXPECT_THAT(past.err, HasSubstr("keine Lösungszeile"));
 }
 
 struct AcceptedCase
@@ -209,26 +210,26 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"TrailingBlank", {"8 ", "5", "3", "4"}, "CAPA: '8 '"},
         RejectedCase{"Zero", {"8", "5", "0", "4"}, "CAPC: '0'"},
         RejectedCase{"Negative", {"--", "8", "5", "3", "-4"}, "GOAL: '-4'"},
-        RejectedCase{"NegativeLooksLikeAnOption", {"8", "5", "3", "-4"}, "nknown option"},
+        RejectedCase{"NegativeLooksLikeAnOption", {"8", "5", "3", "-4"}, "unbekannte Option"},
         RejectedCase{"PastInt32", {"2147483648", "5", "3", "4"}, "CAPA: '2147483648'"},
         RejectedCase{"HexNegative", {"$FFFFFFFF", "5", "3", "4"}, "CAPA: '$FFFFFFFF'"},
         RejectedCase{"Empty", {"8", "", "3", "4"}, "CAPB: ''"},
         RejectedCase{"Fraction", {"8", "5", "1.5", "4"}, "CAPC: '1.5'"},
         RejectedCase{"SignedHex", {"8", "5", "3", "+$4"}, "GOAL: '+$4'"},
-        RejectedCase{"MissingGoal", {"8", "5", "3"}, "missing argument GOAL"},
-        RejectedCase{"NoArguments", {}, "missing argument CAPA"},
-        RejectedCase{"ExtraArgument", {"8", "5", "3", "4", "5"}, "unexpected argument '5'"},
+        RejectedCase{"MissingGoal", {"8", "5", "3"}, "Argument GOAL fehlt"},
+        RejectedCase{"NoArguments", {}, "Argument CAPA fehlt"},
+        RejectedCase{"ExtraArgument", {"8", "5", "3", "4", "5"}, "unerwartetes Argument '5'"},
         RejectedCase{"PickZero", {"8", "5", "3", "4", "--pick", "0"}, "--pick: '0'"},
         RejectedCase{"PickNotANumber", {"8", "5", "3", "4", "--pick", "two"}, "--pick: 'two'"},
-        RejectedCase{"PickPastLastLine", {"8", "5", "3", "4", "--pick", "4"}, "no solution line 4"},
+        RejectedCase{"PickPastLastLine", {"8", "5", "3", "4", "--pick", "4"}, "keine Lösungszeile 4"},
         RejectedCase{"PickWithoutValue", {"8", "5", "3", "4", "--pick"}, "pick"},
-        RejectedCase{"UnknownOption", {"8", "5", "3", "4", "--colour"}, "unknown option 'colour'"},
+        RejectedCase{"UnknownOption", {"8", "5", "3", "4", "--colour"}, "unbekannte Option 'colour'"},
         RejectedCase{"NewlineInVolume", {"8", "5", "3", "4\n5"}, "GOAL: '4\\u000a5'"},
         RejectedCase{"NewlineInOption", {"8", "5", "3", "4", "--a\nb"}, "'a\\u000ab'"},
         RejectedCase{"EscapeSequence", {"\x1b[2J", "5", "3", "4"}, "CAPA: '\\u001b[2J'"},
         RejectedCase{"LongArgumentIsCut",
                      {QString(5000, '7'), "5", "3", "4"},
-                     "CAPA: '" + std::string(40, '7') + "...' is not"},
+                     "CAPA: '" + std::string(40, '7') + "...' ist kein"},
         RejectedCase{"ImageOfUnknownKind", {"8", "5", "3", "4", "--image", "d.gif"}, "'d.gif'"},
         RejectedCase{"ImageWithoutExtension", {"8", "5", "3", "4", "--image", "png"}, "'png'"},
         RejectedCase{"ImageWithoutFile", {"8", "5", "3", "4", "--image"}, "image"},
@@ -247,11 +248,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "--size: '+7x7'"},
         RejectedCase{"WorksheetNotAPdf",
                      {"8", "5", "3", "4", "--worksheet", "w.png"},
-                     "--worksheet: 'w.png' does not end in .pdf"},
+                     "--worksheet: 'w.png' endet nicht auf .pdf"},
         RejectedCase{"WorksheetWithoutFile", {"8", "5", "3", "4", "--worksheet"}, "worksheet"},
         RejectedCase{"ImagePickPastLastLine",
                      {"8", "5", "3", "4", "--pick", "4", "--image", "d.png"},
-                     "no solution line 4"}),
+                     "keine Lösungszeile 4"}),
     [](const testing::TestParamInfo<RejectedCase> &info) { return info.param.name; });
 
 struct BadCommandLine
@@ -297,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Undecodable bytes reach the message as replacement characters.
         BadCommandLine{"InvalidUtf8",
                        {"\xff\xfe", "5", "3", "4"},
-                       "CAPA: '\xef\xbf\xbd\xef\xbf\xbd' is not a volume"},
+                       "CAPA: '\xef\xbf\xbd\xef\xbf\xbd' ist kein Volumen"},
         BadCommandLine{"Latin1Umlaut", {"8", "5\xe4", "3", "4"}, "CAPB: '5\xef\xbf\xbd'"},
         BadCommandLine{"Newline", {"8", "5", "3", "4\n"}, "GOAL: '4\\u000a'"},
         BadCommandLine{"HugeDecimal",
@@ -305,19 +306,19 @@ INSTANTIATE_TEST_SUITE_P(
                        "CAPC: '99999999999999999999999'"},
         BadCommandLine{"HugeHex", {"8", "5", "3", "$1000000000000"}, "GOAL: '$1000000000000'"},
         BadCommandLine{"AllEmpty", {"", "", "", ""}, "CAPA: ''"},
-        BadCommandLine{"NoArguments", {}, "missing argument CAPA"},
+        BadCommandLine{"NoArguments", {}, "Argument CAPA fehlt"},
         BadCommandLine{
-            "PickWithoutValue", {"8", "5", "3", "4", "--pick"}, "missing value after '--pick'"},
+            "PickWithoutValue", {"8", "5", "3", "4", "--pick"}, "Wert fehlt nach '--pick'"},
         BadCommandLine{"PickEmpty", {"8", "5", "3", "4", "--pick="}, "--pick: ''"},
         BadCommandLine{"PickHuge",
                        {"8", "5", "3", "4", "--pick", "99999999999999"},
                        "--pick: '99999999999999'"},
         BadCommandLine{"PickLast32Bit",
                        {"8", "5", "3", "4", "--pick", "2147483647"},
-                       "no solution line 2147483647"},
-        BadCommandLine{"ValueAfterHelp", {"--help=1"}, "unexpected value after '--help'"},
-        BadCommandLine{"ManyArguments", manyArguments("", 3000), "unexpected argument '5'"},
-        BadCommandLine{"ManyUnknownOptions", manyArguments("--x", 3000), "unknown options: x1"},
+                       "keine Lösungszeile 2147483647"},
+        BadCommandLine{"ValueAfterHelp", {"--help=1"}, "unerwarteter Wert nach '--help'"},
+        BadCommandLine{"ManyArguments", manyArguments("", 3000), "unerwartetes Argument '5'"},
+        BadCommandLine{"ManyUnknownOptions", manyArguments("--x", 3000), "unbekannte Optionen: x1"},
         BadCommandLine{"LongArgument", {std::string(100000, '8'), "5", "3", "4"}, "888..."},
         BadCommandLine{"LongImageName",
                        {"8", "5", "3", "4", "--image", std::string(5000, '\x15') + ".gif"},
@@ -334,7 +335,7 @@ TEST_P(OutputFailureTest, ReportsAFullOutputWithStatusOne)
 {
     const Outcome outcome = runProgram(GetParam(), "/dev/full");
     EXPECT_EQ(outcome.status, KannenFailure);
-    EXPECT_EQ(outcome.err, "kannen: cannot write the output\n");
+    EXPECT_EQ(outcome.err, "kannen: kann die Ausgabe nicht schreiben\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -349,9 +350,9 @@ TEST(KannenHelpTest, NamesTheArgumentsAndOptions)
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.out, HasSubstr("CAPA"));
     EXPECT_THAT(outcome.out, HasSubstr("--pick <N>"));
-    EXPECT_THAT(outcome.out, HasSubstr("--image <FILE>"));
-    EXPECT_THAT(outcome.out, HasSubstr("--size <WxH>"));
-    EXPECT_THAT(outcome.out, HasSubstr("--worksheet <FILE>"));
+    EXPECT_THAT(outcome.out, HasSubstr("--image <DATEI>"));
+    EXPECT_THAT(outcome.out, HasSubstr("--size <BxH>"));
+    EXPECT_THAT(outcome.out, HasSubstr("--worksheet <DATEI>"));
 }
 
 // Only a diagram starts the drawing program, and only the request says whether there is one.
@@ -374,7 +375,7 @@ TEST(KannenImageTest, OnlyAnImageNeedsTheDrawingProgram)
     KannenEnvironment environment;
     environment.draw = [&](const RenderJob &job, std::ostream &err) {
         drawn = job;
-        err << "kannen: cannot write 'd.svg': full\n";
+        err << "kannen: kann 'd.svg' nicht schreiben: Datenträger voll\n";
         return 1;
     };
     std::ostringstream out;
@@ -389,7 +390,7 @@ TEST(KannenImageTest, OnlyAnImageNeedsTheDrawingProgram)
     EXPECT_EQ(drawn->picked->target, (CanState{1, 4, 3}));
     EXPECT_EQ(drawn->picked->ways, RenderJob::Ways::FixedRuns);
     EXPECT_THAT(out.str(), IsEmpty());
-    EXPECT_EQ(err.str(), "kannen: cannot write 'd.svg': full\n");
+    EXPECT_EQ(err.str(), "kannen: kann 'd.svg' nicht schreiben: Datenträger voll\n");
 
     // With the shortest ways, the diagram shows a shortest way.
     EXPECT_EQ(runKannen(utf8({"kannen", "7", "5", "3", "2", "--shortest", "--pick", "5", "--image",
@@ -428,6 +429,26 @@ TEST(KannenImageTest, WithoutTheDrawingProgram)
     EXPECT_FALSE(QFile::exists("d.png"));
 }
 
+// The drawing program is found by the running program's own file, never by the current folder:
+// when that file cannot be read, kannen says so instead of starting a program of that name there.
+TEST(KannenImageTest, WithoutItsOwnFile)
+{
+    const QTemporaryDir dir;
+    const std::string link = dir.filePath("no-such-link").toStdString();
+    EXPECT_FALSE(renderProgramPath(link));
+    ASSERT_TRUE(renderProgramPath());
+    EXPECT_TRUE(renderProgramPath()->ends_with("/libexec/kannenspiel/kannen-render"));
+    EXPECT_EQ(renderProgramPath()->front(), '/');
+
+    RenderJob job;
+    job.path = dir.filePath("d.png").toStdString();
+    std::ostringstream err;
+    EXPECT_EQ(runRenderProgram(job, err, link), 1);
+    EXPECT_EQ(err.str(),
+              "kannen: findet das Zeichenprogramm nicht, '" + link + "' ist nicht lesbar\n");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(job.path)));
+}
+
 TEST(KannenRequestTest, ReadsEverythingOnce)
 {
     const auto read = readKannenArguments(utf8(
@@ -445,7 +466,7 @@ TEST(KannenRequestTest, ReadsEverythingOnce)
 
     const auto bad = readKannenArguments(utf8({"kannen", "8", "5", "3", "4", "--size", "9x9"}));
     ASSERT_TRUE(std::holds_alternative<UsageError>(bad));
-    EXPECT_EQ(std::get<UsageError>(bad).message, "--size needs --image");
+    EXPECT_EQ(std::get<UsageError>(bad).message, "--size geht nur mit --image");
     const auto help = readKannenArguments(utf8({"kannen", "--help"}));
     ASSERT_TRUE(std::holds_alternative<KannenRequest>(help));
     EXPECT_EQ(std::get<KannenRequest>(help).action, KannenRequest::Action::Help);
@@ -526,16 +547,82 @@ TEST_F(KannenImageFileTest, ShortestWay)
     EXPECT_EQ(svg.readAll().count("<circle"), 3);
 }
 
+// A parent that ignores SIGCHLD hands that on; kannen still waits for the drawing program.
+TEST_F(KannenImageFileTest, ParentIgnoresChildSignals)
+{
+    ProgramRun run;
+    run.arguments = {"8", "5", "3", "4", "--image", file("d.png")};
+    run.ignoredSignals = {SIGCHLD};
+    const Outcome outcome = runProgram(run);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.err, IsEmpty());
+    EXPECT_EQ(outcome.out, runProgram({"8", "5", "3", "4"}).out);
+    EXPECT_EQ(QImage(qfile("d.png")).size(), QSize(713, 685));
+}
+
 TEST_F(KannenImageFileTest, UnwritableFileFailsWithStatusOne)
 {
     const std::string path = file("missing-folder/d.png");
     const Outcome outcome = runProgram({"8", "5", "3", "4", "--image", path});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.out, IsEmpty());
-    EXPECT_EQ(outcome.err.rfind("kannen: cannot write '" + path + "': ", 0), 0u) << outcome.err;
+    EXPECT_EQ(outcome.err,
+              "kannen: kann '" + path + "' nicht schreiben: Datei oder Ordner nicht vorhanden\n");
     EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
 }
+
+struct UnwritableCase
+{
+    const char *name;
+    std::string file;   // in the test's folder, which holds "folder/" and "plain"
+    std::string reason; // after "nicht schreiben: "
+};
+
+void PrintTo(const UnwritableCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class UnwritableTest : public testing::TestWithParam<UnwritableCase>
+{
+protected:
+    QTemporaryDir m_dir;
+};
+
+// Why a file cannot be written is said in German, for the diagram and the worksheet alike, and
+// nothing is written.
+TEST_P(UnwritableTest, SaysWhyInGerman)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.pdf"));
+    {
+        QFile plain(m_dir.filePath("plain"));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
+    const std::string path = m_dir.path().toStdString() + '/' + GetParam().file; // byte for byte
+    for (const char *option : {"--image", "--worksheet"}) {
+        SCOPED_TRACE(option);
+        const Outcome outcome = runProgram({"8", "5", "3", "4", option, path});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.out, IsEmpty());
+        EXPECT_EQ(outcome.err, "kannen: kann " + quotedPath(path) + " nicht schreiben: " +
+                                   GetParam().reason + "\n");
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"folder.pdf", "plain"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, UnwritableTest,
+    testing::Values(
+        UnwritableCase{"NoSuchFolder", "missing/d.pdf", "Datei oder Ordner nicht vorhanden"},
+        UnwritableCase{"FileAsFolder", "plain/d.pdf", "ein Teil des Pfads ist kein Ordner"},
+        UnwritableCase{"Folder", "folder.pdf", "das ist ein Ordner"},
+        UnwritableCase{"NameTooLong", std::string(300, 'n') + ".pdf", "Dateiname zu lang"},
+        // Not UTF-8, so Qt would write a file of another name.
+        UnwritableCase{"NameNotUtf8", "\xe4.pdf",
+                       "Dateiname in der Kodierung des Dateisystems ungültig"}),
+    [](const testing::TestParamInfo<UnwritableCase> &info) { return info.param.name; });
 
 // A file of that name is replaced only by a complete picture: a write that fails half-way (here
 // the file size limit of a nearly full disk) leaves the old file as it was and nothing beside it.
@@ -554,7 +641,8 @@ TEST_F(KannenImageFileTest, FailedWriteLeavesTheOldFile)
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.out, IsEmpty());
         // The PNG library may say so first, on a line of its own.
-        EXPECT_THAT(outcome.err, HasSubstr("kannen: cannot write '" + file(name) + "': "));
+        EXPECT_THAT(outcome.err,
+                    HasSubstr("kannen: kann '" + file(name) + "' nicht schreiben: Datei zu groß\n"));
         QFile earlier(qfile(name));
         ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
         EXPECT_EQ(earlier.readAll(), old);
@@ -601,7 +689,8 @@ TEST_F(KannenImageFileTest, WorksheetOfThePickedLine)
     const Outcome failed = runProgram({"8", "5", "3", "4", "--worksheet", missing});
     EXPECT_EQ(failed.status, 1);
     EXPECT_THAT(failed.out, IsEmpty());
-    EXPECT_EQ(failed.err.rfind("kannen: cannot write '" + missing + "': ", 0), 0u) << failed.err;
+    EXPECT_EQ(failed.err,
+              "kannen: kann '" + missing + "' nicht schreiben: Datei oder Ordner nicht vorhanden\n");
 }
 
 } // namespace

@@ -139,12 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // getopt would take a unique beginning of a name; kannen takes whole names only, and a
         // value the beginning took is read as an argument again.
-        RejectCase{"BeginningOfAName", {"8", "5", "3", "4", "--pi", "1"}, "unknown option 'pi'"},
-        RejectCase{"BeginningOfTwoNames", {"8", "5", "3", "4", "-p", "1"}, "unknown option 'p'"},
-        RejectCase{"TwoUnknown", {"--x", "-y=1", "8"}, "unknown options: x, y"},
-        RejectCase{"ValueErrorFirst", {"--x", "--json=1"}, "unexpected value after '--json'"},
-        RejectCase{"MissingValue", {"--find", "--jobs"}, "missing value after '--jobs'"},
-        RejectCase{"FindWithVolumes", {"--find", "8"}, "unexpected argument '8'"},
+        RejectCase{"BeginningOfAName", {"8", "5", "3", "4", "--pi", "1"}, "unbekannte Option 'pi'"},
+        RejectCase{"BeginningOfTwoNames", {"8", "5", "3", "4", "-p", "1"}, "unbekannte Option 'p'"},
+        RejectCase{"TwoUnknown", {"--x", "-y=1", "8"}, "unbekannte Optionen: x, y"},
+        RejectCase{"ValueErrorFirst", {"--x", "--json=1"}, "unerwarteter Wert nach '--json'"},
+        RejectCase{"MissingValue", {"--find", "--jobs"}, "Wert fehlt nach '--jobs'"},
+        RejectCase{"FindWithVolumes", {"--find", "8"}, "unerwartetes Argument '8'"},
         RejectCase{"FindWithPick", {"--find", "--pick", "1"}, "--pick geht nicht mit --find"},
         RejectCase{"FindWithWorksheet",
                    {"--find", "--worksheet", "w.pdf"},

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
@@ -23,6 +24,7 @@ extern char **environ;
 struct Outcome
 {
     int status = -1; // the exit status, -1 after a signal
+    int signal = 0;  // the signal that ended the program, 0 when it exited
     std::string out;
     std::string err;
     pid_t pid = 0;
@@ -42,6 +44,10 @@ struct ProgramRun
     const char *stderrPath = nullptr;
     // Sends SIGINT after this long, as Ctrl-C does.
     std::optional<std::chrono::milliseconds> interruptAfter;
+    // Signals the program starts with ignored, as a parent that ignores them leaves them.
+    std::vector<int> ignoredSignals;
+    // Above 0: the program's address space is limited to that many bytes.
+    rlim_t addressSpaceLimit = 0;
 };
 
 inline std::string fileText(const QString &path)
@@ -74,21 +80,45 @@ inline Outcome runProgram(ProgramRun run)
     envp.push_back(nullptr);
 
     pid_t pid = 0;
-    // The limit and an ignored SIGXFSZ are inherited; a write past the limit then fails with
-    // EFBIG instead of ending the program. Both are restored at once.
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    void (*const handler)(int) = run.fileSizeLimit > 0 ? signal(SIGXFSZ, SIG_IGN) : nullptr;
-    if (run.fileSizeLimit > 0) {
-        const rlimit limited{run.fileSizeLimit, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
+    // Limits and ignored signals are inherited: past the file size limit a write fails with
+    // EFBIG (SIGXFSZ ignored) instead of ending the program. All are restored at once.
+    if (run.fileSizeLimit > 0)
+        run.ignoredSignals.push_back(SIGXFSZ);
+    std::vector<std::pair<int, void (*)(int)>> handlers;
+    for (const int ignored : run.ignoredSignals)
+        handlers.emplace_back(ignored, signal(ignored, SIG_IGN));
+    const std::pair<int, rlim_t> limits[] = {{RLIMIT_FSIZE, run.fileSizeLimit},
+                                             {RLIMIT_AS, run.addressSpaceLimit}};
+    std::vector<std::pair<int, rlimit>> before;
+    for (const auto &[resource, limit] : limits) {
+        if (limit == 0)
+            continue;
+        rlimit old{};
+        getrlimit(resource, &old);
+        before.emplace_back(resource, old);
+        const rlimit limited{limit, old.rlim_max};
+        setrlimit(resource, &limited);
     }
+    // SIGINT and SIGCHLD start with their default action, however the test itself was started
+    // (a shell leaves SIGINT ignored in a background job), unless the run ignores them.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int number : {SIGINT, SIGCHLD}) {
+        if (std::find(run.ignoredSignals.begin(), run.ignoredSignals.end(), number) ==
+            run.ignoredSignals.end())
+            sigaddset(&defaults, number);
+    }
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     const int spawned =
-        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    if (run.fileSizeLimit > 0) {
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, handler);
-    }
+        posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
+    for (const auto &[resource, old] : before)
+        setrlimit(resource, &old);
+    for (const auto &[number, handler] : handlers)
+        signal(number, handler);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << program;
@@ -115,8 +145,8 @@ inline Outcome runProgram(ProgramRun run)
     }
     if (run.interruptAfter && !interrupted)
         ADD_FAILURE() << "kannen finished before it could be interrupted";
-    return {WIFEXITED(wait) ? WEXITSTATUS(wait) : -1, run.stdoutPath ? "" : fileText(outPath),
-            run.stderrPath ? "" : fileText(errPath), pid};
+    return {WIFEXITED(wait) ? WEXITSTATUS(wait) : -1, WIFSIGNALED(wait) ? WTERMSIG(wait) : 0,
+            run.stdoutPath ? "" : fileText(outPath), run.stderrPath ? "" : fileText(errPath), pid};
 }
 
 inline Outcome runProgram(std::vector<std::string> arguments, const char *stdoutPath = nullptr,

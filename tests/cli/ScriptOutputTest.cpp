@@ -235,23 +235,81 @@ TEST(FindProgramTest, SameOutputOnOneThreadAndOnMany)
     EXPECT_TRUE(one.out == many.out) << "the outputs differ";
 }
 
-// Ctrl-C on a long search: status 130, and what was found up to then, in whole lines and in
-// order, the smallest can triples first.
+// Ctrl-C on a long search: what was found up to then, in whole lines and in order, the
+// smaller can triples complete; then kannen ends by SIGINT itself, as a shell expects.
 TEST(FindProgramTest, CtrlCKeepsWholeLines)
 {
     ProgramRun run;
-    run.arguments = {"--find", "--max-capacity", "200", "--pours", "100-1000"};
-    run.interruptAfter = std::chrono::milliseconds(1500);
+    run.arguments = {"--find", "--max-capacity", "200", "--jobs", "1", "--pours", "120-1000"};
+    run.interruptAfter = std::chrono::milliseconds(3000);
     const Outcome outcome = runProgram(run);
-    EXPECT_EQ(outcome.status, 130);
+    EXPECT_EQ(outcome.signal, SIGINT);
     EXPECT_EQ(outcome.err, "kannen: abgebrochen\n");
     ASSERT_FALSE(outcome.out.empty());
     EXPECT_EQ(outcome.out.back(), '\n');
     const std::vector<Row> rows = tableRows(outcome.out);
+    ASSERT_FALSE(rows.empty()) << "only the header was printed";
     EXPECT_TRUE(hardestFirst(rows));
-    EXPECT_TRUE(std::all_of(rows.begin(), rows.end(),
-                            [](const Row &row) { return row.pours >= 100 && row.capA < 200; }));
+    EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [](const Row &row) {
+        return row.capA <= 200 && row.capB >= 1 && row.capB <= row.capA && row.capC >= 1 &&
+               row.capC <= row.capA && row.goal >= 1 && row.goal <= row.capA &&
+               row.pours >= 120 && row.pours <= 1000;
+    })) << "not a puzzle row of the range";
+    // The triples below the largest capA printed were searched in full: their rows are those
+    // of a complete search.
+    const int largest =
+        std::max_element(rows.begin(), rows.end(), [](const Row &x, const Row &y) {
+            return x.capA < y.capA;
+        })->capA;
+    std::vector<Row> smaller;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(smaller),
+                 [&](const Row &row) { return row.capA < largest; });
+    EXPECT_EQ(smaller, tableRows(runProgram({"--find", "--max-capacity",
+                                             std::to_string(largest - 1), "--pours", "120-1000"})
+                                     .out));
+
+    // The same with JSON Lines: every line a whole object.
+    run.arguments.push_back("--json");
+    const Outcome json = runProgram(run);
+    EXPECT_EQ(json.signal, SIGINT);
+    for (const std::string &line : linesOf(json.out))
+        EXPECT_TRUE(parsed(line).contains("pours")) << line;
 }
+
+// A search started with SIGINT ignored (in the background) is not stopped by it.
+TEST(FindProgramTest, IgnoredInterruptStaysIgnored)
+{
+    ProgramRun run;
+    run.arguments = {"--find", "--max-capacity", "60", "--jobs", "1", "--pours", "60-1000"};
+    run.ignoredSignals = {SIGINT};
+    run.interruptAfter = std::chrono::milliseconds(20);
+    const Outcome outcome = runProgram(run);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.signal, 0);
+    EXPECT_THAT(outcome.err, IsEmpty());
+    EXPECT_FALSE(tableRows(outcome.out).empty());
+    EXPECT_TRUE(outcome.out == runProgram({"--find", "--max-capacity", "60", "--jobs", "1",
+                                           "--pours", "60-1000"})
+                                   .out)
+        << "not the whole table";
+}
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// A thread that cannot be started (here for want of address space for its stack) is reported,
+// after the threads already running ended.
+TEST(FindProgramTest, ThreadThatCannotStart)
+{
+    ProgramRun run;
+    run.arguments = {"--find", "--max-capacity", "15", "--jobs", "1024"};
+    run.addressSpaceLimit = rlim_t(256) << 20;
+    const Outcome outcome = runProgram(run);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.signal, 0);
+    EXPECT_THAT(outcome.out, IsEmpty());
+    EXPECT_EQ(outcome.err, "kannen: kann keinen Thread starten: Systemgrenze erreicht, zu viele "
+                           "Prozesse oder Threads\n");
+}
+#endif
 
 // The bar goes to a terminal only, and is gone when the table comes.
 TEST(FindProgramTest, ProgressBarOnATerminalOnly)

@@ -3,15 +3,19 @@
 
 #include "Worksheet.h"
 #include "DiagramFile.h"
+#include "SaveFailure.h"
 #include "SolutionSteps.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -211,8 +215,7 @@ TEST_P(FailedWriteTest, KeepsTheOldFileAndSaysWhy)
         const FileSizeLimit limit(64);
         failure = write(path);
     }
-    ASSERT_TRUE(failure);
-    EXPECT_FALSE(failure->isEmpty());
+    EXPECT_EQ(failure, QStringLiteral("Datei zu groß"));
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("old"));
@@ -220,12 +223,37 @@ TEST_P(FailedWriteTest, KeepsTheOldFileAndSaysWhy)
 
     // Into a directory that does not exist: nothing is written.
     const QString missing = file("missing/") + QLatin1String(GetParam().file);
-    EXPECT_TRUE(write(missing));
+    EXPECT_EQ(write(missing), QStringLiteral("Datei oder Ordner nicht vorhanden"));
     EXPECT_FALSE(QFile::exists(missing));
 
     // And without the limit the same write succeeds and replaces the old file.
     ASSERT_EQ(write(path), std::nullopt);
     EXPECT_GT(QFile(path).size(), 3);
+}
+
+// A name is written as it is named, or not at all: the file dialog shows a name that is not
+// valid UTF-8 with a replacement character, and saving under that would write another file.
+TEST_P(FailedWriteTest, OnlyTheFileNamed)
+{
+    const QByteArray folder = QFile::encodeName(m_dir.path());
+    const QByteArray raw = folder + "/\xe4" + GetParam().file;
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "old", 3), 3);
+    ::close(fd);
+    const QString shown = m_dir.filePath(u'\uFFFD' + QLatin1String(GetParam().file));
+    EXPECT_EQ(write(shown), invalidNameReason());
+    EXPECT_FALSE(QFile::exists(shown));
+    EXPECT_EQ(QFileInfo(QFile::decodeName(raw)).size(), 3);
+
+    // A name no file name can hold.
+    const QString unpaired = m_dir.filePath(QChar(0xD800) + QLatin1String(GetParam().file));
+    EXPECT_EQ(write(unpaired), invalidNameReason());
+
+    // A replacement character that is the name's own is written.
+    const QString own = m_dir.filePath(QStringLiteral("\uFFFDown-") + QLatin1String(GetParam().file));
+    EXPECT_EQ(write(own), std::nullopt);
+    EXPECT_TRUE(QFile::exists(own));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include "LatticeGeometry.h"
 #include "ListBox.h"
 #include "PaintBox.h"
+#include "StepListModel.h"
 #include "Tform1.h"
 
 #include <QAction>
@@ -14,9 +15,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -132,6 +135,62 @@ private:
     QStringList m_errors;
 
 private slots:
+    // What escapes a handler of the game (here a drawing that fails) reaches the error box as
+    // with the window's other handlers, and the game goes on; no exception leaves a Qt slot.
+    void handlerErrorsReachTheErrorBox_data()
+    {
+        QTest::addColumn<QString>("handler");
+        for (const char *handler : {"undo", "redo", "restart", "hint", "letters", "click"})
+            QTest::newRow(handler) << QString::fromLatin1(handler);
+    }
+    void handlerErrorsReachTheErrorBox()
+    {
+        QFETCH(QString, handler);
+        QWidget form;
+        form.resize(1000, 800);
+        auto *panel = new QWidget(&form);
+        auto *task = new QPlainTextEdit(&form);
+        auto *solutionsCaption = new QLabel(&form);
+        auto *solutions = new ListBox(&form);
+        auto *stepsCaption = new QLabel(&form);
+        auto *stepList = new ListBox(&form);
+        auto *stepLines = new StepListModel(&form);
+        stepList->setModel(stepLines);
+        auto *diagram = new PaintBox(&form);
+        diagram->setGeometry(250, 0, 713, 685);
+        bool failing = false;
+        QStringList errors;
+        GameMode mode({&form, panel, task, solutionsCaption, solutions, stepsCaption, stepList,
+                       stepLines, diagram},
+                      [] { return DiagramVolumes{8, 5, 3, 4}; },
+                      [&] {
+                          if (failing)
+                              throw std::runtime_error("Zeichnen misslungen");
+                      },
+                      [&](const QString &text) { errors << text; });
+        mode.enter();
+        QVERIFY(mode.pour(Pour{Can::A, Can::B}));
+        if (handler == QLatin1String("redo"))
+            mode.undoAction()->trigger();
+        failing = true;
+        if (handler == QLatin1String("undo"))
+            mode.undoAction()->trigger();
+        else if (handler == QLatin1String("redo"))
+            mode.redoAction()->trigger();
+        else if (handler == QLatin1String("restart"))
+            mode.restartAction()->trigger();
+        else if (handler == QLatin1String("hint"))
+            mode.hintAction()->trigger();
+        else if (handler == QLatin1String("letters"))
+            emit form.findChild<QShortcut *>(QStringLiteral("canKeyB"))->activated();
+        else
+            QTest::mouseClick(diagram, Qt::LeftButton, {},
+                              LatticeGeometry(diagram->size(), 8).StatePoint(8, 0));
+        QCOMPARE(errors, QStringList{QStringLiteral("Zeichnen misslungen")});
+        failing = false;
+        QVERIFY(mode.isActive());
+    }
+
     void init()
     {
         m_errors.clear();
