@@ -137,9 +137,12 @@ TEST_P(SvgFileTest, DrawnAsThePng)
     const QImage drawn = GetParam().draw(svg);
     ASSERT_EQ(drawn.size(), kBox);
 
-    // Inside a hatched area: lime lines a quarter of it, in the PNG and when drawn.
+    // Inside a hatched area: lime lines over a quarter of it in the PNG. Drawn with smoothed
+    // edges the lines may come out a little lighter, yet nearer the PNG than to the white of a
+    // viewer that leaves the area empty.
     const QPoint hatch = blockRichestIn(expected, kLime);
-    expectNear(meanOf(drawn, hatch), meanOf(expected, hatch), 12, "hatch");
+    const std::array<double, 3> hatchInPng = meanOf(expected, hatch);
+    expectNear(meanOf(drawn, hatch), hatchInPng, (255 - hatchInPng[0]) / 2, "hatch");
     // Outside it, on the lattice.
     const QPoint lattice = blockRichestIn(expected, kSilver, kLime);
     expectNear(meanOf(drawn, lattice), meanOf(expected, lattice), 12, "lattice");

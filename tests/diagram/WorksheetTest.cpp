@@ -8,13 +8,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -244,7 +244,10 @@ TEST_P(FailedWriteTest, OnlyTheFileNamed)
     const QString shown = m_dir.filePath(u'\uFFFD' + QLatin1String(GetParam().file));
     EXPECT_EQ(write(shown), invalidNameReason());
     EXPECT_FALSE(QFile::exists(shown));
-    EXPECT_EQ(QFileInfo(QFile::decodeName(raw)).size(), 3);
+    struct stat kept = {};
+    EXPECT_EQ(::stat(raw.constData(), &kept), 0);
+    EXPECT_EQ(kept.st_size, 3);
+    ::unlink(raw.constData()); // a name Qt cannot remove
 
     // A name no file name can hold.
     const QString unpaired = m_dir.filePath(QChar(0xD800) + QLatin1String(GetParam().file));
