@@ -33,7 +33,9 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -399,6 +401,8 @@ private slots:
         QCOMPARE(m_warnings.size(), 1);
         QVERIFY2(m_warnings[0].contains(warning), qPrintable(m_warnings[0]));
         QVERIFY2(m_warnings[0].contains(m_saveAs), qPrintable(m_warnings[0]));
+        QVERIFY2(m_warnings[0].endsWith(QStringLiteral("Grund: Datei zu groß")),
+                 qPrintable(m_warnings[0]));
         QFile kept(m_saveAs);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("old"));
@@ -408,6 +412,23 @@ private slots:
         m_saveAs = file("missing/" + name);
         action(actionName.toLatin1().constData())->trigger();
         QCOMPARE(m_warnings.size(), 1);
+        QVERIFY2(m_warnings[0].endsWith(QStringLiteral("Grund: Datei oder Ordner nicht vorhanden")),
+                 qPrintable(m_warnings[0]));
+        QVERIFY(!QFile::exists(m_saveAs));
+
+        // A name the file dialog shows for one that is not valid UTF-8 on disk.
+        m_warnings.clear();
+        const QByteArray raw = QFile::encodeName(m_dir->path()) + "/\xe4" + name.toLatin1();
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        m_saveAs = file(u'\uFFFD' + name);
+        action(actionName.toLatin1().constData())->trigger();
+        ::unlink(raw.constData());
+        QCOMPARE(m_warnings.size(), 1);
+        QVERIFY2(m_warnings[0].endsWith(
+                     QStringLiteral("Grund: Dateiname in der Kodierung des Dateisystems ungültig")),
+                 qPrintable(m_warnings[0]));
         QVERIFY(!QFile::exists(m_saveAs));
     }
 
