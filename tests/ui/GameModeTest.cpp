@@ -6,6 +6,7 @@
 #include "LatticeGeometry.h"
 #include "ListBox.h"
 #include "PaintBox.h"
+#include "QtPaintValues.h"
 #include "StepListModel.h"
 #include "Tform1.h"
 
@@ -97,9 +98,9 @@ private:
     }
     QPoint pointOf(const CanState &state) const
     {
-        const LatticeGeometry geometry(PaintB1()->size(),
+        const LatticeGeometry geometry(toSize(PaintB1()->size()),
                                        m_form->gameMode()->game()->capacities().A);
-        return geometry.StatePoint(state.A, state.B);
+        return toQPoint(geometry.StatePoint(state.A, state.B));
     }
     QRgb pixel(QPoint p) const
     {
@@ -185,7 +186,7 @@ private slots:
             emit form.findChild<QShortcut *>(QStringLiteral("canKeyB"))->activated();
         else
             QTest::mouseClick(diagram, Qt::LeftButton, {},
-                              LatticeGeometry(diagram->size(), 8).StatePoint(8, 0));
+                              toQPoint(LatticeGeometry(toSize(diagram->size()), 8).StatePoint(8, 0)));
         QCOMPARE(errors, QStringList{QStringLiteral("Zeichnen misslungen")});
         failing = false;
         QVERIFY(mode.isActive());
