@@ -353,6 +353,11 @@ TEST(KannenHelpTest, NamesTheArgumentsAndOptions)
     EXPECT_THAT(outcome.out, HasSubstr("--image <DATEI>"));
     EXPECT_THAT(outcome.out, HasSubstr("--size <BxH>"));
     EXPECT_THAT(outcome.out, HasSubstr("--worksheet <DATEI>"));
+    // German like the program's lines; a capacity of B or C above A is no bound, it is cut.
+    EXPECT_EQ(outcome.out.rfind("Aufruf: kannen ", 0), 0u);
+    EXPECT_THAT(outcome.out, HasSubstr("auf CAPA gekürzt"));
+    for (const char *english : {"Usage", "Options", "Show", "Capacity", "at most"})
+        EXPECT_THAT(outcome.out, testing::Not(HasSubstr(english)));
 }
 
 // Only a diagram starts the drawing program, and only the request says whether there is one.

@@ -144,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"TwoUnknown", {"--x", "-y=1", "8"}, "unbekannte Optionen: x, y"},
         RejectCase{"ValueErrorFirst", {"--x", "--json=1"}, "unerwarteter Wert nach '--json'"},
         RejectCase{"MissingValue", {"--find", "--jobs"}, "Wert fehlt nach '--jobs'"},
-        RejectCase{"FindWithVolumes", {"--find", "8"}, "unerwartetes Argument '8'"},
+        RejectCase{"FindWithVolumes",
+                   {"--find", "8"},
+                   "unerwartetes Argument '8' (Aufruf: kannen --find [--max-capacity N] "
+                   "[--pours VON[-BIS]] [--shortest] [--json] [--jobs N])"},
         RejectCase{"FindWithPick", {"--find", "--pick", "1"}, "--pick geht nicht mit --find"},
         RejectCase{"FindWithWorksheet",
                    {"--find", "--worksheet", "w.pdf"},
