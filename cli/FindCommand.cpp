@@ -1,5 +1,6 @@
 #include "FindCommand.h"
 
+#include "LineWriter.h"
 #include "MachineLines.h"
 #include "ShortestSolutions.h"
 
@@ -41,12 +42,9 @@ int runFind(const FindRequest &request, std::ostream &out, std::ostream &err,
         finder.run(jobs, stop);
     }
 
-    // Lines are gathered into blocks; a block always ends with a whole line.
-    constexpr std::size_t kBlock = 1 << 16;
-    std::string block;
-    block.reserve(kBlock + 256);
+    LineWriter writer(out);
     if (!request.json)
-        block += kPuzzleTableHeader;
+        writer.block() += kPuzzleTableHeader;
     bool interrupted = !finder.isComplete();
     bool written = true;
     finder.forEachPuzzle([&](const FoundPuzzle &puzzle) {
@@ -55,17 +53,14 @@ int runFind(const FindRequest &request, std::ostream &out, std::ostream &err,
             return false;
         }
         if (request.json)
-            appendJsonPuzzle(block, puzzle);
+            appendJsonPuzzle(writer.block(), puzzle);
         else
-            appendPuzzleRow(block, puzzle);
-        if (block.size() >= kBlock) {
-            written = bool(out.write(block.data(), std::streamsize(block.size())));
-            block.clear();
-        }
+            appendPuzzleRow(writer.block(), puzzle);
+        written = writer.put();
         return written;
     });
     if (written)
-        written = bool(out.write(block.data(), std::streamsize(block.size())).flush());
+        written = writer.finish();
     if (!written) {
         err << "kannen: cannot write the output\n";
         return 1;

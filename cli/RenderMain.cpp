@@ -6,8 +6,6 @@
 #include "DiagramFile.h"
 #include "Printable.h"
 #include "RenderJob.h"
-#include "ShortestSolutions.h"
-#include "SolutionSteps.h"
 #include "Worksheet.h"
 
 #include <QGuiApplication>
@@ -29,9 +27,7 @@ std::unique_ptr<StepSequence> stepsOf(const RenderJob &job)
 {
     if (!job.picked)
         return nullptr;
-    if (job.picked->ways == RenderJob::Ways::Shortest)
-        return shortestSteps(job.capA, job.capB, job.capC, job.picked->target);
-    return solutionSteps(job.capA, job.capB, job.capC, job.picked->target);
+    return listSteps(job.picked->list, job.capA, job.capB, job.capC, job.picked->target);
 }
 
 } // namespace
