@@ -22,6 +22,11 @@ struct KindCase
     std::optional<std::uint64_t> pours; // the target's line, nothing when the list leaves it out
 };
 
+void PrintTo(const KindCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ListKindTest : public testing::TestWithParam<KindCase>
 {
 };
