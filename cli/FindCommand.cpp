@@ -1,6 +1,7 @@
 #include "FindCommand.h"
 
 #include "FailureReason.h"
+#include "LineWriter.h"
 #include "MachineLines.h"
 #include "ShortestSolutions.h"
 
@@ -55,12 +56,9 @@ int runFind(const FindRequest &request, std::ostream &out, std::ostream &err,
         return 1;
     }
 
-    // Lines are gathered into blocks; a block always ends with a whole line.
-    constexpr std::size_t kBlock = 1 << 16;
-    std::string block;
-    block.reserve(kBlock + 256);
+    LineWriter writer(out);
     if (!request.json)
-        block += kPuzzleTableHeader;
+        writer.block() += kPuzzleTableHeader;
     // A stopped search still writes all it found; a Ctrl-C while a complete result is written
     // ends the writing at a whole line.
     bool interrupted = !finder.isComplete();
@@ -72,17 +70,14 @@ int runFind(const FindRequest &request, std::ostream &out, std::ostream &err,
             return false;
         }
         if (request.json)
-            appendJsonPuzzle(block, puzzle);
+            appendJsonPuzzle(writer.block(), puzzle);
         else
-            appendPuzzleRow(block, puzzle);
-        if (block.size() >= kBlock) {
-            written = bool(out.write(block.data(), std::streamsize(block.size())));
-            block.clear();
-        }
+            appendPuzzleRow(writer.block(), puzzle);
+        written = writer.put();
         return written;
     });
     if (written)
-        written = bool(out.write(block.data(), std::streamsize(block.size())).flush());
+        written = writer.finish();
     if (!written) {
         err << "kannen: kann die Ausgabe nicht schreiben\n";
         return 1;

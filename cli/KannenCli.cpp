@@ -1,10 +1,9 @@
 #include "KannenCli.h"
 
+#include "LineWriter.h"
+#include "ListKind.h"
 #include "ListLines.h"
 #include "MachineLines.h"
-#include "ShortestSolutions.h"
-#include "SolutionSearch.h"
-#include "SolutionSteps.h"
 
 #include <atomic>
 #include <csignal>
@@ -27,45 +26,9 @@ int outputFailure(std::ostream &err)
     return KannenFailure;
 }
 
-// Lines are gathered into blocks of whole lines, each written in one go: a list of billions of
-// lines is written at the speed of the disk, and a failed write is seen at the next block.
-class LineWriter
-{
-public:
-    explicit LineWriter(std::ostream &out) : m_out(out) { m_block.reserve(kBlock + 256); }
-
-    // Where the next lines go; put() after each line.
-    [[nodiscard]] std::string &block() { return m_block; }
-    [[nodiscard]] bool put() { return m_block.size() < kBlock || write(); }
-    [[nodiscard]] bool finish() { return write() && m_out.flush(); }
-
-private:
-    static constexpr std::size_t kBlock = 1 << 16;
-
-    bool write()
-    {
-        m_out.write(m_block.data(), std::streamsize(m_block.size()));
-        m_block.clear();
-        return bool(m_out);
-    }
-
-    std::ostream &m_out;
-    std::string m_block;
-};
-
-// The fixed runs, or the shortest ways over all pours.
 std::unique_ptr<SolutionSequence> solutionsOf(const KannenRequest &request)
 {
-    return request.shortest
-               ? shortestSolutions(request.capA, request.capB, request.capC, request.goal)
-               : searchSolutions(request.capA, request.capB, request.capC, request.goal);
-}
-
-// Never null for a listed solution: its target is reached.
-std::unique_ptr<StepSequence> stepsTo(const KannenRequest &request, const CanState &target)
-{
-    return request.shortest ? shortestSteps(request.capA, request.capB, request.capC, target)
-                            : solutionSteps(request.capA, request.capB, request.capC, target);
+    return solutionList(request.list, request.capA, request.capB, request.capC, request.goal);
 }
 
 // The diagram (with the path of `picked`) and the worksheet (with `answer` as its key), drawn
@@ -85,9 +48,7 @@ int drawFiles(const KannenRequest &request, const std::optional<Solution> &picke
         job.capC = request.capC;
         job.goal = request.goal;
         if (shown)
-            job.picked =
-                RenderJob::Picked{shown->state, request.shortest ? RenderJob::Ways::Shortest
-                                                                 : RenderJob::Ways::FixedRuns};
+            job.picked = RenderJob::Picked{shown->state, request.list};
         return job;
     };
     if (request.imagePath) {
@@ -105,9 +66,7 @@ int drawFiles(const KannenRequest &request, const std::optional<Solution> &picke
 void appendSolution(std::string &block, const KannenRequest &request, const Solution &solution)
 {
     if (request.json) {
-        // Only the shortest ways can give a count that is just a bound.
-        appendJsonSolution(block, solution.state, solution.pours,
-                           request.shortest ? std::optional<bool>(solution.exact) : std::nullopt);
+        appendJsonSolution(block, solution.state, solution.pours);
         return;
     }
     block += solutionLine(solution);
@@ -159,7 +118,9 @@ int printSteps(const KannenRequest &request, SolutionSequence &solutions, std::o
         return drawn;
     LineWriter writer(out);
     if (picked) {
-        const std::unique_ptr<StepSequence> steps = stepsTo(request, picked->state);
+        // Never null: the target of a listed solution is reached.
+        const std::unique_ptr<StepSequence> steps =
+            listSteps(request.list, request.capA, request.capB, request.capC, picked->state);
         for (std::uint64_t i = 0; i < steps->size(); ++i) {
             if (request.json) {
                 appendJsonStep(writer.block(), i, steps->state(i));

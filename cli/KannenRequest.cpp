@@ -173,7 +173,7 @@ std::variant<KannenRequest, UsageError> readFind(KannenRequest request, const Wo
     if (!words.positional.empty())
         return usage("unerwartetes Argument " + quoted(words.positional.front()) + " (" + kFindUsage +
                      ")");
-    request.find.shortest = request.shortest;
+    request.find.shortest = request.list == ListKind::ShortestWays;
     request.find.json = request.json;
     for (const auto &[id, value] : words.options) {
         if (id == kPick || id == kImage || id == kSize || id == kWorksheet)
@@ -288,7 +288,8 @@ readKannenArguments(const std::vector<std::string> &arguments)
             request.action = KannenRequest::Action::Help;
         else if (id == kVersion && request.action != KannenRequest::Action::Help)
             request.action = KannenRequest::Action::Version;
-        request.shortest = request.shortest || id == kShortest;
+        if (id == kShortest)
+            request.list = ListKind::ShortestWays;
         request.json = request.json || id == kJson;
         find = find || id == kFind;
     }

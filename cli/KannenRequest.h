@@ -4,6 +4,7 @@
 
 #include "DiagramOptions.h"
 #include "FindCommand.h"
+#include "ListKind.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,7 +29,7 @@ struct KannenRequest
     std::int32_t capC = 1;
     std::int32_t goal = 1;
     std::optional<std::int32_t> pick; // line number >= 1
-    bool shortest = false;
+    ListKind list = ListKind::FixedRuns;
     bool json = false;
     std::optional<std::string> imagePath; // its extension names a DiagramFormat
     DiagramSize imageSize;

@@ -24,15 +24,12 @@ void appendState(std::string &buffer, const CanState &state)
 
 } // namespace
 
-void appendJsonSolution(std::string &buffer, const CanState &state, std::uint64_t pours,
-                        std::optional<bool> exact)
+void appendJsonSolution(std::string &buffer, const CanState &state, std::uint64_t pours)
 {
     buffer += "{\"state\":";
     appendState(buffer, state);
     buffer += ",\"pours\":";
     appendNumber(buffer, pours);
-    if (exact)
-        buffer += *exact ? ",\"exact\":true" : ",\"exact\":false";
     buffer += "}\n";
 }
 

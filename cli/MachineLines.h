@@ -10,9 +10,8 @@
 #include <optional>
 #include <string>
 
-// {"state":[A,B,C],"pours":N} and, when `exact` is given, ,"exact":true or false before the }.
-void appendJsonSolution(std::string &buffer, const CanState &state, std::uint64_t pours,
-                        std::optional<bool> exact = std::nullopt);
+// {"state":[A,B,C],"pours":N}
+void appendJsonSolution(std::string &buffer, const CanState &state, std::uint64_t pours);
 // {"index":I,"state":[A,B,C]}, I counting from 0 at the start state.
 void appendJsonStep(std::string &buffer, std::uint64_t index, const CanState &state);
 

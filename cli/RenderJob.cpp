@@ -4,8 +4,8 @@
 
 namespace {
 
-// The kinds of picked way, and none, by their argument.
-const char *const kNoWay = "none";
+// The lists a line is picked from, and no picked line, by their argument.
+const char *const kNoPick = "none";
 const char *const kFixedRuns = "fixed";
 const char *const kShortest = "shortest";
 const char *const kDiagram = "diagram";
@@ -25,9 +25,9 @@ template<typename T> std::optional<T> number(const std::string &text)
 std::vector<std::string> renderArguments(const RenderJob &job)
 {
     const CanState target = job.picked ? job.picked->target : CanState{};
-    const char *ways = !job.picked                                     ? kNoWay
-                       : job.picked->ways == RenderJob::Ways::Shortest ? kShortest
-                                                                       : kFixedRuns;
+    const char *list = !job.picked                                  ? kNoPick
+                       : job.picked->list == ListKind::ShortestWays ? kShortest
+                                                                    : kFixedRuns;
     return {job.kind == RenderJob::Kind::Worksheet ? kWorksheet : kDiagram,
             std::to_string(job.capA),
             std::to_string(job.capB),
@@ -35,7 +35,7 @@ std::vector<std::string> renderArguments(const RenderJob &job)
             std::to_string(job.goal),
             std::to_string(job.size.width),
             std::to_string(job.size.height),
-            ways,
+            list,
             std::to_string(target.A),
             std::to_string(target.B),
             std::to_string(target.C),
@@ -51,7 +51,7 @@ std::optional<RenderJob> readRenderArguments(const std::vector<std::string> &arg
         job.kind = RenderJob::Kind::Worksheet;
     else if (arguments[0] != kDiagram)
         return std::nullopt;
-    // Then capA, capB, capC, goal, width, height, the ways, A, B, C and the path.
+    // Then capA, capB, capC, goal, width, height, the list, A, B, C and the path.
     std::int32_t values[11] = {};
     for (std::size_t i = 1; i < 11; ++i) {
         if (i == 7)
@@ -72,10 +72,10 @@ std::optional<RenderJob> readRenderArguments(const std::vector<std::string> &arg
         return std::nullopt;
     const CanState target{values[8], values[9], values[10]};
     if (arguments[7] == kFixedRuns)
-        job.picked = RenderJob::Picked{target, RenderJob::Ways::FixedRuns};
+        job.picked = RenderJob::Picked{target, ListKind::FixedRuns};
     else if (arguments[7] == kShortest)
-        job.picked = RenderJob::Picked{target, RenderJob::Ways::Shortest};
-    else if (arguments[7] != kNoWay)
+        job.picked = RenderJob::Picked{target, ListKind::ShortestWays};
+    else if (arguments[7] != kNoPick)
         return std::nullopt;
     job.path = arguments[11];
     return job;

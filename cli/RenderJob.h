@@ -5,6 +5,7 @@
 
 #include "CanState.h"
 #include "DiagramOptions.h"
+#include "ListKind.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,16 +19,11 @@ struct RenderJob
         Diagram,  // PNG, SVG or PDF by the file's extension, of `size` pixels
         Worksheet // a PDF; `picked` is the answer key
     };
-    enum class Ways
-    {
-        FixedRuns,
-        Shortest
-    };
-    // The target of the picked solution line and which ways lead there.
+    // The target of the picked solution line and the list it was picked from.
     struct Picked
     {
         CanState target;
-        Ways ways = Ways::FixedRuns;
+        ListKind list = ListKind::FixedRuns;
 
         friend bool operator==(const Picked &, const Picked &) = default;
     };

@@ -7,8 +7,6 @@
 #include "Printable.h"
 #include "RenderJob.h"
 #include "SaveFailure.h"
-#include "ShortestSolutions.h"
-#include "SolutionSteps.h"
 #include "Worksheet.h"
 
 #include <QFile>
@@ -31,9 +29,7 @@ std::unique_ptr<StepSequence> stepsOf(const RenderJob &job)
 {
     if (!job.picked)
         return nullptr;
-    if (job.picked->ways == RenderJob::Ways::Shortest)
-        return shortestSteps(job.capA, job.capB, job.capC, job.picked->target);
-    return solutionSteps(job.capA, job.capB, job.capC, job.picked->target);
+    return listSteps(job.picked->list, job.capA, job.capB, job.capC, job.picked->target);
 }
 
 int cannotWrite(const std::string &path, const QString &reason)

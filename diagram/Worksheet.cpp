@@ -2,6 +2,7 @@
 
 #include "DiagramFile.h"
 #include "DiagramImage.h"
+#include "ProgramFont.h"
 #include "SaveFailure.h"
 
 #include <QBuffer>
@@ -37,12 +38,8 @@ constexpr int kMinimumTableRows = 4;
 
 QFont pageFont(qreal size, bool bold = false)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Bitstream Vera Sans")});
-    font.setStyleHint(QFont::SansSerif);
     // The painter draws in points, so a pixel size here is a size in points.
-    font.setPixelSize(int(size));
+    QFont font = programFont(int(size));
     font.setBold(bold);
     return font;
 }

@@ -59,11 +59,11 @@ private:
 bool isProgramLine(const std::string &line)
 {
     static const std::regex solution(
-        R"(\((0|[1-9][0-9]*),(0|[1-9][0-9]*),(0|[1-9][0-9]*)\)\t(höchstens )?(0|[1-9][0-9]*) Umfüllungen)");
+        R"(\((0|[1-9][0-9]*),(0|[1-9][0-9]*),(0|[1-9][0-9]*)\)\t(0|[1-9][0-9]*) Umfüllungen)");
     static const std::regex step(R"((\t(0|[1-9][0-9]*)){3})");
     static const std::regex number("(0|[1-9][0-9]*)");
     static const std::regex json(
-        R"(\{"state":\[N,N,N\],"pours":N(,"exact":(true|false))?\}|\{"index":N,"state":\[N,N,N\]\})");
+        R"(\{"state":\[N,N,N\],"pours":N\}|\{"index":N,"state":\[N,N,N\]\})");
     static const std::regex puzzle(
         R"(N\tN\tN\tN\tN|\{"capA":N,"capB":N,"capC":N,"goal":N,"pours":N\})");
     // Numbers become N, so the patterns stay readable.

@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr std::uint64_t kNoWay = std::numeric_limits<std::uint64_t>::max();
+// The distance to a goal that no pours reach.
+constexpr std::uint64_t kInfinite = std::numeric_limits<std::uint64_t>::max();
 
 // The states a search has visited, by B and C (A follows from them): open addressing in one
 // flat table, taken zeroed from calloc, whose large blocks come as fresh pages that need no
@@ -139,6 +140,8 @@ std::optional<PourHint> searchHint(const Capacities &caps, std::int32_t goal, co
 //   d(x) = min(cycle(x), min over corners u of d(x, u) + cycle(u)).
 // The reachable states lie on the start cycle, on a second cycle through the corners with A
 // empty, or are the state with B and C full; ShortestWays places each on its cycle.
+// Why this is exact, step by step (the split at the last corner, the corners' neighbours, the
+// backward walk by real pours): solver/PourHint.md.
 class CycleDistances
 {
 public:
@@ -160,14 +163,14 @@ public:
             collectGoalPlaces();
     }
 
-    // The pours from x to the nearest state that holds the goal: kNoWay when none is reachable,
+    // The pours from x to the nearest state that holds the goal: kInfinite when none is reachable,
     // nothing when x is off the reachable cycles (the start state does not reach it).
     [[nodiscard]] std::optional<std::uint64_t> distance(const CanState &x) const
     {
         if (holdsGoal(x, m_goal))
             return 0;
         const std::vector<Reached> near = ball(x, m_nearGoal ? 2 : 4);
-        std::uint64_t best = kNoWay;
+        std::uint64_t best = kInfinite;
         if (m_nearGoal) {
             for (const Reached &r : near) {
                 if (holdsGoal(r.state, m_goal))
@@ -183,7 +186,7 @@ public:
             if (std::find(m_corners.begin(), m_corners.end(), r.state) == m_corners.end())
                 continue;
             const std::optional<std::uint64_t> rest = alongCycle(r.state);
-            if (rest && *rest != kNoWay)
+            if (rest && *rest != kInfinite)
                 best = std::min(best, r.pours + *rest);
         }
         return best;
@@ -227,10 +230,10 @@ private:
         if (!place)
             return std::nullopt;
         if (place->cycle == Cycle::BothFull)
-            return holdsGoal(y, m_goal) ? 0 : kNoWay; // its pours lead to corners only
+            return holdsGoal(y, m_goal) ? 0 : kInfinite; // its pours lead to corners only
         const std::uint64_t length = place->cycle == Cycle::Start ? m_ways.startCycle().length()
                                                                   : m_ways.secondCycle()->length();
-        std::uint64_t best = kNoWay;
+        std::uint64_t best = kInfinite;
         for (const Place &t : m_goalPlaces) {
             if (t.cycle != place->cycle)
                 continue;
@@ -288,7 +291,7 @@ PourHint closedFormHint(const Capacities &caps, std::int32_t goal, const CanStat
         const std::optional<std::uint64_t> rest = distances.distance(*to);
         if (!rest)
             return {PourHint::Kind::Unknown}; // a way through it would not be seen
-        if (*rest != kNoWay && (best.kind != PourHint::Kind::Next || *rest + 1 < best.pours))
+        if (*rest != kInfinite && (best.kind != PourHint::Kind::Next || *rest + 1 < best.pours))
             best = {PourHint::Kind::Next, pour, *rest + 1};
     }
     return best;

@@ -1,5 +1,7 @@
 #include "ShortestWays.h"
 
+#include "PouringRules.h"
+
 #include <algorithm>
 #include <cassert>
 #include <vector>
@@ -37,38 +39,6 @@ private:
     bool m_backward;
     u64 m_size;
 };
-
-// One step of the run that pours A into C first: the first rule of its table whose condition
-// holds and whose pour moves something (on every state of a cycle one does).
-CanState firstRunStep(CanState s, std::int32_t a, std::int32_t b, std::int32_t c)
-{
-    auto pour = [](std::int32_t &from, std::int32_t &into, std::int32_t capacity) {
-        const std::int32_t moved = std::min(from, capacity - into);
-        from -= moved;
-        into += moved;
-        return moved > 0;
-    };
-    CanState t = s;
-    if (s.A == a && pour(t.A, t.C, c))
-        return t;
-    t = s;
-    if (s.B == b && pour(t.B, t.A, a))
-        return t;
-    t = s;
-    if (s.C == c && pour(t.C, t.B, b))
-        return t;
-    t = s;
-    if (s.A == 0 && pour(t.B, t.A, a))
-        return t;
-    t = s;
-    if (s.B == 0 && pour(t.C, t.B, b))
-        return t;
-    t = s;
-    if (s.C == 0 && pour(t.A, t.C, c))
-        return t;
-    assert(false && "a state with no can empty or full");
-    return s;
-}
 
 } // namespace
 
@@ -193,17 +163,24 @@ std::unique_ptr<StepSequence> ShortestWays::way(const CanState &state) const
 void ShortestWays::forEachState(
     const std::function<void(const CanState &, std::uint64_t)> &visit) const
 {
+    // Both cycles are walked by the first run's table. With no capacity above capA the first
+    // rule that holds on a state of a cycle always moves something.
+    const Capacities caps{m_a, m_b, m_c};
+    auto step = [&](CanState &state) {
+        [[maybe_unused]] const bool poured = pourOnce<kRulesViaC>(caps, state);
+        assert(poured && "a state with no can empty or full");
+    };
     CanState state{m_a, 0, 0};
     for (u64 k = 0; k < m_start.length(); ++k) {
         visit(state, pours(Place{Cycle::Start, k}));
-        state = firstRunStep(state, m_a, m_b, m_c);
+        step(state);
     }
     assert((state == CanState{m_a, 0, 0}));
     if (m_second) {
         state = {0, m_b, m_a - m_b};
         for (u64 j = 0; j < m_second->length(); ++j) {
             visit(state, pours(Place{Cycle::Second, j}));
-            state = firstRunStep(state, m_a, m_b, m_c);
+            step(state);
         }
     }
     if (m_rectangle)

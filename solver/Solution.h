@@ -11,8 +11,6 @@ struct Solution
 {
     CanState state;
     std::uint64_t pours = 0;
-    // False where `pours` is only an upper bound on the least number of pours.
-    bool exact = true;
 
     friend bool operator==(const Solution &, const Solution &) = default;
 };

@@ -14,8 +14,6 @@ std::string solutionLine(const Solution &solution)
     line += ',';
     line += std::to_string(solution.state.C);
     line += ")\t";
-    if (!solution.exact)
-        line += "höchstens ";
     line += std::to_string(solution.pours);
     line += " Umfüllungen";
     return line;

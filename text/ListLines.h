@@ -12,8 +12,7 @@
 // The one line of a solution list without solutions.
 inline constexpr std::string_view kNoSolutionLine = "keine Lösungsmöglichkeit";
 
-// "(A,B,C)" TAB N " Umfüllungen"; the word stays plural for N = 1. A count that is only an
-// upper bound reads "(A,B,C)" TAB "höchstens " N " Umfüllungen".
+// "(A,B,C)" TAB N " Umfüllungen"; the word stays plural for N = 1.
 [[nodiscard]] std::string solutionLine(const Solution &solution);
 
 // The target state of a solution line, or nothing when the line does not begin with "(" (the

@@ -7,14 +7,13 @@
 #include "GameMode.h"
 #include "ListBox.h"
 #include "ListCopy.h"
+#include "ListKind.h"
 #include "ListLines.h"
 #include "MainMenu.h"
 #include "NumberReading.h"
 #include "PaintBox.h"
-#include "ShortestSolutions.h"
+#include "ProgramFont.h"
 #include "SolutionListModel.h"
-#include "SolutionSearch.h"
-#include "SolutionSteps.h"
 #include "StepListModel.h"
 #include "UpDown.h"
 
@@ -140,13 +139,7 @@ Tform1::Tform1(ErrorBox errorBox, DesktopDialogs dialogs, QWidget *parent)
 
 QFont Tform1::formFont()
 {
-    // DejaVu Sans descends from Bitstream Vera, drawn to the same wide, open proportions.
-    QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Bitstream Vera Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(12);
-    return font;
+    return programFont(12);
 }
 
 void Tform1::buildControls()
@@ -301,7 +294,9 @@ void Tform1::rm1Change()
     const std::int32_t capB = volumeOf(Edit2);
     const std::int32_t capC = volumeOf(Edit3);
     const std::int32_t goal = volumeOf(Edit4);
-    m_solutions->setSearch(solutionSearch(capA, capB, capC, goal));
+    m_solutions->setSearch([kind = m_listKind, capA, capB, capC, goal] {
+        return solutionList(kind, capA, capB, capC, goal);
+    });
     PaintB1Paint();
 }
 
@@ -315,7 +310,8 @@ void Tform1::LBox1Click()
         const std::string line = selected.front().data(Qt::DisplayRole).toString().toStdString();
         // A line that names no target leaves LBox2 with its lines.
         if (const std::optional<CanState> target = readSolutionTarget(line)) {
-            if (std::unique_ptr<StepSequence> steps = stepsTo(capA, capB, capC, *target))
+            if (std::unique_ptr<StepSequence> steps =
+                    listSteps(m_listKind, capA, capB, capC, *target))
                 m_steps->setSteps(std::move(steps));
         }
     }
@@ -332,24 +328,6 @@ void Tform1::setShortestWays(bool on)
     Label3->setText(on ? shortestWaysCaption() : listCaption());
     Label3->adjustSize();
     runHandler(m_errorBox, [this] { rm1Change(); });
-}
-
-std::function<std::unique_ptr<SolutionSequence>()> Tform1::solutionSearch(std::int32_t capA,
-                                                                          std::int32_t capB,
-                                                                          std::int32_t capC,
-                                                                          std::int32_t goal) const
-{
-    if (m_listKind == ListKind::ShortestWays)
-        return [=] { return shortestSolutions(capA, capB, capC, goal); };
-    return [=] { return searchSolutions(capA, capB, capC, goal); };
-}
-
-std::unique_ptr<StepSequence> Tform1::stepsTo(std::int32_t capA, std::int32_t capB,
-                                              std::int32_t capC, const CanState &target) const
-{
-    if (m_listKind == ListKind::ShortestWays)
-        return shortestSteps(capA, capB, capC, target);
-    return solutionSteps(capA, capB, capC, target);
 }
 
 void Tform1::PaintB1Paint()
@@ -433,7 +411,7 @@ std::unique_ptr<StepSequence> Tform1::worksheetAnswer() const
         readSolutionTarget(line.data(Qt::DisplayRole).toString().toStdString());
     if (!target)
         return nullptr;
-    return stepsTo(volumeOf(Edit1), volumeOf(Edit2), volumeOf(Edit3), *target);
+    return listSteps(m_listKind, volumeOf(Edit1), volumeOf(Edit2), volumeOf(Edit3), *target);
 }
 
 void Tform1::saveWorksheetFile()

@@ -6,6 +6,7 @@
 #include "DesktopDialogs.h"
 #include "DiagramImage.h"
 #include "ErrorBox.h"
+#include "ListKind.h"
 #include "PaintBox.h"
 
 #include <QFont>
@@ -68,20 +69,6 @@ public slots:
     void setShortestWays(bool on);
 
 private:
-    // Which list LBox1 shows: the one state the mode adds to the window.
-    enum class ListKind
-    {
-        FixedRuns,
-        ShortestWays
-    };
-
-    // The list of the kind shown, and the steps to one of its targets (null: none reach it).
-    [[nodiscard]] std::function<std::unique_ptr<SolutionSequence>()>
-    solutionSearch(std::int32_t capA, std::int32_t capB, std::int32_t capC,
-                   std::int32_t goal) const;
-    [[nodiscard]] std::unique_ptr<StepSequence>
-    stepsTo(std::int32_t capA, std::int32_t capB, std::int32_t capC, const CanState &target) const;
-
     void buildControls();
     void wireEvents();
     void wireMenu();
@@ -106,7 +93,7 @@ private:
     QPointer<QWidget> m_lastFocus; // the control that had the focus last
     SolutionListModel *m_solutions = nullptr;
     StepListModel *m_steps = nullptr;
-    ListKind m_listKind = ListKind::FixedRuns;
+    ListKind m_listKind = ListKind::FixedRuns; // which list LBox1 shows: the state the mode adds
     QAction *m_shortestWaysAction = nullptr;
     GameMode *m_game = nullptr;
 

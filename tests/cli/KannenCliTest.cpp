@@ -393,7 +393,7 @@ TEST(KannenImageTest, OnlyAnImageNeedsTheDrawingProgram)
     EXPECT_EQ(drawn->size, (DiagramSize{713, 685}));
     ASSERT_TRUE(drawn->picked);
     EXPECT_EQ(drawn->picked->target, (CanState{1, 4, 3}));
-    EXPECT_EQ(drawn->picked->ways, RenderJob::Ways::FixedRuns);
+    EXPECT_EQ(drawn->picked->list, ListKind::FixedRuns);
     EXPECT_THAT(out.str(), IsEmpty());
     EXPECT_EQ(err.str(), "kannen: kann 'd.svg' nicht schreiben: Datenträger voll\n");
 
@@ -405,7 +405,7 @@ TEST(KannenImageTest, OnlyAnImageNeedsTheDrawingProgram)
     ASSERT_TRUE(drawn && drawn->picked);
     EXPECT_EQ(drawn->size, (DiagramSize{9, 8}));
     EXPECT_EQ(drawn->picked->target, (CanState{0, 5, 2}));
-    EXPECT_EQ(drawn->picked->ways, RenderJob::Ways::Shortest);
+    EXPECT_EQ(drawn->picked->list, ListKind::ShortestWays);
 
     // A worksheet is drawn too, with the first line as its answer key without --pick; without
     // either file nothing is drawn.

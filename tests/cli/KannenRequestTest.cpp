@@ -32,7 +32,7 @@ KannenRequest find(std::int32_t largest, std::uint64_t fewest, std::uint64_t mos
 {
     KannenRequest request;
     request.action = KannenRequest::Action::Find;
-    request.shortest = shortest;
+    request.list = shortest ? ListKind::ShortestWays : ListKind::FixedRuns;
     request.json = json;
     request.find = {{largest, fewest, most}, shortest, json, jobs};
     return request;
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](auto &r) {
                                       r.pick = 3;
                                       r.json = true;
-                                      r.shortest = true;
+                                      r.list = ListKind::ShortestWays;
                                   })},
                     ReadCase{"LastPickCounts",
                              {"8", "5", "3", "4", "--pick", "1", "--pick", "2"},
@@ -185,8 +185,8 @@ TEST(RenderJobTest, ArgumentsGoThereAndBack)
         job.kind = kind;
         for (const auto &picked :
              {std::optional<RenderJob::Picked>{},
-              std::optional<RenderJob::Picked>{{{2, 1, 0}, RenderJob::Ways::FixedRuns}},
-              std::optional<RenderJob::Picked>{{{0, 4, 1}, RenderJob::Ways::Shortest}}}) {
+              std::optional<RenderJob::Picked>{{{2, 1, 0}, ListKind::FixedRuns}},
+              std::optional<RenderJob::Picked>{{{0, 4, 1}, ListKind::ShortestWays}}}) {
             job.picked = picked;
             EXPECT_EQ(readRenderArguments(renderArguments(job)), job);
         }
@@ -208,14 +208,12 @@ TEST(MachineLinesTest, ByteExact)
 {
     std::string buffer;
     appendJsonSolution(buffer, {4, 4, 0}, 7);
-    appendJsonSolution(buffer, {0, 0, 2147483647}, 4294967297u, true);
-    appendJsonSolution(buffer, {1, 2, 3}, 17, false);
+    appendJsonSolution(buffer, {0, 0, 2147483647}, 4294967297u);
     appendJsonStep(buffer, 0, {8, 0, 0});
     appendPuzzleRow(buffer, {15, 4, 14, 15, 33});
     appendJsonPuzzle(buffer, {15, 4, 14, 15, 33});
     EXPECT_EQ(buffer, "{\"state\":[4,4,0],\"pours\":7}\n"
-                      "{\"state\":[0,0,2147483647],\"pours\":4294967297,\"exact\":true}\n"
-                      "{\"state\":[1,2,3],\"pours\":17,\"exact\":false}\n"
+                      "{\"state\":[0,0,2147483647],\"pours\":4294967297}\n"
                       "{\"index\":0,\"state\":[8,0,0]}\n"
                       "15\t4\t14\t15\t33\n"
                       "{\"capA\":15,\"capB\":4,\"capC\":14,\"goal\":15,\"pours\":33}\n");

@@ -78,7 +78,7 @@ TEST(JsonOutputTest, StepsOfThePickedLine)
 }
 
 // 7, 5, 3, goal 2 over all pours: A into B, then A into C leaves (0,5,2) after 2 pours, where the
-// fixed runs take 5. Every count is exact, and the JSON says so.
+// fixed runs take 5. The JSON has the same keys as the fixed runs' list.
 TEST(JsonOutputTest, ShortestWays)
 {
     const Outcome text = runProgram({"7", "5", "3", "2", "--shortest"});
@@ -88,13 +88,13 @@ TEST(JsonOutputTest, ShortestWays)
                         "(0,5,2)\t2 Umf\xc3\xbcllungen\n");
     const Outcome json = runProgram({"7", "5", "3", "2", "--shortest", "--json"});
     EXPECT_EQ(json.status, 0);
-    EXPECT_EQ(json.out, "{\"state\":[5,2,0],\"pours\":3,\"exact\":true}\n"
-                        "{\"state\":[5,0,2],\"pours\":3,\"exact\":true}\n"
-                        "{\"state\":[2,5,0],\"pours\":1,\"exact\":true}\n"
-                        "{\"state\":[2,2,3],\"pours\":2,\"exact\":true}\n"
-                        "{\"state\":[0,5,2],\"pours\":2,\"exact\":true}\n");
+    EXPECT_EQ(json.out, "{\"state\":[5,2,0],\"pours\":3}\n"
+                        "{\"state\":[5,0,2],\"pours\":3}\n"
+                        "{\"state\":[2,5,0],\"pours\":1}\n"
+                        "{\"state\":[2,2,3],\"pours\":2}\n"
+                        "{\"state\":[0,5,2],\"pours\":2}\n");
     for (const std::string &line : linesOf(json.out))
-        EXPECT_TRUE(parsed(line)["exact"].toBool()) << line;
+        EXPECT_EQ(parsed(line).keys(), (QStringList{"pours", "state"})) << line;
 
     // The steps of line 5: three states, each one pour from the one before.
     const Outcome steps = runProgram({"7", "5", "3", "2", "--shortest", "--pick", "5", "--json"});

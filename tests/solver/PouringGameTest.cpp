@@ -489,7 +489,6 @@ TEST(HintLargeTest, AtTheLargestVolumes)
         std::uint64_t fewest = UINT64_MAX;
         const auto shortest = shortestSolutions(c.caps.A, c.caps.B, c.caps.C, c.goal);
         while (const std::optional<Solution> solution = shortest->next()) {
-            EXPECT_TRUE(solution->exact);
             fewest = std::min(fewest, solution->pours);
         }
         EXPECT_EQ(hint.pours, fewest);

@@ -131,8 +131,7 @@ TEST(SearchPropertiesTest, ListsOnlyBoundaryStatesThatHoldTheGoal)
                 for (std::int32_t goal = 1; goal <= a + 1; ++goal) {
                     SCOPED_TRACE(testing::Message()
                                  << a << "," << b << "," << c << " goal " << goal);
-                    for (const auto &[s, pours, exact] : literalSolutionLines(a, b, c, goal)) {
-                        ASSERT_TRUE(exact);
+                    for (const auto &[s, pours] : literalSolutionLines(a, b, c, goal)) {
                         ASSERT_TRUE(s.A == goal || s.B == goal || s.C == goal);
                         ASSERT_TRUE(s.A == 0 || s.A == a || s.B == 0 || s.B == b || s.C == 0 ||
                                     s.C == c);
@@ -453,8 +452,7 @@ TEST_P(LongSearchTest, EdgeListAtTheLargestVolumes)
     for (int i = 0; i < 3000; ++i) {
         const std::optional<Solution> line = list->next();
         ASSERT_TRUE(line);
-        const auto [s, pours, exact] = *line;
-        ASSERT_TRUE(exact) << *line;
+        const auto [s, pours] = *line;
         ASSERT_TRUE(s.A == goal || s.B == goal || s.C == goal) << *line;
         ASSERT_EQ(cycle.pourCount(s), pours) << *line;
         ASSERT_TRUE(s.A < previousA || (s.A == previousA && s.B < previousB)) << *line;

@@ -13,6 +13,5 @@ inline std::ostream &operator<<(std::ostream &os, const CanState &s)
 
 inline std::ostream &operator<<(std::ostream &os, const Solution &solution)
 {
-    return os << solution.state << ' ' << (solution.exact ? "" : "at most ") << solution.pours
-              << " pours";
+    return os << solution.state << ' ' << solution.pours << " pours";
 }

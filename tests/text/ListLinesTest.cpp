@@ -14,10 +14,7 @@ TEST(SolutionLineTest, HasTargetTabAndCount)
     EXPECT_EQ(solutionLine({{2, 1, 0}, 1}), "(2,1,0)\t1 Umfüllungen");
     EXPECT_EQ(solutionLine({{0, 0, 2147483647}, 4294967295u}),
               "(0,0,2147483647)\t4294967295 Umfüllungen");
-    // A count that is only a bound says so, and the line still names its target.
-    const Solution bound{{1, 4, 3}, 17, false};
-    EXPECT_EQ(solutionLine(bound), "(1,4,3)\thöchstens 17 Umfüllungen");
-    EXPECT_EQ(readSolutionTarget(solutionLine(bound)), (CanState{1, 4, 3}));
+    EXPECT_EQ(readSolutionTarget(solutionLine({{1, 4, 3}, 17})), (CanState{1, 4, 3}));
 }
 
 TEST(ReadSolutionTargetTest, ReadsPiecesLikeTheListDoes)

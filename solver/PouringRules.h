@@ -1,7 +1,8 @@
 #pragma once
-// The pouring rule of the two literal runs: before each pour, the first rule of the run's table
-// whose can is full (or empty) says which can pours into which. SolverContext and the literal
-// walkers of the tests both pour by it, and the pour itself is the one of Pour.h.
+// The pouring rule of the two fixed runs: before each pour, the first rule of the run's table
+// whose can is full (or empty) says which can pours into which. The tables define the runs: the
+// shortest ways walk their cycles by them, and so do the literal runs of the reference
+// (SolverContext) and the tests' walkers; the pour itself is the one of Pour.h.
 
 #include "CanState.h"
 #include "Pour.h"
