@@ -9,6 +9,7 @@
 #include "StepListModel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -45,9 +46,10 @@ QAction *makeAction(QObject *parent, const char *name, const QString &text,
 } // namespace
 
 GameMode::GameMode(const Controls &controls, std::function<DiagramVolumes()> volumes,
+                   std::function<std::optional<QString>()> unreadable,
                    std::function<void()> repaint, QObject *parent)
     : QObject(parent), m_controls(controls), m_volumes(std::move(volumes)),
-      m_repaint(std::move(repaint))
+      m_unreadable(std::move(unreadable)), m_repaint(std::move(repaint))
 {
     createActions();
     buildPanel();
@@ -124,7 +126,11 @@ void GameMode::buildPanel()
         button->setGeometry(left, 0, (i + 1) * width / count - left - (i + 1 < count ? 3 : 0),
                             kButtonHeight);
     }
+    // A click anywhere on the panel, buttons and cans included, hands the keys to the game.
+    for (QWidget *child : m_gamePanel->findChildren<QWidget *>())
+        child->installEventFilter(this);
     m_cans = new CansView(m_gamePanel);
+    m_cans->installEventFilter(this);
     m_cans->setObjectName(QStringLiteral("CansView"));
     m_cans->setGeometry(0, kButtonHeight + 4, width,
                         kGamePanelGeometry.height() - kButtonHeight - 4);
@@ -133,14 +139,20 @@ void GameMode::buildPanel()
 
 void GameMode::enter()
 {
-    if (m_game)
+    if (m_active)
         return;
+    m_active = true;
     const QModelIndexList selected = m_controls.steps->selectionModel()
                                          ? m_controls.steps->selectionModel()->selectedIndexes()
                                          : QModelIndexList{};
     m_before = {m_volumes(), selected.isEmpty() ? -1 : selected.front().row()};
     m_taskText = m_controls.task->toPlainText();
     m_stepsCaptionText = m_controls.stepsCaption->text();
+    m_focusBefore = QApplication::focusWidget();
+    m_diagramFocusPolicy = m_controls.diagram->focusPolicy();
+    // The status can outgrow the task text's box: it scrolls while the game shows it.
+    m_controls.task->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_controls.diagram->setFocusPolicy(Qt::ClickFocus);
 
     m_controls.solutionsCaption->hide();
     m_controls.solutions->hide();
@@ -154,12 +166,14 @@ void GameMode::enter()
     for (QShortcut *shortcut : m_pourKeys)
         shortcut->setEnabled(true);
     newGame();
+    focusGame();
 }
 
 GameMode::Before GameMode::leave()
 {
-    if (!m_game)
+    if (!m_active)
         return m_before;
+    m_active = false;
     m_game.reset();
     m_note = {};
     for (QShortcut *shortcut : m_pourKeys)
@@ -173,11 +187,22 @@ GameMode::Before GameMode::leave()
     m_controls.solutions->show();
     m_controls.task->setPlainText(m_taskText);
     m_controls.stepsCaption->setText(m_stepsCaptionText);
+    m_controls.task->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const bool gameHadFocus = m_controls.diagram->hasFocus();
+    m_controls.diagram->setFocusPolicy(m_diagramFocusPolicy);
+    if (gameHadFocus && m_focusBefore)
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
     return m_before;
 }
 
 void GameMode::newGame()
 {
+    m_note = {};
+    if (const std::optional<QString> why = m_unreadable()) {
+        m_game.reset();
+        showUnreadable(*why);
+        return;
+    }
     const DiagramVolumes v = m_volumes();
     m_game.emplace(capacitiesOf(v), v.goal);
     // The least pours from the start, for the end of the game; a search of at most a frame.
@@ -190,7 +215,8 @@ bool GameMode::pour(Pour p)
     if (!m_game)
         return false;
     m_note.source.reset();
-    const bool poured = m_game->pour(p);
+    // Once a can holds the goal the game waits for an undo or a new start.
+    const bool poured = !m_game->isSolved() && m_game->pour(p);
     if (!poured)
         m_note.refused = p;
     showGame();
@@ -199,7 +225,7 @@ bool GameMode::pour(Pour p)
 
 void GameMode::canKey(Can can)
 {
-    if (!m_game)
+    if (!m_game || m_game->isSolved())
         return;
     if (m_note.source && *m_note.source != can) {
         pour({*m_note.source, can});
@@ -224,7 +250,7 @@ bool GameMode::pourAt(QPoint point)
 
 void GameMode::askHint()
 {
-    if (!m_game)
+    if (!m_game || m_game->isSolved())
         return;
     m_note.source.reset();
     m_note.hint = m_game->hint();
@@ -245,7 +271,28 @@ void GameMode::showGame()
     m_cans->setCans(game.capacities(), game.state());
     m_undo->setEnabled(game.canUndo());
     m_redo->setEnabled(game.canRedo());
+    m_restart->setEnabled(true);
+    m_hint->setEnabled(!game.isSolved());
+    m_cans->show();
     m_repaint();
+}
+
+void GameMode::showUnreadable(const QString &why)
+{
+    // Nothing to pour: no steps, no rings, no cans, and the status says which volume to mend.
+    m_controls.stepLines->setSteps(std::make_unique<ListedSteps>(std::vector<CanState>{}));
+    m_controls.task->setPlainText(
+        QStringLiteral("%1\nSobald alle vier Volumen lesbar sind, kannst du umfüllen.").arg(why));
+    for (QAction *action : commands())
+        action->setEnabled(false);
+    m_cans->hide();
+    m_repaint();
+}
+
+void GameMode::focusGame()
+{
+    if (m_active)
+        m_controls.diagram->setFocus(Qt::OtherFocusReason);
 }
 
 DiagramOverlay GameMode::marks() const
@@ -253,8 +300,10 @@ DiagramOverlay GameMode::marks() const
     if (!m_game)
         return {};
     std::vector<CanState> targets;
-    for (const PouringGame::Move &move : m_game->moves())
-        targets.push_back(move.to);
+    if (!m_game->isSolved()) {
+        for (const PouringGame::Move &move : m_game->moves())
+            targets.push_back(move.to);
+    }
     return [current = m_game->state(), targets](Canvas &canvas, const LatticeGeometry &geometry) {
         paintGameMarks(canvas, geometry, current, targets);
     };
@@ -262,12 +311,13 @@ DiagramOverlay GameMode::marks() const
 
 bool GameMode::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_game && watched == m_controls.diagram && event->type() == QEvent::MouseButtonPress) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            pourAt(mouse->position().toPoint());
-            return true;
-        }
+    if (!m_active || event->type() != QEvent::MouseButtonPress)
+        return QObject::eventFilter(watched, event);
+    focusGame();
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (watched == m_controls.diagram && mouse->button() == Qt::LeftButton) {
+        pourAt(mouse->position().toPoint());
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

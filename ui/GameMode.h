@@ -13,6 +13,8 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QString>
 #include <QSize>
 #include <functional>
 #include <optional>
@@ -45,9 +47,11 @@ public:
         StepListModel *stepLines; // LBox2's model
         PaintBox *diagram;        // PaintB1
     };
-    // `volumes` reads the edits; `repaint` draws the diagram at once.
+    // `volumes` reads the edits; `unreadable` says which of them holds no volume, if one does;
+    // `repaint` draws the diagram at once.
     GameMode(const Controls &controls, std::function<DiagramVolumes()> volumes,
-             std::function<void()> repaint, QObject *parent = nullptr);
+             std::function<std::optional<QString>()> unreadable, std::function<void()> repaint,
+             QObject *parent = nullptr);
 
     // The checkable "Selbst umfüllen"; the window connects its toggles.
     [[nodiscard]] QAction *toggleAction() const { return m_toggle; }
@@ -61,7 +65,8 @@ public:
         return {m_undo, m_redo, m_restart, m_hint};
     }
 
-    [[nodiscard]] bool isActive() const { return m_game.has_value(); }
+    [[nodiscard]] bool isActive() const { return m_active; }
+    // The game being played; null while the mode is off or a volume does not read.
     [[nodiscard]] const PouringGame *game() const { return m_game ? &*m_game : nullptr; }
 
     // What the window showed before the mode, to give back when it ends.
@@ -70,12 +75,12 @@ public:
         DiagramVolumes volumes;
         int selectedStep = -1; // the row selected in LBox2, -1 for none
     };
-    // Starts the mode with a new game for the current volumes.
+    // Starts the mode with a new game for the current volumes and gives the game the focus.
     void enter();
     // Ends the mode: the panel goes, the specified controls come back with their texts. The
     // window then restores its lists from what this returns.
     Before leave();
-    // The volumes changed during play: a new game.
+    // The volumes changed during play: a new game, or, while a volume does not read, none.
     void newGame();
 
     // The rings of the current state and the targets, for the diagram's picture; nothing while
@@ -97,10 +102,14 @@ private:
     void buildPanel();
     void createActions();
     void showGame();
+    void showUnreadable(const QString &why);
     void askHint();
+    // The letters and the game's keys act on the game: the diagram takes the focus.
+    void focusGame();
 
     Controls m_controls;
     std::function<DiagramVolumes()> m_volumes;
+    std::function<std::optional<QString>()> m_unreadable;
     std::function<void()> m_repaint;
 
     QAction *m_toggle = nullptr;
@@ -112,12 +121,16 @@ private:
     QWidget *m_gamePanel = nullptr;
     CansView *m_cans = nullptr;
 
-    // The mode's state: the game (engaged exactly while the mode is on), the note on the last
-    // thing done at the current state, the least pours from the start, and what to give back.
+    // The mode's state: whether it is on, the game (engaged while it is on and the volumes
+    // read), the note on the last thing done at the current state, the least pours from the
+    // start, and what to give back.
+    bool m_active = false;
     std::optional<PouringGame> m_game;
     GameNote m_note;
     PourHint m_fewest;
     Before m_before;
     QString m_taskText;
     QString m_stepsCaptionText;
+    Qt::FocusPolicy m_diagramFocusPolicy = Qt::NoFocus;
+    QPointer<QWidget> m_focusBefore;
 };

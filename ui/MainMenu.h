@@ -2,7 +2,13 @@
 // The window's menu bar: Datei, Bearbeiten, Ansicht and Hilfe, with mnemonics and the
 // platform's standard shortcuts. It holds the actions; the window connects them.
 
+#include <QKeySequence>
 #include <QMenuBar>
+
+// The keys of the two modes. An edit takes Ctrl with a letter for its own commands (Ctrl+K and
+// Ctrl+U delete text), so these add Shift, which no edit uses with Ctrl and a letter.
+inline const QKeySequence kShortestWaysKey{Qt::CTRL | Qt::SHIFT | Qt::Key_K};
+inline const QKeySequence kGameKey{Qt::CTRL | Qt::SHIFT | Qt::Key_G};
 
 class MainMenu : public QMenuBar
 {

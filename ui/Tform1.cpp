@@ -17,6 +17,7 @@
 #include "SolutionSteps.h"
 #include "StepListModel.h"
 #include "UpDown.h"
+#include "VolumeCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,7 +129,9 @@ Tform1::Tform1(ErrorBox errorBox, DesktopDialogs dialogs, QWidget *parent)
     layout()->activate(); // the paint box has its final size before the first paint
     m_game = new GameMode(
         {this, Panel1, Memo1, Label3, LBox1, Label5, LBox2, m_steps, PaintB1},
-        [this] { return volumes(); }, [this] { PaintB1Paint(); }, this);
+        [this] { return volumes(); },
+        [this] { return unreadableVolume({Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text()}); },
+        [this] { PaintB1Paint(); }, this);
     wireEvents();
     wireMenu();
     move(
@@ -230,7 +233,7 @@ void Tform1::buildControls()
     m_shortestWaysAction = new QAction(shortestWaysCaption(), this);
     m_shortestWaysAction->setObjectName(QStringLiteral("shortestWaysAction"));
     m_shortestWaysAction->setCheckable(true);
-    m_shortestWaysAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_shortestWaysAction->setShortcut(kShortestWaysKey);
     addAction(m_shortestWaysAction);
 }
 
@@ -273,7 +276,7 @@ void Tform1::wireMenu()
     m_menu->addViewAction(m_shortestWaysAction);
     // The game: its entry, and while it runs its commands below it.
     QAction *game = m_game->toggleAction();
-    game->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    game->setShortcut(kGameKey);
     m_menu->addViewAction(game);
     m_menu->viewMenu()->addSeparator();
     for (QAction *command : m_game->commands())
