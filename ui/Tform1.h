@@ -7,6 +7,7 @@
 #include "ErrorBox.h"
 #include "LatticeDiagram.h"
 #include "PaintBox.h"
+#include "VolumeCheck.h"
 
 #include <QFont>
 #include <QPointer>
@@ -17,12 +18,14 @@
 #include <optional>
 
 class GameMode;
+class GuideWindow;
 class ListBox;
 class MainMenu;
 class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollArea;
 class SolutionListModel;
 class SolutionSequence;
 class StepSequence;
@@ -83,10 +86,15 @@ private:
     stepsTo(std::int32_t capA, std::int32_t capB, std::int32_t capC, const CanState &target) const;
 
     void buildControls();
+    // Centred on the screen's available area; a window that does not fit opens at its top left.
+    void placeOnScreen();
     void wireEvents();
     void wireMenu();
     [[nodiscard]] QImage renderDiagramImage(const PaintBox::Key &key);
     [[nodiscard]] DiagramVolumes volumes() const;
+    [[nodiscard]] VolumeTexts volumeTexts() const;
+    // The solution list's tooltip: why it holds no solution, when it holds none.
+    void explainList();
     // The step selected in LBox2, which the diagram marks.
     [[nodiscard]] std::optional<std::uint64_t> markedStep() const;
     // The menu's commands.
@@ -95,6 +103,7 @@ private:
     void printWorksheetPages();
     void copySelection();
     void copyDiagram();
+    void showGuide();
     void showAbout();
     // The steps of the selected solution line, or of the first one; null when there is none.
     [[nodiscard]] std::unique_ptr<StepSequence> worksheetAnswer() const;
@@ -103,12 +112,14 @@ private:
     ErrorBox m_errorBox;
     DesktopDialogs m_dialogs;
     MainMenu *m_menu = nullptr;
+    QScrollArea *m_scroll = nullptr; // around the client area on a screen too small for it
     QPointer<QWidget> m_lastFocus; // the control that had the focus last
     SolutionListModel *m_solutions = nullptr;
     StepListModel *m_steps = nullptr;
     ListKind m_listKind = ListKind::FixedRuns;
     QAction *m_shortestWaysAction = nullptr;
     GameMode *m_game = nullptr;
+    QPointer<GuideWindow> m_guide; // made when first asked for
 
     // The controls, named as the window's design names them.
     PaintBox *PaintB1 = nullptr;
