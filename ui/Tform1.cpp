@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "CutOffToolTip.h"
 #include "DocumentCommands.h"
+#include "FrameStyle.h"
 #include "GameMode.h"
 #include "GuideWindow.h"
 #include "ListBox.h"
@@ -251,6 +252,11 @@ void Tform1::buildControls()
         makeLabel(Panel1, "Label5",
                   QStringLiteral("Ausgewählte Lösung\nKanne  A          B          C"), {24, 408});
     LBox2 = makeListBox(Panel1, "LBox2", {24, 442, 217, 144}, 24, m_steps);
+
+    // Their frames stay whole at fractional scales.
+    auto *frames = new FrameStyle(this);
+    for (QWidget *framed : std::initializer_list<QWidget *>{Memo1, LBox1, LBox2})
+        framed->setStyle(frames);
 
     auto *toolTips = new CutOffToolTip(this);
     for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4})

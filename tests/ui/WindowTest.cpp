@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -672,6 +673,46 @@ private slots:
                                  qPrintable(LBox1()->toolTip()));
                     }
         QVERIFY2(found, "no volumes where only the shortest ways find the goal");
+    }
+
+    // The one-pixel frames of the text box and the lists stay whole at every scale, fractional
+    // ones included: each side shows an unbroken line of frame grey.
+    void framesAreWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Memo1") << "Memo1";
+        QTest::newRow("LBox1") << "LBox1";
+        QTest::newRow("LBox2") << "LBox2";
+    }
+
+    void framesAreWhole()
+    {
+        QFETCH(QString, name);
+        const QWidget *framed = control<QWidget>(name.toLatin1().constData());
+        // The window as its backing store holds it, children at their places.
+        const QImage shot = m_form->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        const QRectF area(QPointF(framed->mapTo(m_form.get(), QPoint(0, 0))) * ratio,
+                          QSizeF(framed->size()) * ratio);
+        const auto isFrame = [](QRgb pixel) { return qGray(pixel) < 0xD8 && qGray(pixel) > 0x80; };
+        // One device row or column within the frame's logical pixel holds frame grey all along.
+        const auto sideWhole = [&](bool horizontal, qreal edge) {
+            const int from = int(std::floor(edge - ratio)), to = int(std::ceil(edge + ratio));
+            for (int line = from; line <= to; ++line) {
+                bool whole = true;
+                const int first = int((horizontal ? area.left() : area.top()) + 2 * ratio);
+                const int last = int((horizontal ? area.right() : area.bottom()) - 2 * ratio);
+                for (int along = first; along <= last && whole; ++along)
+                    whole = isFrame(horizontal ? shot.pixel(along, line) : shot.pixel(line, along));
+                if (whole)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY2(sideWhole(true, area.top()), "top");
+        QVERIFY2(sideWhole(true, area.bottom() - 1), "bottom");
+        QVERIFY2(sideWhole(false, area.left()), "left");
+        QVERIFY2(sideWhole(false, area.right() - 1), "right");
     }
 
     void diagramIsMadeOncePerChange()
