@@ -77,12 +77,14 @@ void GameMode::createActions()
     connect(m_undo, &QAction::triggered, this, [this] {
         if (m_game && m_game->undo()) {
             m_note.source.reset();
+            m_hinted.reset();
             showGame();
         }
     });
     connect(m_redo, &QAction::triggered, this, [this] {
         if (m_game && m_game->redo()) {
             m_note.source.reset();
+            m_hinted.reset();
             showGame();
         }
     });
@@ -90,6 +92,7 @@ void GameMode::createActions()
         if (m_game) {
             m_game->restart();
             m_note.source.reset();
+            m_hinted.reset();
             showGame();
         }
     });
@@ -175,6 +178,7 @@ GameMode::Before GameMode::leave()
         return m_before;
     m_active = false;
     m_game.reset();
+    m_hinted.reset();
     m_note = {};
     for (QShortcut *shortcut : m_pourKeys)
         shortcut->setEnabled(false);
@@ -198,6 +202,7 @@ GameMode::Before GameMode::leave()
 void GameMode::newGame()
 {
     m_note = {};
+    m_hinted.reset();
     if (const std::optional<QString> why = m_unreadable()) {
         m_game.reset();
         showUnreadable(*why);
@@ -215,6 +220,7 @@ bool GameMode::pour(Pour p)
     if (!m_game)
         return false;
     m_note.source.reset();
+    m_hinted.reset();
     // Once a can holds the goal the game waits for an undo or a new start.
     const bool poured = !m_game->isSolved() && m_game->pour(p);
     if (!poured)
@@ -254,6 +260,13 @@ void GameMode::askHint()
         return;
     m_note.source.reset();
     m_note.hint = m_game->hint();
+    m_hinted.reset();
+    if (m_note.hint->kind == PourHint::Kind::Next) {
+        for (const PouringGame::Move &move : m_game->moves()) {
+            if (move.pour == m_note.hint->next)
+                m_hinted = move.to;
+        }
+    }
     showGame();
 }
 
@@ -274,6 +287,7 @@ void GameMode::showGame()
     m_restart->setEnabled(true);
     m_hint->setEnabled(!game.isSolved());
     m_cans->show();
+    ++m_marksRevision;
     m_repaint();
 }
 
@@ -286,6 +300,7 @@ void GameMode::showUnreadable(const QString &why)
     for (QAction *action : commands())
         action->setEnabled(false);
     m_cans->hide();
+    ++m_marksRevision;
     m_repaint();
 }
 

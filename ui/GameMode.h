@@ -86,6 +86,8 @@ public:
     // The rings of the current state and the targets, for the diagram's picture; nothing while
     // the mode is off.
     [[nodiscard]] DiagramOverlay marks() const;
+    // Changes whenever marks() would paint something else; 0 while the mode is off.
+    [[nodiscard]] std::uint64_t marksRevision() const { return m_active ? m_marksRevision : 0; }
 
     // Pours, if the mode is on and the pour moves something; the window then shows the result.
     bool pour(Pour pour);
@@ -127,6 +129,8 @@ private:
     bool m_active = false;
     std::optional<PouringGame> m_game;
     GameNote m_note;
+    std::optional<CanState> m_hinted; // where the pour the last hint names leads, until a move
+    std::uint64_t m_marksRevision = 0;
     PourHint m_fewest;
     Before m_before;
     QString m_taskText;

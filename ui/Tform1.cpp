@@ -425,12 +425,12 @@ void Tform1::PaintB1Paint()
 {
     const DiagramVolumes shown = volumes();
     const std::optional<std::uint64_t> mark = markedStep();
-    PaintB1->setContent({shown, m_steps->revision(), mark});
+    PaintB1->setContent({shown, m_steps->revision(), mark, m_game->marksRevision()});
     PaintB1->setAccessibleDescription(diagramDescription(shown, m_steps->steps(), mark));
     PaintB1->repaint();
 }
 
-VolumeTexts Tform1::volumeTexts() const
+std::array<QString, 4> Tform1::volumeTexts() const
 {
     return {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text()};
 }

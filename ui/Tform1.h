@@ -7,9 +7,10 @@
 #include "ErrorBox.h"
 #include "LatticeDiagram.h"
 #include "PaintBox.h"
-#include "VolumeCheck.h"
 
 #include <QFont>
+#include <QString>
+#include <array>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
@@ -92,7 +93,8 @@ private:
     void wireMenu();
     [[nodiscard]] QImage renderDiagramImage(const PaintBox::Key &key);
     [[nodiscard]] DiagramVolumes volumes() const;
-    [[nodiscard]] VolumeTexts volumeTexts() const;
+    // The four edits' texts, capacities first.
+    [[nodiscard]] std::array<QString, 4> volumeTexts() const;
     // The solution list's tooltip: why it holds no solution, when it holds none.
     void explainList();
     // The step selected in LBox2, which the diagram marks.

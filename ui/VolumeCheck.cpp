@@ -2,6 +2,9 @@
 
 #include "NumberReading.h"
 
+#include <cstdint>
+#include <limits>
+
 std::optional<QString> unreadableVolume(const VolumeTexts &texts)
 {
     static const std::array<QString, 4> names{
@@ -17,7 +20,7 @@ std::optional<QString> unreadableVolume(const VolumeTexts &texts)
                                  : QStringLiteral("%1: „%2“ ist kein Volumen").arg(names[i], texts[i]);
         return QStringLiteral("%1 (erlaubt: ganze Zahlen von 1 bis %2).")
             .arg(what)
-            .arg(kLargestVolume);
+            .arg(std::numeric_limits<std::int32_t>::max());
     }
     return std::nullopt;
 }

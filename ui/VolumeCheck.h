@@ -3,12 +3,8 @@
 // says why while one of the four texts does not read as a volume of its own.
 
 #include <QString>
-#include <cstdint>
 #include <array>
 #include <optional>
-
-// The largest volume an edit takes.
-inline constexpr std::int32_t kLargestVolume = 2147483647;
 
 // The four edits' texts: capacities of A, B and C, then the goal volume.
 using VolumeTexts = std::array<QString, 4>;

@@ -16,6 +16,7 @@
 #include "StepMark.h"
 #include "Tform1.h"
 #include "GameMode.h"
+#include "GuideWindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -806,6 +807,54 @@ private slots:
         QVERIFY2(asked.contains(QStringLiteral("x.png")), qPrintable(asked));
         QVERIFY(dialog->isVisible()); // "No": the dialog stays for another name
         dialog->reject();
+    }
+
+    // Hilfe › Anleitung opens the guide in a window of its own; it and the "Über" box say what
+    // the program shows, and the box no longer says the list holds every reachable state.
+    void guideAndAboutSayWhatIsShown_data()
+    {
+        QTest::addColumn<bool>("guide"); // else the "Über" box
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("the puzzle") << true << "Kanne A ist voll" << true;
+        QTest::newRow("hatching") << true << "Schraffiert" << true;
+        QTest::newRow("goal lines") << true << "Linien des Zielvolumens" << true;
+        QTest::newRow("path") << true << "nummerierten gelben Kreisen" << true;
+        QTest::newRow("step ring") << true << "roten Ring" << true;
+        QTest::newRow("game rings") << true << "türkisen Ringe" << true;
+        QTest::newRow("fixed runs") << true << "A → B → C → A und A → C → B → A" << true;
+        QTest::newRow("shortest ways key") << true << "Kürzeste Wege</b> (Ansicht, Strg+K)" << true;
+        QTest::newRow("game key") << true << "Selbst umfüllen (Strg+G)" << true;
+        QTest::newRow("undo keys") << true << "Strg+Z" << true;
+        QTest::newRow("hint key") << true << "Tipp" << true;
+        QTest::newRow("about: fixed runs") << false << "zwei feste Umfüllfolgen" << true;
+        QTest::newRow("about: not every state")
+            << false << "listet jede erreichbare Verteilung" << false;
+    }
+
+    void guideAndAboutSayWhatIsShown()
+    {
+        QFETCH(bool, guide);
+        QFETCH(QString, phrase);
+        QFETCH(bool, present);
+        QString text;
+        if (guide) {
+            action("actionGuide")->trigger();
+            const auto *window = m_form->findChild<GuideWindow *>();
+            QVERIFY(window);
+            QVERIFY(window->isVisible());
+            QVERIFY(window->isWindow());
+            QCOMPARE(window->windowTitle(), QStringLiteral("Kannenspiel – Anleitung"));
+            // The HTML for markup, the text as shown for the words.
+            text = phrase.contains(u'<') ? guideHtml() : window->text();
+            // Asked again, the same window comes to the front.
+            action("actionGuide")->trigger();
+            QCOMPARE(m_form->findChildren<GuideWindow *>().size(), 1);
+        } else {
+            action("actionAbout")->trigger();
+            text = m_abouts.value(0);
+        }
+        QVERIFY2(text.contains(phrase) == present, qPrintable(text));
     }
 
     void aboutAndQuit()
