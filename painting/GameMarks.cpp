@@ -1,5 +1,10 @@
 #include "GameMarks.h"
 
+#include "DiagramCaptions.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 void ring(Canvas &canvas, Point p, int radius)
@@ -7,20 +12,69 @@ void ring(Canvas &canvas, Point p, int radius)
     canvas.Ellipse(p.x - radius, p.y - radius, p.x + radius + 1, p.y + radius + 1);
 }
 
+// A ring's reach: its point and how far its outer edge lies from it.
+struct RingReach
+{
+    Point centre;
+    int reach;
+};
+
+// The box of a letter's glyph: its cell less the two bottom rows, where no capital reaches and
+// a path disc at the corner may lie.
+bool touches(const RingReach &r, const CornerLetter &letter)
+{
+    const int left = letter.at.x, top = letter.at.y;
+    const int right = left + letter.size.width - 1, bottom = top + letter.size.height - 3;
+    const int dx = std::max({left - r.centre.x, 0, r.centre.x - right});
+    const int dy = std::max({top - r.centre.y, 0, r.centre.y - bottom});
+    return std::int64_t(dx) * dx + std::int64_t(dy) * dy <= std::int64_t(r.reach) * r.reach;
+}
+
 } // namespace
 
 void paintGameMarks(Canvas &canvas, const LatticeGeometry &geometry, const CanState &current,
-                    std::span<const CanState> targets)
+                    std::span<const CanState> targets, const GameMarkNotes &notes)
 {
+    std::vector<RingReach> rings;
     canvas.setPenStyle(PenStyle::psSolid);
-    canvas.setPenWidth(kTargetRingWidth);
     canvas.setBrushStyle(BrushStyle::bsClear);
-    canvas.setPenColor(clTeal);
-    for (const CanState &target : targets)
-        ring(canvas, geometry.StatePoint(target.A, target.B), kTargetRingRadius);
-    canvas.setPenWidth(kCurrentRingWidth);
-    canvas.setPenColor(clFuchsia);
-    ring(canvas, geometry.StatePoint(current.A, current.B), kCurrentRingRadius);
+    for (const CanState &target : targets) {
+        const bool hinted = notes.hinted == target;
+        const int width = hinted ? kHintRingWidth : kTargetRingWidth;
+        canvas.setPenWidth(width);
+        canvas.setPenColor(hinted ? clHintOrange : clTeal);
+        const Point p = geometry.StatePoint(target.A, target.B);
+        ring(canvas, p, kTargetRingRadius);
+        rings.push_back({p, kTargetRingRadius + width});
+    }
+    const Point here = geometry.StatePoint(current.A, current.B);
+    if (notes.solved) {
+        canvas.setPenColor(clSolvedGreen);
+        canvas.setPenWidth(kSolvedRingWidth);
+        ring(canvas, here, kCurrentRingRadius);
+        canvas.setPenWidth(kSolvedOuterRingWidth);
+        ring(canvas, here, kSolvedOuterRingRadius);
+        rings.push_back({here, kSolvedOuterRingRadius + kSolvedOuterRingWidth});
+    } else {
+        canvas.setPenWidth(kCurrentRingWidth);
+        canvas.setPenColor(clFuchsia);
+        ring(canvas, here, kCurrentRingRadius);
+        rings.push_back({here, kCurrentRingRadius + kCurrentRingWidth});
+    }
+
+    // The letters that a ring comes near, again on top.
+    for (const CornerLetter &letter : cornerLetters(canvas, geometry)) {
+        if (std::none_of(rings.begin(), rings.end(),
+                         [&](const RingReach &r) { return touches(r, letter); }))
+            continue;
+        canvas.setPenStyle(PenStyle::psClear);
+        canvas.setBrushColor(clWhite);
+        canvas.Rectangle(letter.at.x, letter.at.y, letter.at.x + letter.size.width + 1,
+                         letter.at.y + letter.size.height - 1);
+        canvas.setBrushStyle(BrushStyle::bsClear);
+        canvas.TextOut(letter.at.x, letter.at.y, letter.text);
+        canvas.setPenStyle(PenStyle::psSolid);
+    }
 }
 
 std::optional<std::size_t> targetAt(const LatticeGeometry &geometry,

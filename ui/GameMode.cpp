@@ -282,7 +282,8 @@ void GameMode::showGame()
     m_controls.task->setPlainText(gameStatusText(game, m_note, m_fewest));
     // A note holds until the next move, a typed source until its target.
     m_note = {.hint = {}, .refused = {}, .source = m_note.source};
-    m_cans->setCans(game.capacities(), game.state());
+    m_cans->setCans(game.capacities(), game.state(),
+                    game.isSolved() ? std::optional(game.goal()) : std::nullopt);
     m_undo->setEnabled(game.canUndo());
     m_redo->setEnabled(game.canRedo());
     m_restart->setEnabled(true);
@@ -320,8 +321,10 @@ DiagramOverlay GameMode::marks() const
         for (const PouringGame::Move &move : m_game->moves())
             targets.push_back(move.to);
     }
-    return [current = m_game->state(), targets](Canvas &canvas, const LatticeGeometry &geometry) {
-        paintGameMarks(canvas, geometry, current, targets);
+    const GameMarkNotes notes{m_hinted, m_game->isSolved()};
+    return [current = m_game->state(), targets, notes](Canvas &canvas,
+                                                        const LatticeGeometry &geometry) {
+        paintGameMarks(canvas, geometry, current, targets, notes);
     };
 }
 

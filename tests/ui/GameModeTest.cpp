@@ -2,6 +2,7 @@
 // redo, hints, and the window given back exactly when the mode ends.
 
 #include "GameMode.h"
+#include "CansPicture.h"
 #include "CansView.h"
 #include "GameMarks.h"
 #include "LatticeGeometry.h"
@@ -422,6 +423,15 @@ private slots:
         typePour("abbccabcabbc");
         QCOMPARE(m_form->gameMode()->game()->state(), (CanState{1, 4, 3}));
         const QStringList played = lines(LBox2());
+        // The diagram and the cans show it: green rings, can B framed in green.
+        QCOMPARE(pixel(pointOf({1, 4, 3}) + QPoint(0, kCurrentRingRadius)),
+                 clSolvedGreen & 0xFFFFFFu);
+        const QImage cans = control<CansView>("CansView")->image();
+        bool framed = false;
+        for (int y = 0; y < cans.height() && !framed; ++y)
+            for (int x = cans.width() / 3; x < 2 * cans.width() / 3 && !framed; ++x)
+                framed = (cans.pixel(x, y) | 0xFF000000u) == clReachedGreen;
+        QVERIFY(framed);
         QVERIFY(Memo1()->toPlainText().contains(QStringLiteral("Weiter mit „Zurück“ oder „Neu“.")));
         // (1,4,3) offers A into B, A into C, B into A and C into A; none is ringed now.
         for (const CanState &target :
@@ -435,6 +445,21 @@ private slots:
         QTest::keySequence(m_form.get(), QKeySequence::Undo);
         typePour("ac");
         QCOMPARE(m_form->gameMode()->game()->state(), (CanState{0, 5, 3}));
+    }
+
+    // The hint rings the target of the pour it names; the ring goes with the next move.
+    void hintMarksItsRing()
+    {
+        toggle()->setChecked(true);
+        const QPoint named = pointOf({3, 5, 0}) + QPoint(0, kTargetRingRadius);
+        const QPoint other = pointOf({5, 0, 3}) + QPoint(0, kTargetRingRadius);
+        QCOMPARE(pixel(named), clTeal & 0xFFFFFFu);
+        QTest::mouseClick(control<QToolButton>("actionHintButton"), Qt::LeftButton);
+        QCOMPARE(pixel(named), clHintOrange & 0xFFFFFFu);
+        QCOMPARE(pixel(other), clTeal & 0xFFFFFFu);
+        typePour("ac");
+        QTest::keySequence(m_form.get(), QKeySequence::Undo);
+        QCOMPARE(pixel(named), clTeal & 0xFFFFFFu);
     }
 
     // The status box shows its whole text: where it is longer than the box, it scrolls.
