@@ -3,6 +3,7 @@
 #include "DiagramCaptions.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,6 +76,15 @@ void paintGameMarks(Canvas &canvas, const LatticeGeometry &geometry, const CanSt
         canvas.TextOut(letter.at.x, letter.at.y, letter.text);
         canvas.setPenStyle(PenStyle::psSolid);
     }
+}
+
+DiagramOverlay gameMarks(const CanState &current, std::vector<CanState> targets,
+                         const GameMarkNotes &notes)
+{
+    return [current, targets = std::move(targets), notes](Canvas &canvas,
+                                                          const LatticeGeometry &geometry) {
+        paintGameMarks(canvas, geometry, current, targets, notes);
+    };
 }
 
 std::optional<std::size_t> targetAt(const LatticeGeometry &geometry,

@@ -321,11 +321,7 @@ DiagramOverlay GameMode::marks() const
         for (const PouringGame::Move &move : m_game->moves())
             targets.push_back(move.to);
     }
-    const GameMarkNotes notes{m_hinted, m_game->isSolved()};
-    return [current = m_game->state(), targets, notes](Canvas &canvas,
-                                                        const LatticeGeometry &geometry) {
-        paintGameMarks(canvas, geometry, current, targets, notes);
-    };
+    return gameMarks(m_game->state(), std::move(targets), {m_hinted, m_game->isSolved()});
 }
 
 bool GameMode::eventFilter(QObject *watched, QEvent *event)
