@@ -38,15 +38,22 @@ void paintGameMarks(Canvas &canvas, const LatticeGeometry &geometry, const CanSt
 {
     std::vector<RingReach> rings;
     canvas.setPenStyle(PenStyle::psSolid);
+    canvas.setPenWidth(kTargetRingWidth);
     canvas.setBrushStyle(BrushStyle::bsClear);
+    canvas.setPenColor(clTeal);
     for (const CanState &target : targets) {
-        const bool hinted = notes.hinted == target;
-        const int width = hinted ? kHintRingWidth : kTargetRingWidth;
-        canvas.setPenWidth(width);
-        canvas.setPenColor(hinted ? clHintOrange : clTeal);
+        if (notes.hinted == target)
+            continue;
         const Point p = geometry.StatePoint(target.A, target.B);
         ring(canvas, p, kTargetRingRadius);
-        rings.push_back({p, kTargetRingRadius + width});
+        rings.push_back({p, kTargetRingRadius + kTargetRingWidth});
+    }
+    if (notes.hinted && std::find(targets.begin(), targets.end(), *notes.hinted) != targets.end()) {
+        canvas.setPenWidth(kHintRingWidth);
+        canvas.setPenColor(clHintOrange);
+        const Point p = geometry.StatePoint(notes.hinted->A, notes.hinted->B);
+        ring(canvas, p, kTargetRingRadius);
+        rings.push_back({p, kTargetRingRadius + kHintRingWidth});
     }
     const Point here = geometry.StatePoint(current.A, current.B);
     if (notes.solved) {
@@ -63,7 +70,20 @@ void paintGameMarks(Canvas &canvas, const LatticeGeometry &geometry, const CanSt
         rings.push_back({here, kCurrentRingRadius + kCurrentRingWidth});
     }
 
-    // The letters that a ring comes near, again on top.
+    // The letters that a ring comes near, again on top. A letter lies within a few of its own
+    // heights of its corner, so rings far from every corner leave the font as it was.
+    const Point corners[] = {{geometry.ApexX, geometry.OriginY},
+                             {geometry.OriginX + geometry.SideLen, geometry.baseY()},
+                             {geometry.OriginX, geometry.baseY()}};
+    const bool nearCorner = std::any_of(rings.begin(), rings.end(), [&](const RingReach &r) {
+        return std::any_of(std::begin(corners), std::end(corners), [&](Point c) {
+            const std::int64_t dx = c.x - r.centre.x, dy = c.y - r.centre.y;
+            const std::int64_t near = r.reach + 80;
+            return dx * dx + dy * dy <= near * near;
+        });
+    });
+    if (!nearCorner)
+        return;
     for (const CornerLetter &letter : cornerLetters(canvas, geometry)) {
         if (std::none_of(rings.begin(), rings.end(),
                          [&](const RingReach &r) { return touches(r, letter); }))
