@@ -28,7 +28,8 @@ void paintCapacity(Canvas &canvas, std::int32_t capacity, int x, int y, int widt
 
 } // namespace
 
-void paintCans(Canvas &canvas, Size box, const Capacities &caps, const CanState &state)
+void paintCans(Canvas &canvas, Size box, const Capacities &caps, const CanState &state,
+               std::optional<std::int32_t> reachedGoal)
 {
     canvas.setPenStyle(PenStyle::psClear);
     canvas.setBrushColor(clWhite);
@@ -70,6 +71,13 @@ void paintCans(Canvas &canvas, Size box, const Capacities &caps, const CanState 
         canvas.setPenWidth(1);
         canvas.setBrushStyle(BrushStyle::bsClear);
         canvas.Rectangle(left, bottom - height, left + canWidth + 1, bottom + 1);
+        if (reachedGoal && contents[i] == *reachedGoal) {
+            canvas.setPenColor(clReachedGreen);
+            canvas.setPenWidth(kReachedFrameWidth);
+            canvas.Rectangle(left - 3, bottom - height - 3, left + canWidth + 4, bottom + 4);
+            canvas.setPenColor(clBlack);
+            canvas.setPenWidth(1);
+        }
 
         const std::string &letter = letters[i];
         canvas.TextOut(middle - canvas.TextWidth(letter) / 2, bottom - height - line - 2, letter);

@@ -6,7 +6,16 @@
 #include "Canvas.h"
 #include "Pour.h"
 
+#include <cstdint>
+#include <optional>
+
 inline constexpr Color clAqua = rgb(0, 255, 255);
 
-// Paints the picture into a box of `box` pixels, on a white ground. `state` fits `caps`.
-void paintCans(Canvas &canvas, Size box, const Capacities &caps, const CanState &state);
+// The frame around a can that holds the goal once the game is won.
+inline constexpr Color clReachedGreen = rgb(0, 160, 0);
+inline constexpr int kReachedFrameWidth = 3;
+
+// Paints the picture into a box of `box` pixels, on a white ground. `state` fits `caps`. With
+// `reachedGoal`, each can that holds that volume is framed in green.
+void paintCans(Canvas &canvas, Size box, const Capacities &caps, const CanState &state,
+               std::optional<std::int32_t> reachedGoal = {});

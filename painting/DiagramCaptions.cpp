@@ -9,16 +9,26 @@ constexpr double kSin60 = 0.8660254037844386;
 
 } // namespace
 
-void paintCaptions(Canvas &canvas, const LatticeGeometry &g)
+std::array<CornerLetter, 3> cornerLetters(Canvas &canvas, const LatticeGeometry &g)
 {
     canvas.setFontName("Verdana");
     canvas.setFontSize(20);
-    const std::string a = "A";
-    canvas.TextOut(g.ApexX - canvas.TextWidth(a) / 2, g.OriginY - 12 - canvas.TextHeight(a), a);
-    const std::string b = "B";
-    canvas.TextOut(g.OriginX + g.SideLen + 8, g.baseY() - canvas.TextHeight(b), b);
-    const std::string c = "C";
-    canvas.TextOut(g.OriginX - canvas.TextWidth(c) - 8, g.baseY() - canvas.TextHeight(c), c);
+    const auto measured = [&](const char *text) {
+        return CornerLetter{text, {}, {canvas.TextWidth(text), canvas.TextHeight(text)}};
+    };
+    CornerLetter a = measured("A");
+    a.at = {g.ApexX - a.size.width / 2, g.OriginY - 12 - a.size.height};
+    CornerLetter b = measured("B");
+    b.at = {g.OriginX + g.SideLen + 8, g.baseY() - b.size.height};
+    CornerLetter c = measured("C");
+    c.at = {g.OriginX - c.size.width - 8, g.baseY() - c.size.height};
+    return {a, b, c};
+}
+
+void paintCaptions(Canvas &canvas, const LatticeGeometry &g)
+{
+    for (const CornerLetter &letter : cornerLetters(canvas, g))
+        canvas.TextOut(letter.at.x, letter.at.y, letter.text);
 
     // Each caption is measured before it is turned, while the previous one's angle is still
     // set; widths do not depend on the angle.

@@ -26,13 +26,32 @@ inline constexpr int kCurrentRingWidth = 3;
 // A click chooses the nearest target within this many pixels of its point.
 inline constexpr int kTargetClickRadius = 20;
 
-// Rings `current` in fuchsia and every state of `targets` in teal. Leaves the brush clear and the
-// pen solid, kCurrentRingWidth wide.
+// The target of the pour a hint names: ringed in orange, wider than the other targets.
+inline constexpr Color clHintOrange = rgb(255, 140, 0);
+inline constexpr int kHintRingWidth = 4;
+// A can holds the goal: the state is ringed twice in green, a wide ring and one around it.
+inline constexpr Color clSolvedGreen = rgb(0, 160, 0);
+inline constexpr int kSolvedRingWidth = 5;
+inline constexpr int kSolvedOuterRingRadius = 31;
+inline constexpr int kSolvedOuterRingWidth = 2;
+
+// What the marks show besides the current state and its targets.
+struct GameMarkNotes
+{
+    std::optional<CanState> hinted; // one of the targets, named by a hint
+    bool solved = false;            // the current state holds the goal
+};
+
+// Rings `current` in fuchsia, or twice in green once `notes.solved`, and every state of
+// `targets` in teal, the hinted one in orange. A ring never covers a corner letter: where one
+// comes near a letter, the letter is drawn again over it on a white ground. Leaves the brush
+// clear and the pen solid.
 void paintGameMarks(Canvas &canvas, const LatticeGeometry &geometry, const CanState &current,
-                    std::span<const CanState> targets);
+                    std::span<const CanState> targets, const GameMarkNotes &notes = {});
 
 // The same as the overlay paintDiagram takes.
-[[nodiscard]] DiagramOverlay gameMarks(const CanState &current, std::vector<CanState> targets);
+[[nodiscard]] DiagramOverlay gameMarks(const CanState &current, std::vector<CanState> targets,
+                                       const GameMarkNotes &notes = {});
 
 // The index of the target whose point lies nearest to `click`, if one lies within
 // kTargetClickRadius; of two at the same distance the first.

@@ -60,10 +60,15 @@ void PouringGame::restart()
     m_history.assign(1, start());
     m_position = 0;
     m_hintsUsed = 0;
+    m_hintedState.reset();
 }
 
 PourHint PouringGame::hint(std::uint64_t stateBudget)
 {
-    ++m_hintsUsed;
+    // Asking again where the last hint was given tells nothing new.
+    if (m_hintedState != state()) {
+        ++m_hintsUsed;
+        m_hintedState = state();
+    }
     return nextPourHint(m_caps, m_goal, state(), stateBudget);
 }

@@ -56,7 +56,8 @@ public:
     // A can holds the goal.
     [[nodiscard]] bool isSolved() const { return holdsGoal(state(), m_goal); }
 
-    // The hint for the current state; every call counts as a hint used.
+    // The hint for the current state. It counts as a hint used unless the last counted hint was
+    // asked at this same state.
     [[nodiscard]] PourHint hint(std::uint64_t stateBudget = kHintStateBudget);
     [[nodiscard]] std::uint64_t hintsUsed() const { return m_hintsUsed; }
 
@@ -66,4 +67,5 @@ private:
     std::vector<CanState> m_history; // the played states and, after them, those taken back
     std::size_t m_position = 0;      // the current state's place in m_history
     std::uint64_t m_hintsUsed = 0;
+    std::optional<CanState> m_hintedState; // where the last counted hint was asked
 };

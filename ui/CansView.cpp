@@ -13,17 +13,20 @@ CansView::CansView(QWidget *parent) : QWidget(parent)
     setAccessibleName(QStringLiteral("Kannen"));
 }
 
-void CansView::setCans(const Capacities &caps, const CanState &state)
+void CansView::setCans(const Capacities &caps, const CanState &state,
+                       std::optional<std::int32_t> reachedGoal)
 {
     m_caps = caps;
     m_state = state;
-    setAccessibleDescription(QStringLiteral("A %1 von %2, B %3 von %4, C %5 von %6")
+    m_reachedGoal = reachedGoal;
+    setAccessibleDescription(QStringLiteral("A %1 von %2, B %3 von %4, C %5 von %6%7")
                                  .arg(state.A)
                                  .arg(caps.A)
                                  .arg(state.B)
                                  .arg(caps.B)
                                  .arg(state.C)
-                                 .arg(caps.C));
+                                 .arg(caps.C)
+                                 .arg(reachedGoal ? QStringLiteral(", Ziel erreicht") : QString()));
     render();
     update();
 }
@@ -36,7 +39,7 @@ void CansView::render()
     m_image.setDevicePixelRatio(ratio);
     QPainter painter(&m_image);
     PainterCanvas canvas(painter);
-    paintCans(canvas, toSize(size()), m_caps, m_state);
+    paintCans(canvas, toSize(size()), m_caps, m_state, m_reachedGoal);
 }
 
 void CansView::paintEvent(QPaintEvent *)

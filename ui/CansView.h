@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
+#include <optional>
 
 class CansView : public QWidget
 {
@@ -13,8 +15,10 @@ class CansView : public QWidget
 public:
     explicit CansView(QWidget *parent = nullptr);
 
-    // Shows the cans of `caps` holding `state`.
-    void setCans(const Capacities &caps, const CanState &state);
+    // Shows the cans of `caps` holding `state`; with `reachedGoal`, the game is won and the
+    // cans that hold that volume are framed.
+    void setCans(const Capacities &caps, const CanState &state,
+                 std::optional<std::int32_t> reachedGoal = {});
     [[nodiscard]] const QImage &image() const { return m_image; }
 
 protected:
@@ -26,5 +30,6 @@ private:
 
     Capacities m_caps;
     CanState m_state{1, 0, 0};
+    std::optional<std::int32_t> m_reachedGoal;
     QImage m_image;
 };

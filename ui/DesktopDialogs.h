@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QFileDialog;
 class QPrinter;
 class QWidget;
 
@@ -25,3 +27,13 @@ struct DesktopDialogs
 // The platform's dialogs over `parent`: QFileDialog, QPrintDialog and QMessageBox. Every
 // function that `dialogs` leaves empty is filled with its standard one.
 [[nodiscard]] DesktopDialogs withStandardDialogs(DesktopDialogs dialogs, QWidget *parent);
+
+// The suffix a filter such as "PNG-Bild (*.png)" names, "png"; empty for none.
+[[nodiscard]] QString filterSuffix(const QString &filter);
+
+// The platform's save dialog that withStandardDialogs opens: `selectedFilter` offered first
+// (when not empty), and a name typed without an extension gets the chosen filter's before the
+// dialog checks for an existing file, so its overwrite question names the file to be written.
+[[nodiscard]] std::unique_ptr<QFileDialog>
+saveFileDialog(QWidget *parent, const QString &title, const QString &filters,
+               const QString &selectedFilter);

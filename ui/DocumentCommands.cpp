@@ -12,17 +12,6 @@ namespace {
 
 const QString kPdfFilter = QStringLiteral("PDF-Dokument (*.pdf)");
 
-// The suffix a filter such as "PNG-Bild (*.png)" gives, "png".
-QString suffixOf(const QString &filter)
-{
-    const qsizetype star = filter.lastIndexOf(QLatin1String("*."));
-    if (star < 0)
-        return {};
-    QString suffix = filter.mid(star + 2);
-    suffix.chop(suffix.endsWith(u')') ? 1 : 0);
-    return suffix;
-}
-
 void sayWhy(const DesktopDialogs &dialogs, const QString &title, const QString &what,
             const QString &path, const QString &reason)
 {
@@ -42,7 +31,7 @@ void saveDiagram(const DesktopDialogs &dialogs, QSize box,
     if (path.isEmpty())
         return;
     if (!diagramFormatOf(path))
-        path += u'.' + suffixOf(filter);
+        path += u'.' + filterSuffix(filter);
     const std::optional<DiagramFormat> format = diagramFormatOf(path);
     const std::optional<QString> failure =
         format ? writePictureFile(path, *format, box, paint)

@@ -10,6 +10,7 @@
 #include "StepListModel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -46,9 +47,11 @@ QAction *makeAction(QObject *parent, const char *name, const QString &text,
 } // namespace
 
 GameMode::GameMode(const Controls &controls, std::function<DiagramVolumes()> volumes,
+                   std::function<std::optional<QString>()> unreadable,
                    std::function<void()> repaint, ErrorBox errorBox, QObject *parent)
     : QObject(parent), m_controls(controls), m_volumes(std::move(volumes)),
-      m_repaint(std::move(repaint)), m_errorBox(std::move(errorBox))
+      m_unreadable(std::move(unreadable)), m_repaint(std::move(repaint)),
+      m_errorBox(std::move(errorBox))
 {
     createActions();
     buildPanel();
@@ -77,6 +80,7 @@ void GameMode::createActions()
         handle([this] {
             if (m_game && m_game->undo()) {
                 m_note.source.reset();
+                m_hinted.reset();
                 showGame();
             }
         });
@@ -85,6 +89,7 @@ void GameMode::createActions()
         handle([this] {
             if (m_game && m_game->redo()) {
                 m_note.source.reset();
+                m_hinted.reset();
                 showGame();
             }
         });
@@ -94,6 +99,7 @@ void GameMode::createActions()
             if (m_game) {
                 m_game->restart();
                 m_note.source.reset();
+                m_hinted.reset();
                 showGame();
             }
         });
@@ -132,7 +138,11 @@ void GameMode::buildPanel()
         button->setGeometry(left, 0, (i + 1) * width / count - left - (i + 1 < count ? 3 : 0),
                             kButtonHeight);
     }
+    // A click anywhere on the panel, buttons and cans included, hands the keys to the game.
+    for (QWidget *child : m_gamePanel->findChildren<QWidget *>())
+        child->installEventFilter(this);
     m_cans = new CansView(m_gamePanel);
+    m_cans->installEventFilter(this);
     m_cans->setObjectName(QStringLiteral("CansView"));
     m_cans->setGeometry(0, kButtonHeight + 4, width,
                         kGamePanelGeometry.height() - kButtonHeight - 4);
@@ -141,14 +151,20 @@ void GameMode::buildPanel()
 
 void GameMode::enter()
 {
-    if (m_game)
+    if (m_active)
         return;
+    m_active = true;
     const QModelIndexList selected = m_controls.steps->selectionModel()
                                          ? m_controls.steps->selectionModel()->selectedIndexes()
                                          : QModelIndexList{};
     m_before = {m_volumes(), selected.isEmpty() ? -1 : selected.front().row()};
     m_taskText = m_controls.task->toPlainText();
     m_stepsCaptionText = m_controls.stepsCaption->text();
+    m_focusBefore = QApplication::focusWidget();
+    m_diagramFocusPolicy = m_controls.diagram->focusPolicy();
+    // The status can outgrow the task text's box: it scrolls while the game shows it.
+    m_controls.task->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_controls.diagram->setFocusPolicy(Qt::ClickFocus);
 
     m_controls.solutionsCaption->hide();
     m_controls.solutions->hide();
@@ -162,13 +178,16 @@ void GameMode::enter()
     for (QShortcut *shortcut : m_pourKeys)
         shortcut->setEnabled(true);
     newGame();
+    focusGame();
 }
 
 GameMode::Before GameMode::leave()
 {
-    if (!m_game)
+    if (!m_active)
         return m_before;
+    m_active = false;
     m_game.reset();
+    m_hinted.reset();
     m_note = {};
     for (QShortcut *shortcut : m_pourKeys)
         shortcut->setEnabled(false);
@@ -181,11 +200,23 @@ GameMode::Before GameMode::leave()
     m_controls.solutions->show();
     m_controls.task->setPlainText(m_taskText);
     m_controls.stepsCaption->setText(m_stepsCaptionText);
+    m_controls.task->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const bool gameHadFocus = m_controls.diagram->hasFocus();
+    m_controls.diagram->setFocusPolicy(m_diagramFocusPolicy);
+    if (gameHadFocus && m_focusBefore)
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
     return m_before;
 }
 
 void GameMode::newGame()
 {
+    m_note = {};
+    m_hinted.reset();
+    if (const std::optional<QString> why = m_unreadable()) {
+        m_game.reset();
+        showUnreadable(*why);
+        return;
+    }
     const DiagramVolumes v = m_volumes();
     m_game.emplace(capacitiesOf(v), v.goal);
     // The least pours from the start, for the end of the game; a search of at most a frame.
@@ -198,7 +229,9 @@ bool GameMode::pour(Pour p)
     if (!m_game)
         return false;
     m_note.source.reset();
-    const bool poured = m_game->pour(p);
+    m_hinted.reset();
+    // Once a can holds the goal the game waits for an undo or a new start.
+    const bool poured = !m_game->isSolved() && m_game->pour(p);
     if (!poured)
         m_note.refused = p;
     showGame();
@@ -207,7 +240,7 @@ bool GameMode::pour(Pour p)
 
 void GameMode::canKey(Can can)
 {
-    if (!m_game)
+    if (!m_game || m_game->isSolved())
         return;
     if (m_note.source && *m_note.source != can) {
         pour({*m_note.source, can});
@@ -232,10 +265,17 @@ bool GameMode::pourAt(QPoint point)
 
 void GameMode::askHint()
 {
-    if (!m_game)
+    if (!m_game || m_game->isSolved())
         return;
     m_note.source.reset();
     m_note.hint = m_game->hint();
+    m_hinted.reset();
+    if (m_note.hint->kind == PourHint::Kind::Next) {
+        for (const PouringGame::Move &move : m_game->moves()) {
+            if (move.pour == m_note.hint->next)
+                m_hinted = move.to;
+        }
+    }
     showGame();
 }
 
@@ -250,10 +290,34 @@ void GameMode::showGame()
     m_controls.task->setPlainText(gameStatusText(game, m_note, m_fewest));
     // A note holds until the next move, a typed source until its target.
     m_note = {.hint = {}, .refused = {}, .source = m_note.source};
-    m_cans->setCans(game.capacities(), game.state());
+    m_cans->setCans(game.capacities(), game.state(),
+                    game.isSolved() ? std::optional(game.goal()) : std::nullopt);
     m_undo->setEnabled(game.canUndo());
     m_redo->setEnabled(game.canRedo());
+    m_restart->setEnabled(true);
+    m_hint->setEnabled(!game.isSolved());
+    m_cans->show();
+    ++m_marksRevision;
     m_repaint();
+}
+
+void GameMode::showUnreadable(const QString &why)
+{
+    // Nothing to pour: no steps, no rings, no cans, and the status says which volume to mend.
+    m_controls.stepLines->setSteps(std::make_unique<ListedSteps>(std::vector<CanState>{}));
+    m_controls.task->setPlainText(
+        QStringLiteral("%1\nSobald alle vier Volumen lesbar sind, kannst du umfüllen.").arg(why));
+    for (QAction *action : commands())
+        action->setEnabled(false);
+    m_cans->hide();
+    ++m_marksRevision;
+    m_repaint();
+}
+
+void GameMode::focusGame()
+{
+    if (m_active)
+        m_controls.diagram->setFocus(Qt::OtherFocusReason);
 }
 
 DiagramOverlay GameMode::marks() const
@@ -261,9 +325,11 @@ DiagramOverlay GameMode::marks() const
     if (!m_game)
         return {};
     std::vector<CanState> targets;
-    for (const PouringGame::Move &move : m_game->moves())
-        targets.push_back(move.to);
-    return gameMarks(m_game->state(), std::move(targets));
+    if (!m_game->isSolved()) {
+        for (const PouringGame::Move &move : m_game->moves())
+            targets.push_back(move.to);
+    }
+    return gameMarks(m_game->state(), std::move(targets), {m_hinted, m_game->isSolved()});
 }
 
 void GameMode::handle(const std::function<void()> &handler) const
@@ -273,13 +339,14 @@ void GameMode::handle(const std::function<void()> &handler) const
 
 bool GameMode::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_game && watched == m_controls.diagram && event->type() == QEvent::MouseButtonPress) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            const QPoint point = mouse->position().toPoint();
-            handle([this, point] { pourAt(point); });
-            return true;
-        }
+    if (!m_active || event->type() != QEvent::MouseButtonPress)
+        return QObject::eventFilter(watched, event);
+    focusGame();
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (watched == m_controls.diagram && mouse->button() == Qt::LeftButton) {
+        const QPoint point = mouse->position().toPoint();
+        handle([this, point] { pourAt(point); });
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

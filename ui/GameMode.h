@@ -14,6 +14,8 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QString>
 #include <QSize>
 #include <functional>
 #include <optional>
@@ -46,11 +48,12 @@ public:
         StepListModel *stepLines; // LBox2's model
         PaintBox *diagram;        // PaintB1
     };
-    // `volumes` reads the edits; `repaint` draws the diagram at once. An exception escaping one
-    // of the mode's handlers (a command, a letter, a click) is shown by `errorBox`, as the
-    // window's own handlers' are.
+    // `volumes` reads the edits; `unreadable` says which of them holds no volume, if one does;
+    // `repaint` draws the diagram at once. An exception escaping one of the mode's handlers (a
+    // command, a letter, a click) is shown by `errorBox`, as the window's own handlers' are.
     GameMode(const Controls &controls, std::function<DiagramVolumes()> volumes,
-             std::function<void()> repaint, ErrorBox errorBox, QObject *parent = nullptr);
+             std::function<std::optional<QString>()> unreadable, std::function<void()> repaint,
+             ErrorBox errorBox, QObject *parent = nullptr);
 
     // The checkable "Selbst umfüllen"; the window connects its toggles.
     [[nodiscard]] QAction *toggleAction() const { return m_toggle; }
@@ -64,7 +67,8 @@ public:
         return {m_undo, m_redo, m_restart, m_hint};
     }
 
-    [[nodiscard]] bool isActive() const { return m_game.has_value(); }
+    [[nodiscard]] bool isActive() const { return m_active; }
+    // The game being played; null while the mode is off or a volume does not read.
     [[nodiscard]] const PouringGame *game() const { return m_game ? &*m_game : nullptr; }
 
     // What the window showed before the mode, to give back when it ends.
@@ -73,17 +77,19 @@ public:
         DiagramVolumes volumes;
         int selectedStep = -1; // the row selected in LBox2, -1 for none
     };
-    // Starts the mode with a new game for the current volumes.
+    // Starts the mode with a new game for the current volumes and gives the game the focus.
     void enter();
     // Ends the mode: the panel goes, the specified controls come back with their texts. The
     // window then restores its lists from what this returns.
     Before leave();
-    // The volumes changed during play: a new game.
+    // The volumes changed during play: a new game, or, while a volume does not read, none.
     void newGame();
 
     // The rings of the current state and the targets, for the diagram's picture; nothing while
     // the mode is off.
     [[nodiscard]] DiagramOverlay marks() const;
+    // Changes whenever marks() would paint something else; 0 while the mode is off.
+    [[nodiscard]] std::uint64_t marksRevision() const { return m_active ? m_marksRevision : 0; }
 
     // Pours, if the mode is on and the pour moves something; the window then shows the result.
     bool pour(Pour pour);
@@ -100,12 +106,16 @@ private:
     void buildPanel();
     void createActions();
     void showGame();
+    void showUnreadable(const QString &why);
     void askHint();
     // `handler` as a handler of the mode: what escapes it goes to the error box.
     void handle(const std::function<void()> &handler) const;
+    // The letters and the game's keys act on the game: the diagram takes the focus.
+    void focusGame();
 
     Controls m_controls;
     std::function<DiagramVolumes()> m_volumes;
+    std::function<std::optional<QString>()> m_unreadable;
     std::function<void()> m_repaint;
     ErrorBox m_errorBox;
 
@@ -118,12 +128,18 @@ private:
     QWidget *m_gamePanel = nullptr;
     CansView *m_cans = nullptr;
 
-    // The mode's state: the game (engaged exactly while the mode is on), the note on the last
-    // thing done at the current state, the least pours from the start, and what to give back.
+    // The mode's state: whether it is on, the game (engaged while it is on and the volumes
+    // read), the note on the last thing done at the current state, the least pours from the
+    // start, and what to give back.
+    bool m_active = false;
     std::optional<PouringGame> m_game;
     GameNote m_note;
+    std::optional<CanState> m_hinted; // where the pour the last hint names leads, until a move
+    std::uint64_t m_marksRevision = 0;
     PourHint m_fewest;
     Before m_before;
     QString m_taskText;
     QString m_stepsCaptionText;
+    Qt::FocusPolicy m_diagramFocusPolicy = Qt::NoFocus;
+    QPointer<QWidget> m_focusBefore;
 };

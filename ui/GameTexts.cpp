@@ -63,13 +63,17 @@ QString gameStatusText(const PouringGame &game, const GameNote &note, const Pour
                            .arg(game.goal())
                            .arg(tally);
         if (fewest.kind == PourHint::Kind::Solved)
-            return text + QStringLiteral("Schon der Anfang hält das Zielvolumen.");
-        if (fewest.kind != PourHint::Kind::Next)
-            return text + QStringLiteral("Den kürzesten Weg kann ich hier nicht bestimmen.");
-        text += QStringLiteral("Der kürzeste Weg braucht %1.").arg(pours(fewest.pours));
-        if (game.pours() == fewest.pours)
-            text += QStringLiteral(" Kürzer geht es nicht!");
-        return text;
+            text += QStringLiteral("Schon der Anfang hält das Zielvolumen.");
+        else if (fewest.kind != PourHint::Kind::Next)
+            text += QStringLiteral("Den kürzesten Weg kann ich hier nicht bestimmen.");
+        else {
+            text += QStringLiteral("Der kürzeste Weg braucht %1.").arg(pours(fewest.pours));
+            if (game.pours() == fewest.pours)
+                text += QStringLiteral(" Kürzer geht es nicht!");
+        }
+        // Pours wait until the player takes one back or starts again.
+        return text + (game.pours() > 0 ? QStringLiteral("\nWeiter mit „Zurück“ oder „Neu“.")
+                                        : QString());
     }
     QString text = QStringLiteral("Gieße um, bis eine Kanne %1 enthält. Klicke einen Kreis an "
                                   "oder tippe zwei Buchstaben: A B gießt A in B.\n%2.")

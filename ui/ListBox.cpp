@@ -307,6 +307,9 @@ bool ListBox::viewportEvent(QEvent *event)
         // TABs set the columns in the list; in the tooltip two blanks part them.
         const QString shown = QString(text).replace(u'\t', QLatin1String("  ")).trimmed();
         QToolTip::showText(help->globalPos(), shown, viewport(), visualRect(index));
+    } else if (!toolTip().isEmpty()) {
+        // Where no line is cut off, the list's own tooltip, which says what it holds.
+        QToolTip::showText(help->globalPos(), toolTip(), viewport());
     } else {
         QToolTip::hideText();
     }

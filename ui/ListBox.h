@@ -46,7 +46,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    // A line that the list cuts off shows its whole text as a tooltip.
+    // A line that the list cuts off shows its whole text as a tooltip; elsewhere the list's own
+    // tooltip shows, if it has one.
     bool viewportEvent(QEvent *event) override;
 
 protected slots:

@@ -46,6 +46,8 @@ MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
     m_view->menuAction()->setVisible(false);
 
     QMenu *help = namedMenu(this, "menuHilfe", QStringLiteral("&Hilfe"));
+    m_guide = namedAction(help, "actionGuide", QStringLiteral("&Anleitung"),
+                          QKeySequence::HelpContents);
     m_about = namedAction(help, "actionAbout", QStringLiteral("Ü&ber Kannenspiel"));
     m_about->setMenuRole(QAction::AboutRole);
 }

@@ -2,7 +2,13 @@
 // The window's menu bar: Datei, Bearbeiten, Ansicht and Hilfe, with mnemonics and the
 // platform's standard shortcuts. It holds the actions; the window connects them.
 
+#include <QKeySequence>
 #include <QMenuBar>
+
+// The keys of the two modes. Each acts from every control: an edit keeps Ctrl with some letters
+// for its own commands (Ctrl+U deletes its text), which are left to it.
+inline const QKeySequence kShortestWaysKey{Qt::CTRL | Qt::Key_K};
+inline const QKeySequence kGameKey{Qt::CTRL | Qt::Key_G};
 
 class MainMenu : public QMenuBar
 {
@@ -16,6 +22,7 @@ public:
     [[nodiscard]] QAction *quitAction() const { return m_quit; }
     [[nodiscard]] QAction *copyAction() const { return m_copy; }
     [[nodiscard]] QAction *copyDiagramAction() const { return m_copyDiagram; }
+    [[nodiscard]] QAction *guideAction() const { return m_guide; }
     [[nodiscard]] QAction *aboutAction() const { return m_about; }
 
     // Adds a mode to the Ansicht menu, which the bar shows only once it holds one.
@@ -29,6 +36,7 @@ private:
     QAction *m_quit = nullptr;
     QAction *m_copy = nullptr;
     QAction *m_copyDiagram = nullptr;
+    QAction *m_guide = nullptr;
     QAction *m_about = nullptr;
     QMenu *m_view = nullptr;
 };

@@ -14,13 +14,15 @@ class PaintBox : public QWidget
 {
     Q_OBJECT
 public:
-    // What a picture shows besides its size: the volumes, which step list (by revision) and
-    // which of its steps is marked.
+    // What a picture shows besides its size: the volumes, which step list (by revision), which
+    // of its steps is marked and which marks a mode adds.
     struct Content
     {
         DiagramVolumes volumes;
         std::uint64_t stepsRevision = 0;
         std::optional<std::uint64_t> markedStep;
+        // Which marks a mode adds (the game's rings): a new number for each change of them.
+        std::uint64_t marksRevision = 0;
 
         friend bool operator==(const Content &, const Content &) = default;
     };

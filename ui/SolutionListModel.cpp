@@ -109,3 +109,26 @@ QVariant SolutionListModel::data(const QModelIndex &index, int role) const
         return {};
     }
 }
+
+std::optional<int> SolutionListModel::rowOf(const CanState &target) const
+{
+    if (m_noSolution)
+        return std::nullopt;
+    int first = 0;
+    int last = m_rows; // the row lies in [first, last)
+    while (first < last) {
+        const int middle = first + (last - first) / 2;
+        const std::optional<CanState> state =
+            readSolutionTarget(data(index(middle), Qt::DisplayRole).toString().toStdString());
+        if (!state)
+            return std::nullopt; // reading failed
+        if (*state == target)
+            return middle;
+        const bool before = state->A > target.A || (state->A == target.A && state->B > target.B);
+        if (before)
+            first = middle + 1;
+        else
+            last = middle;
+    }
+    return std::nullopt;
+}

@@ -4,6 +4,7 @@
 // once with its true length and jumps anywhere in microseconds. Only a few blocks of lines
 // around the rows last shown are kept.
 
+#include "CanState.h"
 #include "SolutionSearch.h"
 
 #include <QAbstractListModel>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class SolutionListModel : public QAbstractListModel
@@ -33,6 +35,12 @@ public:
     // without solutions shows the one line kNoSolutionLine; of a list longer than INT_MAX lines
     // the first INT_MAX are shown.
     void setSearch(Search search);
+
+    // The row of the line for `target`, if the list shows one. The lines are ordered by A
+    // falling, then B falling, so a few reads find it in any list.
+    [[nodiscard]] std::optional<int> rowOf(const CanState &target) const;
+    // The list holds the one line kNoSolutionLine.
+    [[nodiscard]] bool isWithoutSolution() const { return m_noSolution; }
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;

@@ -4,9 +4,12 @@
 #include "Accessibility.h"
 #include "CutOffToolTip.h"
 #include "DocumentCommands.h"
+#include "FrameStyle.h"
 #include "GameMode.h"
+#include "GuideWindow.h"
 #include "ListBox.h"
 #include "ListCopy.h"
+#include "ListExplanation.h"
 #include "ListKind.h"
 #include "ListLines.h"
 #include "MainMenu.h"
@@ -16,6 +19,7 @@
 #include "SolutionListModel.h"
 #include "StepListModel.h"
 #include "UpDown.h"
+#include "VolumeCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +29,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <limits>
 
@@ -98,6 +104,22 @@ std::int32_t volumeOf(const QLineEdit *edit)
     return ReadVolume(edit->text().toStdString());
 }
 
+// Room for a desktop's title bar and frame around the window, which are not known before it is
+// shown.
+constexpr QMargins kFrameAllowance(8, 40, 8, 8);
+
+// The viewport that shows the client area within `room`: the whole client area where it fits,
+// with a scroll bar's extent added for each direction that scrolls.
+QSize scrolledSize(QSize room, int scrollBarWidth, int scrollBarHeight)
+{
+    bool vertical = kClientSize.height() > room.height();
+    const bool horizontal =
+        kClientSize.width() + (vertical ? scrollBarWidth : 0) > room.width();
+    vertical = vertical || kClientSize.height() + (horizontal ? scrollBarHeight : 0) > room.height();
+    return {std::min(kClientSize.width() + (vertical ? scrollBarWidth : 0), room.width()),
+            std::min(kClientSize.height() + (horizontal ? scrollBarHeight : 0), room.height())};
+}
+
 const QString &listCaption()
 {
     static const QString caption = QStringLiteral("Lösungsmöglichkeiten");
@@ -127,12 +149,12 @@ Tform1::Tform1(ErrorBox errorBox, DesktopDialogs dialogs, QWidget *parent)
     layout()->activate(); // the paint box has its final size before the first paint
     m_game = new GameMode(
         {this, Panel1, Memo1, Label3, LBox1, Label5, LBox2, m_steps, PaintB1},
-        [this] { return volumes(); }, [this] { PaintB1Paint(); }, m_errorBox, this);
+        [this] { return volumes(); },
+        [this] { return unreadableVolume(volumeTexts()); },
+        [this] { PaintB1Paint(); }, m_errorBox, this);
     wireEvents();
     wireMenu();
-    move(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry())
-            .topLeft());
+    placeOnScreen();
     LBox1->setFocus();
     runHandler(m_errorBox, guarded(&Tform1::FormCreate));
 }
@@ -157,7 +179,22 @@ void Tform1::buildControls()
     frame->setContentsMargins({});
     frame->setMenuBar(m_menu);
     frame->setSizeConstraint(QLayout::SetFixedSize);
-    frame->addWidget(client);
+    const QSize room = screen()->availableGeometry().size().shrunkBy(kFrameAllowance);
+    const QSize whole(kClientSize.width(), kClientSize.height() + m_menu->sizeHint().height());
+    if (whole.width() <= room.width() && whole.height() <= room.height()) {
+        frame->addWidget(client);
+    } else {
+        // A screen too small for the window: the client area keeps its size and scrolls
+        // inside a window that the screen holds, its title and menu in sight.
+        m_scroll = named(new QScrollArea(this), "ClientScroll");
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setWidget(client);
+        m_scroll->setFixedSize(scrolledSize(QSize(room.width(), room.height() - whole.height() +
+                                                  kClientSize.height()),
+                                            m_scroll->verticalScrollBar()->sizeHint().width(),
+                                            m_scroll->horizontalScrollBar()->sizeHint().height()));
+        frame->addWidget(m_scroll);
+    }
 
     PaintB1 = named(new PaintBox(client), "PaintB1");
     Panel1 = named(new QWidget(client), "Panel1");
@@ -202,11 +239,17 @@ void Tform1::buildControls()
     Memo1->setPlainText(taskLines().join(QLatin1Char('\n')));
 
     Label3 = makeLabel(Panel1, "Label3", listCaption(), {24, 256});
+    Label3->setToolTip(listMeaning(false));
     LBox1 = makeListBox(Panel1, "LBox1", {24, 280, 217, 116}, 40, m_solutions);
     Label5 =
         makeLabel(Panel1, "Label5",
                   QStringLiteral("Ausgewählte Lösung\nKanne  A          B          C"), {24, 408});
     LBox2 = makeListBox(Panel1, "LBox2", {24, 442, 217, 144}, 24, m_steps);
+
+    // Their frames stay whole at fractional scales.
+    auto *frames = new FrameStyle(this);
+    for (QWidget *framed : std::initializer_list<QWidget *>{Memo1, LBox1, LBox2})
+        framed->setStyle(frames);
 
     auto *toolTips = new CutOffToolTip(this);
     for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4})
@@ -223,8 +266,21 @@ void Tform1::buildControls()
     m_shortestWaysAction = new QAction(shortestWaysCaption(), this);
     m_shortestWaysAction->setObjectName(QStringLiteral("shortestWaysAction"));
     m_shortestWaysAction->setCheckable(true);
-    m_shortestWaysAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_shortestWaysAction->setShortcut(kShortestWaysKey);
     addAction(m_shortestWaysAction);
+}
+
+void Tform1::placeOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    if (!m_scroll) {
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available).topLeft());
+        return;
+    }
+    // Centred with room for the frame, but never above or left of the available area.
+    const QRect framed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                             size().grownBy(kFrameAllowance), available);
+    move(std::max(framed.left(), available.left()), std::max(framed.top(), available.top()));
 }
 
 std::function<void()> Tform1::guarded(void (Tform1::*handler)())
@@ -260,13 +316,14 @@ void Tform1::wireMenu()
     connect(m_menu->quitAction(), &QAction::triggered, this, &QWidget::close);
     connect(m_menu->copyAction(), &QAction::triggered, this, guarded(&Tform1::copySelection));
     connect(m_menu->copyDiagramAction(), &QAction::triggered, this, guarded(&Tform1::copyDiagram));
+    connect(m_menu->guideAction(), &QAction::triggered, this, guarded(&Tform1::showGuide));
     connect(m_menu->aboutAction(), &QAction::triggered, this, guarded(&Tform1::showAbout));
     // The mode's entry, with a letter for the keyboard; the list's caption keeps its own text.
     m_shortestWaysAction->setText(QStringLiteral("&Kürzeste Wege"));
     m_menu->addViewAction(m_shortestWaysAction);
     // The game: its entry, and while it runs its commands below it.
     QAction *game = m_game->toggleAction();
-    game->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    game->setShortcut(kGameKey);
     m_menu->addViewAction(game);
     m_menu->viewMenu()->addSeparator();
     for (QAction *command : m_game->commands())
@@ -297,6 +354,7 @@ void Tform1::rm1Change()
     m_solutions->setSearch([kind = m_listKind, capA, capB, capC, goal] {
         return solutionList(kind, capA, capB, capC, goal);
     });
+    explainList();
     PaintB1Paint();
 }
 
@@ -327,16 +385,39 @@ void Tform1::setShortestWays(bool on)
     m_shortestWaysAction->setChecked(on); // its signal comes back here and finds the kind set
     Label3->setText(on ? shortestWaysCaption() : listCaption());
     Label3->adjustSize();
-    runHandler(m_errorBox, [this] { rm1Change(); });
+    Label3->setToolTip(listMeaning(on));
+    // The chosen state stays chosen where the other list holds it too.
+    const QModelIndexList selected = LBox1->selectionModel()->selectedIndexes();
+    const std::optional<CanState> chosen =
+        selected.isEmpty() ? std::nullopt
+                           : readSolutionTarget(
+                                 selected.front().data(Qt::DisplayRole).toString().toStdString());
+    runHandler(m_errorBox, [this, chosen] {
+        rm1Change();
+        if (const std::optional<int> row = chosen ? m_solutions->rowOf(*chosen) : std::nullopt)
+            LBox1->setCurrentIndex(m_solutions->index(*row));
+    });
 }
 
 void Tform1::PaintB1Paint()
 {
     const DiagramVolumes shown = volumes();
     const std::optional<std::uint64_t> mark = markedStep();
-    PaintB1->setContent({shown, m_steps->revision(), mark});
+    PaintB1->setContent({shown, m_steps->revision(), mark, m_game->marksRevision()});
     PaintB1->setAccessibleDescription(diagramDescription(shown, m_steps->steps(), mark));
     PaintB1->repaint();
+}
+
+std::array<QString, 4> Tform1::volumeTexts() const
+{
+    return {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text()};
+}
+
+void Tform1::explainList()
+{
+    LBox1->setToolTip(m_solutions->isWithoutSolution()
+                          ? noSolutionReason(volumeTexts(), m_listKind == ListKind::ShortestWays)
+                          : QString());
 }
 
 DiagramVolumes Tform1::volumes() const
@@ -444,6 +525,15 @@ void Tform1::copySelection()
 void Tform1::copyDiagram()
 {
     QApplication::clipboard()->setImage(PaintB1->image());
+}
+
+void Tform1::showGuide()
+{
+    if (!m_guide)
+        m_guide = new GuideWindow(this);
+    m_guide->show();
+    m_guide->raise();
+    m_guide->activateWindow();
 }
 
 void Tform1::showAbout()

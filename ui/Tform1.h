@@ -10,6 +10,8 @@
 #include "PaintBox.h"
 
 #include <QFont>
+#include <QString>
+#include <array>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
@@ -18,12 +20,14 @@
 #include <optional>
 
 class GameMode;
+class GuideWindow;
 class ListBox;
 class MainMenu;
 class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollArea;
 class SolutionListModel;
 class SolutionSequence;
 class StepSequence;
@@ -70,10 +74,16 @@ public slots:
 
 private:
     void buildControls();
+    // Centred on the screen's available area; a window that does not fit opens at its top left.
+    void placeOnScreen();
     void wireEvents();
     void wireMenu();
     [[nodiscard]] QImage renderDiagramImage(const PaintBox::Key &key);
     [[nodiscard]] DiagramVolumes volumes() const;
+    // The four edits' texts, capacities first.
+    [[nodiscard]] std::array<QString, 4> volumeTexts() const;
+    // The solution list's tooltip: why it holds no solution, when it holds none.
+    void explainList();
     // The step selected in LBox2, which the diagram marks.
     [[nodiscard]] std::optional<std::uint64_t> markedStep() const;
     // The menu's commands.
@@ -82,6 +92,7 @@ private:
     void printWorksheetPages();
     void copySelection();
     void copyDiagram();
+    void showGuide();
     void showAbout();
     // The steps of the selected solution line, or of the first one; null when there is none.
     [[nodiscard]] std::unique_ptr<StepSequence> worksheetAnswer() const;
@@ -90,12 +101,14 @@ private:
     ErrorBox m_errorBox;
     DesktopDialogs m_dialogs;
     MainMenu *m_menu = nullptr;
+    QScrollArea *m_scroll = nullptr; // around the client area on a screen too small for it
     QPointer<QWidget> m_lastFocus; // the control that had the focus last
     SolutionListModel *m_solutions = nullptr;
     StepListModel *m_steps = nullptr;
     ListKind m_listKind = ListKind::FixedRuns; // which list LBox1 shows: the state the mode adds
     QAction *m_shortestWaysAction = nullptr;
     GameMode *m_game = nullptr;
+    QPointer<GuideWindow> m_guide; // made when first asked for
 
     // The controls, named as the window's design names them.
     PaintBox *PaintB1 = nullptr;

@@ -1,6 +1,7 @@
 // kannenspiel: the three-can pouring puzzle in one fixed-size window. It takes no command line.
 
 #include "ApplicationIcon.h"
+#include "QtTranslations.h"
 #include "Tform1.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Kannenspiel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kannenspiel"));
     QApplication::setWindowIcon(applicationIcon());
+    installQtTranslations();
 
     Tform1 form1;
     form1.show();

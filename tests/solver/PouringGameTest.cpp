@@ -363,6 +363,26 @@ TEST(PouringGameTest, HintsAreCountedUntilRestart)
     EXPECT_EQ(game.hintsUsed(), 0u);
 }
 
+TEST(PouringGameTest, AskingAgainAtTheSameStateCountsOneHint)
+{
+    PouringGame game({8, 5, 3}, 4);
+    (void)game.hint();
+    (void)game.hint();
+    EXPECT_EQ(game.hintsUsed(), 1u);
+    ASSERT_TRUE(game.pour(AB));
+    (void)game.hint();
+    (void)game.hint();
+    EXPECT_EQ(game.hintsUsed(), 2u);
+    // Back at the start, the hint asked there before is no longer the last one.
+    game.undo();
+    (void)game.hint();
+    EXPECT_EQ(game.hintsUsed(), 3u);
+    // A new game forgets where the last hint was asked.
+    game.restart();
+    (void)game.hint();
+    EXPECT_EQ(game.hintsUsed(), 1u);
+}
+
 // --- hints -------------------------------------------------------------------------------------
 
 struct HintCase

@@ -12,14 +12,22 @@
 #include "MainMenu.h"
 #include "PaintBox.h"
 #include "QtPaintValues.h"
+#include "QtTranslations.h"
 #include "SolutionSteps.h"
 #include "StepMark.h"
 #include "Tform1.h"
+#include "GameMode.h"
+#include "GuideWindow.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
@@ -32,6 +40,8 @@
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <csignal>
 #include <memory>
 #include <fcntl.h>
@@ -164,6 +174,12 @@ private:
     QStringList m_abouts;
 
 private slots:
+    void initTestCase()
+    {
+        // As the program does at its start.
+        QVERIFY(installQtTranslations());
+    }
+
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -237,6 +253,12 @@ private slots:
         QTest::newRow("shortest ways") << "&Ansicht"
                                        << "shortestWaysAction"
                                        << "&Kürzeste Wege" << QKeySequence(Qt::CTRL | Qt::Key_K);
+        QTest::newRow("self pour") << "&Ansicht"
+                                   << "actionSelfPour"
+                                   << "&Selbst umfüllen" << QKeySequence(Qt::CTRL | Qt::Key_G);
+        QTest::newRow("guide") << "&Hilfe"
+                               << "actionGuide"
+                               << "&Anleitung" << QKeySequence(QKeySequence::HelpContents);
         QTest::newRow("about") << "&Hilfe"
                                << "actionAbout"
                                << "Ü&ber Kannenspiel" << QKeySequence();
@@ -689,6 +711,172 @@ private slots:
         clickRow(LBox2(), 1);
         text = iface->text(QAccessible::Description);
         QVERIFY2(text.contains(QLatin1String("Markiert: Schritt 1, (3,5,0)")), qPrintable(text));
+    }
+
+    // Every menu key acts from every edit and leaves the volume as it was: none is one of the
+    // edit's own keys (Ctrl+K and Ctrl+U delete an edit's text).
+    void menuKeysFromEachEdit_data()
+    {
+        QTest::addColumn<QString>("editName");
+        QTest::addColumn<QString>("actionName");
+        for (const char *edit : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
+            for (const char *name :
+                 {"actionSaveDiagram", "actionPrintWorksheet", "actionQuit", "actionCopy",
+                  "actionCopyDiagram", "shortestWaysAction", "actionSelfPour", "actionGuide"})
+                QTest::addRow("%s, %s", edit, name) << edit << name;
+        }
+    }
+
+    void menuKeysFromEachEdit()
+    {
+        QFETCH(QString, editName);
+        QFETCH(QString, actionName);
+        // The platform's keys: X11 desktops have more of them, and more that an edit takes.
+        const QKeySequence key = action(actionName.toLatin1().constData())->shortcut();
+        if (key.isEmpty())
+            QSKIP("this platform has no key for this command");
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        auto *edit = control<QLineEdit>(editName.toLatin1().constData());
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        const QString volume = edit->text();
+        m_saveAs = file("key.png");
+        m_printTo = file("key.pdf");
+        QTest::keySequence(edit, key);
+        QCOMPARE(edit->text(), volume);
+        const std::map<QString, std::function<bool()>> acted{
+            {"actionSaveDiagram", [&] { return QFile::exists(m_saveAs); }},
+            {"actionPrintWorksheet", [&] { return QFile::exists(m_printTo); }},
+            {"actionQuit", [&] { return !m_form->isVisible(); }},
+            {"actionCopy", [&] { return QApplication::clipboard()->text() == volume; }},
+            {"actionCopyDiagram", [&] { return !QApplication::clipboard()->image().isNull(); }},
+            {"shortestWaysAction", [&] { return action("shortestWaysAction")->isChecked(); }},
+            {"actionSelfPour", [&] { return m_form->gameMode()->isActive(); }},
+            {"actionGuide",
+             [&] {
+                 const auto *guide = m_form->findChild<QWidget *>(QStringLiteral("GuideWindow"));
+                 return guide && guide->isVisible();
+             }},
+        };
+        QVERIFY(acted.at(actionName)());
+    }
+
+    // Qt's own texts read German: key names, the file and print dialogs.
+    void qtTextsInGerman_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("key name") << QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)
+                                  << "Strg+S";
+        QTest::newRow("shifted key")
+            << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toString(QKeySequence::NativeText)
+            << "Strg+Umschalt+Z";
+        QTest::newRow("overwrite question")
+            << QCoreApplication::translate("QFileDialog",
+                                           "%1 already exists.\nDo you want to replace it?")
+                   .arg("x.png")
+                   .section(u'\n', 0, 0)
+            << "Die Datei x.png existiert bereits.";
+        QTest::newRow("print dialog") << QCoreApplication::translate("QPrintDialog", "Print")
+                                      << "Drucken";
+    }
+
+    void qtTextsInGerman()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, expected);
+        QCOMPARE(shown, expected);
+    }
+
+    // A name typed without an extension gets the chosen filter's in the dialog, so the dialog's
+    // question about an existing file covers the file that will be written.
+    void saveDialogAsksAboutTheFinalName()
+    {
+        {
+            QFile old(file("x.png"));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+        }
+        const QString filters =
+            QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)");
+        const std::unique_ptr<QFileDialog> dialog = saveFileDialog(
+            m_form.get(), QStringLiteral("Diagramm speichern"), filters,
+            QStringLiteral("PNG-Bild (*.png)"));
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setDirectory(m_dir->path());
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("png"));
+        // Another filter chosen: its suffix.
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        QTest::keyClick(types, Qt::Key_Down);
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("svg"));
+        QTest::keyClick(types, Qt::Key_Up);
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("png"));
+
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("x"));
+        QString asked;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                asked = box->text();
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        answer.start(10);
+        dialog->open();
+        static_cast<QDialog *>(dialog.get())->accept(); // the dialog's "Speichern"
+        answer.stop();
+        QVERIFY2(asked.contains(QStringLiteral("x.png")), qPrintable(asked));
+        QVERIFY(dialog->isVisible()); // "No": the dialog stays for another name
+        dialog->reject();
+    }
+
+    // Hilfe › Anleitung opens the guide in a window of its own; it and the "Über" box say what
+    // the program shows, and the box no longer says the list holds every reachable state.
+    void guideAndAboutSayWhatIsShown_data()
+    {
+        QTest::addColumn<bool>("guide"); // else the "Über" box
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("the puzzle") << true << "Kanne A ist voll" << true;
+        QTest::newRow("hatching") << true << "Schraffiert" << true;
+        QTest::newRow("goal lines") << true << "Linien des Zielvolumens" << true;
+        QTest::newRow("path") << true << "nummerierten gelben Kreisen" << true;
+        QTest::newRow("step ring") << true << "roten Ring" << true;
+        QTest::newRow("game rings") << true << "türkisen Ringe" << true;
+        QTest::newRow("fixed runs") << true << "A → B → C → A und A → C → B → A" << true;
+        QTest::newRow("shortest ways key") << true << "Kürzeste Wege</b> (Ansicht, Strg+K)" << true;
+        QTest::newRow("game key") << true << "Selbst umfüllen (Strg+G)" << true;
+        QTest::newRow("undo keys") << true << "Strg+Z" << true;
+        QTest::newRow("hint key") << true << "Tipp" << true;
+        QTest::newRow("about: fixed runs") << false << "zwei feste Umfüllfolgen" << true;
+        QTest::newRow("about: not every state")
+            << false << "listet jede erreichbare Verteilung" << false;
+    }
+
+    void guideAndAboutSayWhatIsShown()
+    {
+        QFETCH(bool, guide);
+        QFETCH(QString, phrase);
+        QFETCH(bool, present);
+        QString text;
+        if (guide) {
+            action("actionGuide")->trigger();
+            const auto *window = m_form->findChild<GuideWindow *>();
+            QVERIFY(window);
+            QVERIFY(window->isVisible());
+            QVERIFY(window->isWindow());
+            QCOMPARE(window->windowTitle(), QStringLiteral("Kannenspiel – Anleitung"));
+            // The HTML for markup, the text as shown for the words.
+            text = phrase.contains(u'<') ? guideHtml() : window->text();
+            // Asked again, the same window comes to the front.
+            action("actionGuide")->trigger();
+            QCOMPARE(m_form->findChildren<GuideWindow *>().size(), 1);
+        } else {
+            action("actionAbout")->trigger();
+            text = m_abouts.value(0);
+        }
+        QVERIFY2(text.contains(phrase) == present, qPrintable(text));
     }
 
     void aboutAndQuit()

@@ -2,9 +2,12 @@
 // redo, hints, and the window given back exactly when the mode ends.
 
 #include "GameMode.h"
+#include "CansPicture.h"
+#include "CansView.h"
 #include "GameMarks.h"
 #include "LatticeGeometry.h"
 #include "ListBox.h"
+#include "MainMenu.h"
 #include "PaintBox.h"
 #include "QtPaintValues.h"
 #include "StepListModel.h"
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTest>
 #include <QToolButton>
@@ -164,6 +168,7 @@ private slots:
         GameMode mode({&form, panel, task, solutionsCaption, solutions, stepsCaption, stepList,
                        stepLines, diagram},
                       [] { return DiagramVolumes{8, 5, 3, 4}; },
+                      [] { return std::optional<QString>(); },
                       [&] {
                           if (failing)
                               throw std::runtime_error("Zeichnen misslungen");
@@ -370,6 +375,183 @@ private slots:
         QVERIFY(shortest->isEnabled());
         QVERIFY(shortest->isChecked());
         compareShots(shot(), before);
+    }
+
+    // Turning the mode on hands the keys to the game, and so does every click on the diagram,
+    // the cans or a panel button after the user has typed into an edit.
+    void theGameTakesTheKeys_data()
+    {
+        QTest::addColumn<QString>("clicked"); // object name; empty: only the mode turned on
+        QTest::newRow("mode turned on") << "";
+        QTest::newRow("diagram") << "PaintB1";
+        QTest::newRow("cans") << "CansView";
+        QTest::newRow("Tipp") << "actionHintButton";
+        QTest::newRow("Neu") << "actionRestartGameButton";
+    }
+
+    void theGameTakesTheKeys()
+    {
+        QFETCH(QString, clicked);
+        auto *edit = control<QLineEdit>("Edit1");
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QVERIFY(edit->hasFocus());
+        QTest::keySequence(edit, kGameKey);
+        QVERIFY(m_form->gameMode()->isActive());
+        if (!clicked.isEmpty()) {
+            // The user types into an edit (the letters stay there), then clicks.
+            QTest::mouseClick(control<QLineEdit>("Edit4"), Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
+            QCOMPARE(control<QLineEdit>("Edit4")->text(), QStringLiteral("4b"));
+            retype("Edit4", QStringLiteral("4"));
+            // Far from every ring, so a click on the diagram pours nothing.
+            QTest::mouseClick(control<QWidget>(clicked.toLatin1().constData()), Qt::LeftButton, {},
+                              QPoint(3, 3));
+        }
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClicks(focus, QStringLiteral("abbc"));
+        QCOMPARE(lines(LBox2()), steps({{8, 0, 0}, {3, 5, 0}, {3, 2, 3}}));
+        const std::uint64_t hints = m_form->gameMode()->game()->hintsUsed();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H); // the same hint again
+        QCOMPARE(m_form->gameMode()->game()->hintsUsed(), hints + 1);
+        QVERIFY(Memo1()->toPlainText().contains(QStringLiteral("Tipp: ")));
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
+        QCOMPARE(lines(LBox2()), steps({{8, 0, 0}, {3, 5, 0}}));
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Redo);
+        QCOMPARE(lines(LBox2()), steps({{8, 0, 0}, {3, 5, 0}, {3, 2, 3}}));
+        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4"})
+            QVERIFY(control<QLineEdit>(name)->text().toInt() > 0);
+        // Leaving the mode gives the focus back to the edit it came from.
+        QTest::keySequence(QApplication::focusWidget(), kGameKey);
+        QVERIFY(!m_form->gameMode()->isActive());
+        QCOMPARE(QApplication::focusWidget(), edit);
+    }
+
+    // A volume that does not read is named with the range, and nothing can be poured until all
+    // four read; it is never played as 1.
+    void unreadableVolumesAreNamed_data()
+    {
+        QTest::addColumn<QString>("editName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("goal with a letter") << "Edit4" << "4a" << "Zielvolumen: „4a“";
+        QTest::newRow("empty can A") << "Edit1" << "" << "Kanne A: kein Volumen";
+        QTest::newRow("zero") << "Edit2" << "0" << "Kanne B: „0“";
+        QTest::newRow("past the largest") << "Edit3" << "2147483648" << "Kanne C: „2147483648“";
+        QTest::newRow("negative goal") << "Edit4" << "-3" << "Zielvolumen: „-3“";
+    }
+
+    void unreadableVolumesAreNamed()
+    {
+        QFETCH(QString, editName);
+        QFETCH(QString, text);
+        QFETCH(QString, said);
+        toggle()->setChecked(true);
+        auto *edit = control<QLineEdit>(editName.toLatin1().constData());
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+        QCOMPARE(edit->text(), text);
+        const QString status = Memo1()->toPlainText();
+        QVERIFY2(status.startsWith(said), qPrintable(status));
+        QVERIFY2(status.contains(QStringLiteral("1 bis 2147483647")), qPrintable(status));
+        QVERIFY(!status.contains(QStringLiteral("Gieße um")));
+        QCOMPARE(m_form->gameMode()->game(), nullptr);
+        // Neither letters, nor clicks, nor the panel pour.
+        typePour("ab");
+        QTest::mouseClick(PaintB1(), Qt::LeftButton, {}, QPoint(356, 60));
+        QCOMPARE(LBox2()->model()->rowCount(), 0);
+        QVERIFY(!control<QAction>("actionHint")->isEnabled());
+        QVERIFY(!control<QAction>("actionRestartGame")->isEnabled());
+        QVERIFY(!control<QWidget>("CansView")->isVisible());
+        // Mended, the game starts.
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("3"));
+        QVERIFY(m_form->gameMode()->game());
+        QVERIFY(Memo1()->toPlainText().startsWith(QStringLiteral("Gieße um")));
+        QVERIFY(control<QWidget>("CansView")->isVisible());
+        QVERIFY(control<QAction>("actionHint")->isEnabled());
+    }
+
+    // Once a can holds the goal the game waits: no rings to pour to, letters and clicks refused,
+    // until an undo or "Neu".
+    void successWaitsForUndoOrNew()
+    {
+        toggle()->setChecked(true);
+        typePour("abbccabcabbc");
+        QCOMPARE(m_form->gameMode()->game()->state(), (CanState{1, 4, 3}));
+        const QStringList played = lines(LBox2());
+        // The diagram and the cans show it: green rings, can B framed in green.
+        QCOMPARE(pixel(pointOf({1, 4, 3}) + QPoint(0, kCurrentRingRadius)),
+                 clSolvedGreen & 0xFFFFFFu);
+        const QImage cans = control<CansView>("CansView")->image();
+        bool framed = false;
+        for (int y = 0; y < cans.height() && !framed; ++y)
+            for (int x = cans.width() / 3; x < 2 * cans.width() / 3 && !framed; ++x)
+                framed = (cans.pixel(x, y) | 0xFF000000u) == clReachedGreen;
+        QVERIFY(framed);
+        QVERIFY(Memo1()->toPlainText().contains(QStringLiteral("Weiter mit „Zurück“ oder „Neu“.")));
+        // (1,4,3) offers A into B, A into C, B into A and C into A; none is ringed now.
+        for (const CanState &target :
+             {CanState{0, 5, 3}, CanState{5, 0, 3}, CanState{4, 4, 0}})
+            QVERIFY(pixel(pointOf(target) + QPoint(0, kTargetRingRadius)) != (clTeal & 0xFFFFFFu));
+        typePour("ca");
+        QTest::mouseClick(PaintB1(), Qt::LeftButton, {}, pointOf({4, 4, 0}));
+        QTest::mouseClick(control<QToolButton>("actionHintButton"), Qt::LeftButton);
+        QCOMPARE(lines(LBox2()), played);
+        QCOMPARE(m_form->gameMode()->game()->hintsUsed(), 0u);
+        QTest::keySequence(m_form.get(), QKeySequence::Undo);
+        typePour("ac");
+        QCOMPARE(m_form->gameMode()->game()->state(), (CanState{0, 5, 3}));
+    }
+
+    // The hint rings the target of the pour it names; the ring goes with the next move.
+    void hintMarksItsRing()
+    {
+        toggle()->setChecked(true);
+        const QPoint named = pointOf({3, 5, 0}) + QPoint(0, kTargetRingRadius);
+        const QPoint other = pointOf({5, 0, 3}) + QPoint(0, kTargetRingRadius);
+        QCOMPARE(pixel(named), clTeal & 0xFFFFFFu);
+        QTest::mouseClick(control<QToolButton>("actionHintButton"), Qt::LeftButton);
+        QCOMPARE(pixel(named), clHintOrange & 0xFFFFFFu);
+        QCOMPARE(pixel(other), clTeal & 0xFFFFFFu);
+        typePour("ac");
+        QTest::keySequence(m_form.get(), QKeySequence::Undo);
+        QCOMPARE(pixel(named), clTeal & 0xFFFFFFu);
+    }
+
+    // The status box shows its whole text: where it is longer than the box, it scrolls.
+    void statusShowsItsWholeText_data()
+    {
+        QTest::addColumn<QStringList>("volumes");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("8 5 3, a hint") << QStringList{"8", "5", "3", "4"} << "h";
+        QTest::newRow("largest, a hint")
+            << QStringList{"2147483647", "2147483646", "2147483645", "2147483644"} << "h";
+        QTest::newRow("largest, a refusal")
+            << QStringList{"2147483647", "2147483646", "2147483645", "2147483644"} << "ba";
+        QTest::newRow("unreadable goal") << QStringList{"2147483647", "2147483646", "2147483645", "x"}
+                                         << "";
+    }
+
+    void statusShowsItsWholeText()
+    {
+        QFETCH(QStringList, volumes);
+        QFETCH(QString, keys);
+        toggle()->setChecked(true);
+        const char *edits[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
+        for (int i = 0; i < 4; ++i)
+            retype(edits[i], volumes[i]);
+        typePour(keys.toLatin1().constData());
+        QScrollBar *bar = Memo1()->verticalScrollBar();
+        const bool fits = bar->maximum() == bar->minimum();
+        QVERIFY2(fits || bar->isVisible(), qPrintable(Memo1()->toPlainText()));
+        // Leaving the mode gives the task text its box without a scroll bar back.
+        toggle()->setChecked(false);
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(Memo1()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
 
     void leavingAfterNewVolumes()

@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -495,7 +497,7 @@ private slots:
     }
 
     // Ctrl+K switches to the shortest ways and back; switching back shows the fixed runs'
-    // lines again, with an empty step list and no path, as after a new volume.
+    // lines again, with an empty step list and no path where no line was chosen.
     void shortestWaysMode()
     {
         QApplication::setActiveWindow(m_form.get());
@@ -546,6 +548,171 @@ private slots:
         m_form->setShortestWays(false);
         QVERIFY(!action->isChecked());
         QCOMPARE(lines(LBox1()), fixedRuns);
+    }
+
+    // Switching the list keeps the chosen state chosen where the other list holds it, with its
+    // steps in that list's way; where it does not, nothing is chosen.
+    void switchingListsKeepsTheChosenState_data()
+    {
+        QTest::addColumn<QStringList>("volumes");
+        QTest::newRow("8 5 3 4") << QStringList{"8", "5", "3", "4"};
+        QTest::newRow("7 5 3 2") << QStringList{"7", "5", "3", "2"};
+        QTest::newRow("12 7 4 6") << QStringList{"12", "7", "4", "6"};
+        // The fixed runs need A largest: only the shortest ways list these.
+        QTest::newRow("3 5 4 3, B above A") << QStringList{"3", "5", "4", "3"};
+    }
+
+    void switchingListsKeepsTheChosenState()
+    {
+        QFETCH(QStringList, volumes);
+        const QStringList edits{"Edit1", "Edit2", "Edit3", "Edit4"};
+        for (int i = 0; i < 4; ++i)
+            retype(edits[i], volumes[i]);
+        for (const bool from : {false, true}) {
+            m_form->setShortestWays(from);
+            const QStringList fromLines = lines(LBox1());
+            m_form->setShortestWays(!from);
+            const QStringList toLines = lines(LBox1());
+            for (int row = 0; row < int(fromLines.size()); ++row) {
+                m_form->setShortestWays(from);
+                LBox1()->setCurrentIndex(LBox1()->model()->index(row, 0));
+                const QString state = fromLines[row].section(u'\t', 0, 0);
+                m_form->setShortestWays(!from);
+                const auto same = std::find_if(toLines.begin(), toLines.end(), [&](const QString &l) {
+                    return l.section(u'\t', 0, 0) == state;
+                });
+                const QModelIndexList selected = LBox1()->selectionModel()->selectedIndexes();
+                if (same == toLines.end() || state.isEmpty() || !state.startsWith(u'(')) {
+                    QVERIFY2(selected.isEmpty(), qPrintable(state));
+                    QCOMPARE(LBox2()->model()->rowCount(), 0);
+                    continue;
+                }
+                QCOMPARE(selected.size(), 1);
+                QCOMPARE(selected.front().row(), int(same - toLines.begin()));
+                // The steps of the line now chosen end at the chosen state.
+                const QStringList stepLines = lines(LBox2());
+                QVERIFY(!stepLines.isEmpty());
+                const QStringList abc = state.mid(1, state.size() - 2).split(u',');
+                QCOMPARE(stepLines.last(), step(abc[0].toInt(), abc[1].toInt(), abc[2].toInt()));
+            }
+        }
+    }
+
+    // The caption says what the list follows; where the list holds no solution, its tooltip
+    // says why. What is shown stays as it is.
+    void listsSayWhatTheyMean_data()
+    {
+        QTest::addColumn<QStringList>("volumes");
+        QTest::addColumn<bool>("shortestWays");
+        QTest::addColumn<QString>("reason"); // the start of the list's tooltip; empty: none
+        QTest::newRow("solutions") << QStringList{"8", "5", "3", "4"} << false << "";
+        QTest::newRow("goal above A")
+            << QStringList{"8", "5", "3", "9"} << false << "Das Zielvolumen 9 ist größer als Kanne A (8)";
+        QTest::newRow("goal above A, shortest")
+            << QStringList{"8", "5", "3", "9"} << true << "Das Zielvolumen 9 ist größer als Kanne A (8)";
+        QTest::newRow("no multiple of the divisor")
+            << QStringList{"12", "8", "4", "6"} << false
+            << "Keine Kanne kann je 6 enthalten: Jede Füllung ist ein Vielfaches von 4, dem größten "
+               "gemeinsamen Teiler von 12, 8 und 4.";
+        QTest::newRow("divisor, shortest")
+            << QStringList{"9", "6", "3", "4"} << true << "Keine Kanne kann je 4 enthalten";
+        QTest::newRow("B above A") << QStringList{"3", "5", "4", "3"} << false
+                                   << "Die festen Umfüllfolgen brauchen Kanne A als größte Kanne; "
+                                      "hier ist B (5) größer als A (3).";
+        // A volume that does not read counts as 1; where the list is then empty, it is named.
+        QTest::newRow("unreadable goal")
+            << QStringList{"12", "8", "4", "4a"} << false
+            << "Zielvolumen: „4a“ ist kein Volumen (erlaubt: ganze Zahlen von 1 bis 2147483647).";
+        QTest::newRow("empty can C")
+            << QStringList{"12", "8", "", "13"} << true << "Kanne C: kein Volumen eingegeben";
+    }
+
+    void listsSayWhatTheyMean()
+    {
+        QFETCH(QStringList, volumes);
+        QFETCH(bool, shortestWays);
+        QFETCH(QString, reason);
+        m_form->setShortestWays(shortestWays);
+        const QStringList edits{"Edit1", "Edit2", "Edit3", "Edit4"};
+        for (int i = 0; i < 4; ++i)
+            retype(edits[i], volumes[i]);
+        const QString meaning = control<QLabel>("Label3")->toolTip();
+        QVERIFY2(meaning.contains(shortestWays ? QStringLiteral("sechs") : QStringLiteral("festen")),
+                 qPrintable(meaning));
+        const QString tip = LBox1()->toolTip();
+        if (reason.isEmpty()) {
+            QVERIFY2(tip.isEmpty(), qPrintable(tip));
+            return;
+        }
+        QCOMPARE(lines(LBox1()), QStringList{QStringLiteral("keine Lösungsmöglichkeit")});
+        QVERIFY2(tip.startsWith(reason), qPrintable(tip));
+    }
+
+    // The fixed runs miss states that other pours reach: the tooltip sends the user to the
+    // shortest ways, which list them.
+    void fixedRunsMissWhatShortestWaysFind()
+    {
+        // Every goal of every triple up to 9 whose fixed-runs list is empty while the shortest
+        // ways list is not gets that reason.
+        bool found = false;
+        for (int a = 2; a <= 9; ++a)
+            for (int b = 1; b <= a; ++b)
+                for (int c = 1; c <= a; ++c)
+                    for (int goal = 1; goal <= a; ++goal) {
+                        if (shortestLines(a, b, c, goal).isEmpty())
+                            continue;
+                        m_form->setShortestWays(false);
+                        retype("Edit1", QString::number(a));
+                        retype("Edit2", QString::number(b));
+                        retype("Edit3", QString::number(c));
+                        retype("Edit4", QString::number(goal));
+                        if (lines(LBox1()) != QStringList{QStringLiteral("keine Lösungsmöglichkeit")})
+                            continue;
+                        found = true;
+                        QVERIFY2(LBox1()->toolTip().contains(QStringLiteral("Kürzeste Wege")),
+                                 qPrintable(LBox1()->toolTip()));
+                    }
+        QVERIFY2(found, "no volumes where only the shortest ways find the goal");
+    }
+
+    // The one-pixel frames of the text box and the lists stay whole at every scale, fractional
+    // ones included: each side shows an unbroken line of frame grey.
+    void framesAreWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Memo1") << "Memo1";
+        QTest::newRow("LBox1") << "LBox1";
+        QTest::newRow("LBox2") << "LBox2";
+    }
+
+    void framesAreWhole()
+    {
+        QFETCH(QString, name);
+        const QWidget *framed = control<QWidget>(name.toLatin1().constData());
+        // The window as its backing store holds it, children at their places.
+        const QImage shot = m_form->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        const QRectF area(QPointF(framed->mapTo(m_form.get(), QPoint(0, 0))) * ratio,
+                          QSizeF(framed->size()) * ratio);
+        const auto isFrame = [](QRgb pixel) { return qGray(pixel) < 0xD8 && qGray(pixel) > 0x80; };
+        // One device row or column within the frame's logical pixel holds frame grey all along.
+        const auto sideWhole = [&](bool horizontal, qreal edge) {
+            const int from = int(std::floor(edge - ratio)), to = int(std::ceil(edge + ratio));
+            for (int line = from; line <= to; ++line) {
+                bool whole = true;
+                const int first = int((horizontal ? area.left() : area.top()) + 2 * ratio);
+                const int last = int((horizontal ? area.right() : area.bottom()) - 2 * ratio);
+                for (int along = first; along <= last && whole; ++along)
+                    whole = isFrame(horizontal ? shot.pixel(along, line) : shot.pixel(line, along));
+                if (whole)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY2(sideWhole(true, area.top()), "top");
+        QVERIFY2(sideWhole(true, area.bottom() - 1), "bottom");
+        QVERIFY2(sideWhole(false, area.left()), "left");
+        QVERIFY2(sideWhole(false, area.right() - 1), "right");
     }
 
     void diagramIsMadeOncePerChange()
