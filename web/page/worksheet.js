@@ -8,7 +8,7 @@ import { Surface } from './painter.js';
 const kBox = { width: 713, height: 634 };
 const kPrintRatio = 3;
 // Rows of the step tables: for handwriting on the task, printed in the answer.
-const kWritingRows = 12;
+const kWritingRows = 10;
 const kWritingGroups = 3;
 const kAnswerRows = 18;
 const kAnswerGroups = 4;
