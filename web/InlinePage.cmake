@@ -1,0 +1,45 @@
+# Writes the page as one self-contained HTML file: the style sheet, the Emscripten core (its
+# WebAssembly inside) and the page's modules inline, the modules joined into one module script.
+# Each module's imports name only other modules of the page, which then share the one scope.
+#   cmake -DPAGE=index.html -DSTYLE=kannen.css -DCORE=kannen-core.js "-DMODULES=a.js|b.js"
+#         -DOUTPUT=kannenspiel.html -P InlinePage.cmake
+
+file(READ ${PAGE} page)
+file(READ ${STYLE} style)
+file(READ ${CORE} core)
+
+string(REPLACE "|" ";" MODULES "${MODULES}")
+set(modules "")
+foreach(module IN LISTS MODULES)
+  file(READ ${module} text)
+  # Imports between the page's modules fall away; exported names stay as plain declarations.
+  string(REGEX REPLACE "(^|\n)import [^\n]*from '\\./[^']*';" "\\1" text "${text}")
+  string(REGEX REPLACE "(^|\n)export (function|const|class|let|async function)" "\\1\\2" text "${text}")
+  get_filename_component(name ${module} NAME)
+  string(APPEND modules "// ${name}\n${text}\n")
+endforeach()
+
+foreach(part core modules style)
+  string(FIND "${${part}}" "</script" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "${part} holds </script and cannot be inlined")
+  endif()
+endforeach()
+
+set(placeholders
+  "<link rel=\"stylesheet\" href=\"kannen.css\">"
+  "<script src=\"kannen-core.js\"></script>"
+  "<script type=\"module\" src=\"main.js\"></script>")
+foreach(placeholder IN LISTS placeholders)
+  string(FIND "${page}" "${placeholder}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "index.html lacks ${placeholder}")
+  endif()
+endforeach()
+
+# string(REPLACE) takes no special characters in its replacement, unlike REGEX REPLACE.
+string(REPLACE "<link rel=\"stylesheet\" href=\"kannen.css\">" "<style>\n${style}</style>" page "${page}")
+string(REPLACE "<script src=\"kannen-core.js\"></script>" "<script>\n${core}</script>" page "${page}")
+string(REPLACE "<script type=\"module\" src=\"main.js\"></script>"
+       "<script type=\"module\">\n${modules}</script>" page "${page}")
+file(WRITE ${OUTPUT} "${page}")

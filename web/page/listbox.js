@@ -1,0 +1,204 @@
+// A list box of any length: only the lines on screen exist as options, and the list maps its
+// scroll position itself (a browser's scroll height ends long before two billion lines). The
+// lines come from the page's C++ by index; this module knows nothing of what they say.
+
+const kPageKeys = new Set(['ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End']);
+
+export class VirtualList {
+  // element: the role=listbox element. source: { count(), lines(first, count), select(row) }.
+  constructor(element, source) {
+    this.element = element;
+    this.source = source;
+    this.count = 0;
+    this.top = 0;
+    this.selected = -1;
+    this.rows = [];
+    this.lines = [];
+    this.linesFirst = -1;
+    this.element.tabIndex = 0;
+    this.view = element.appendChild(document.createElement('div'));
+    this.view.className = 'rows';
+    this.bar = element.appendChild(document.createElement('div'));
+    this.bar.className = 'scrollbar';
+    this.bar.setAttribute('aria-hidden', 'true');
+    this.thumb = this.bar.appendChild(document.createElement('div'));
+    this.thumb.className = 'thumb';
+    this.listen();
+    new ResizeObserver(() => this.render()).observe(element);
+  }
+
+  rowHeight() {
+    const probe = this.rows[0];
+    const height = probe ? probe.getBoundingClientRect().height : 0;
+    return height > 0 ? height : parseFloat(getComputedStyle(this.element).lineHeight) || 16;
+  }
+
+  visibleRows() {
+    return Math.max(1, Math.floor(this.view.clientHeight / this.rowHeight()));
+  }
+
+  maxTop() {
+    return Math.max(0, this.count - this.visibleRows());
+  }
+
+  // New lines (a new list): the view goes back to the first line, nothing selected.
+  reset(count, selected = -1) {
+    this.count = count;
+    this.selected = selected;
+    this.top = 0;
+    this.linesFirst = -1;
+    if (selected >= 0) this.scrollTo(selected);
+    this.render();
+  }
+
+  // The same list with a changed selection or length (the game's steps grow).
+  refresh(count, selected) {
+    this.count = count;
+    this.selected = selected;
+    this.linesFirst = -1;
+    this.top = Math.min(this.top, this.maxTop());
+    this.render();
+  }
+
+  scrollTo(row) {
+    const visible = this.visibleRows();
+    if (row < this.top) this.top = row;
+    else if (row >= this.top + visible) this.top = row - visible + 1;
+    this.top = Math.max(0, Math.min(this.top, this.maxTop()));
+  }
+
+  setTop(top) {
+    const next = Math.max(0, Math.min(Math.round(top), this.maxTop()));
+    if (next !== this.top) {
+      this.top = next;
+      this.render();
+    }
+  }
+
+  select(row) {
+    if (this.count === 0) return;
+    row = Math.max(0, Math.min(row, this.count - 1));
+    this.scrollTo(row);
+    if (row !== this.selected) {
+      this.selected = row;
+      this.source.select(row);
+    }
+    this.render();
+  }
+
+  render() {
+    const visible = Math.min(this.visibleRows(), Math.max(0, this.count - this.top));
+    // One more row than fits, partly shown, as a list box shows it.
+    const shown = Math.min(visible + 1, Math.max(0, this.count - this.top));
+    if (this.linesFirst !== this.top || this.lines.length < shown) {
+      this.lines = shown > 0 ? this.source.lines(this.top, shown) : [];
+      this.linesFirst = this.top;
+    }
+    while (this.rows.length < shown) {
+      const row = this.view.appendChild(document.createElement('div'));
+      row.setAttribute('role', 'option');
+      row.id = `${this.element.id}-option-${this.rows.length}`;
+      row.addEventListener('click', () => {
+        this.element.focus({ preventScroll: true });
+        this.select(this.top + this.rows.indexOf(row));
+      });
+      this.rows.push(row);
+    }
+    let active = null;
+    this.rows.forEach((row, i) => {
+      const index = this.top + i;
+      row.hidden = i >= shown;
+      if (row.hidden) return;
+      const text = this.lines[i] ?? '';
+      if (row.textContent !== text) row.textContent = text;
+      row.setAttribute('aria-posinset', String(index + 1));
+      row.setAttribute('aria-setsize', String(this.count));
+      const selected = index === this.selected;
+      row.setAttribute('aria-selected', String(selected));
+      row.classList.toggle('selected', selected);
+      if (selected) active = row;
+    });
+    if (active) this.element.setAttribute('aria-activedescendant', active.id);
+    else this.element.removeAttribute('aria-activedescendant');
+    this.renderBar();
+  }
+
+  renderBar() {
+    const visible = this.visibleRows();
+    const scrolls = this.count > visible;
+    this.bar.hidden = !scrolls;
+    this.element.classList.toggle('scrolls', scrolls);
+    if (!scrolls) return;
+    const track = this.bar.clientHeight;
+    const thumb = Math.max(24, Math.round((track * visible) / this.count));
+    const max = this.maxTop();
+    const y = max > 0 ? ((track - thumb) * this.top) / max : 0;
+    this.thumb.style.height = `${thumb}px`;
+    this.thumb.style.transform = `translateY(${y}px)`;
+  }
+
+  // The scroll bar's track position of a pointer, as a top line.
+  topAt(clientY, grab) {
+    const rect = this.bar.getBoundingClientRect();
+    const thumb = this.thumb.getBoundingClientRect().height;
+    const span = rect.height - thumb;
+    const fraction = span > 0 ? (clientY - rect.top - grab) / span : 0;
+    return Math.max(0, Math.min(1, fraction)) * this.maxTop();
+  }
+
+  listen() {
+    this.element.addEventListener('keydown', (event) => {
+      if (!kPageKeys.has(event.key) || event.altKey || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      const page = Math.max(1, this.visibleRows() - 1);
+      const from = this.selected < 0 ? this.top - 1 : this.selected;
+      const rows = {
+        ArrowUp: Math.max(0, from - 1),
+        ArrowDown: from + 1,
+        PageUp: Math.max(0, from - page),
+        PageDown: from + page,
+        Home: 0,
+        End: this.count - 1,
+      };
+      this.select(this.selected < 0 && event.key === 'ArrowUp' ? 0 : rows[event.key]);
+    });
+    this.element.addEventListener('wheel', (event) => {
+      if (this.count <= this.visibleRows()) return;
+      event.preventDefault();
+      const lines = event.deltaMode === 1 ? event.deltaY : event.deltaY / this.rowHeight();
+      const step = Math.sign(lines) * Math.max(1, Math.round(Math.abs(lines)));
+      this.setTop(this.top + step);
+    }, { passive: false });
+
+    // Dragging the thumb, or a click on the track, moves the view.
+    this.bar.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      const thumbRect = this.thumb.getBoundingClientRect();
+      const onThumb = event.clientY >= thumbRect.top && event.clientY <= thumbRect.bottom;
+      const grab = onThumb ? event.clientY - thumbRect.top : thumbRect.height / 2;
+      this.bar.setPointerCapture(event.pointerId);
+      this.setTop(this.topAt(event.clientY, grab));
+      const move = (e) => this.setTop(this.topAt(e.clientY, grab));
+      const up = () => {
+        this.bar.removeEventListener('pointermove', move);
+        this.bar.removeEventListener('pointerup', up);
+        this.bar.removeEventListener('pointercancel', up);
+      };
+      this.bar.addEventListener('pointermove', move);
+      this.bar.addEventListener('pointerup', up);
+      this.bar.addEventListener('pointercancel', up);
+    });
+
+    // A finger drags the lines themselves.
+    let touch = null;
+    this.view.addEventListener('touchstart', (event) => {
+      touch = { y: event.touches[0].clientY, top: this.top };
+    }, { passive: true });
+    this.view.addEventListener('touchmove', (event) => {
+      if (!touch || this.count <= this.visibleRows()) return;
+      event.preventDefault();
+      this.setTop(touch.top + (touch.y - event.touches[0].clientY) / this.rowHeight());
+    }, { passive: false });
+    this.view.addEventListener('touchend', () => { touch = null; });
+  }
+}

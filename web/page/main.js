@@ -1,0 +1,273 @@
+// The page: the controls of the window wired to the C++ KannenPage. Every answer (lines, steps,
+// the game, the picture) comes from there; this module passes on what the person does and
+// shows what comes back.
+
+import { VirtualList } from './listbox.js';
+import { Surface } from './painter.js';
+import { printWorksheet } from './worksheet.js';
+
+const core = await createKannenCore();
+const page = new core.KannenPage();
+
+const $ = (id) => document.getElementById(id);
+const edits = [1, 2, 3, 4].map((n) => $(`edit${n}`));
+const diagram = $('diagram');
+const diagramSurface = new Surface(core, diagram);
+const cansSurface = new Surface(core, $('cans'));
+const timing = { firstDiagram: null, lastUpdate: null };
+
+const solutions = new VirtualList($('lbox1'), {
+  lines: (first, count) => page.solutionLines(first, count),
+  select: (row) => { page.selectSolution(row); update(); },
+});
+const steps = new VirtualList($('lbox2'), {
+  lines: (first, count) => page.stepLines(first, count),
+  select: (row) => { page.markStep(row); update(); },
+});
+
+// What was shown last, so an update redraws only what changed.
+const shown = { revision: -1, list: -1, steps: -1, diagramKey: '', cansKey: '', link: null };
+
+function currentLink() {
+  return `#${page.link()}`;
+}
+
+function showLink() {
+  const link = currentLink();
+  if (link !== location.hash && link !== shown.link) {
+    history.replaceState(null, '', link);
+  }
+  shown.link = link;
+}
+
+function drawDiagram() {
+  const rect = diagram.getBoundingClientRect();
+  const width = Math.round(rect.width);
+  const height = Math.round(rect.height);
+  const ratio = window.devicePixelRatio || 1;
+  const key = `${page.revision()} ${width} ${height} ${ratio}`;
+  if (key === shown.diagramKey || width === 0 || height === 0) return;
+  shown.diagramKey = key;
+  diagramSurface.begin(width, height, ratio);
+  if (page.paintDiagram) page.paintDiagram(width, height);
+  diagramSurface.end();
+  $('diagram-description').textContent = page.diagramDescription();
+  if (timing.firstDiagram === null) {
+    timing.firstDiagram = performance.now();
+    document.documentElement.dataset.ready = 'true';
+    resolveReady();
+  }
+}
+
+function drawCans() {
+  const canvas = $('cans');
+  if (!page.isGameMode()) return;
+  const rect = canvas.getBoundingClientRect();
+  const width = Math.round(rect.width);
+  const height = Math.round(rect.height);
+  const ratio = window.devicePixelRatio || 1;
+  const key = `${page.revision()} ${width} ${height} ${ratio}`;
+  if (key === shown.cansKey || width === 0 || height === 0) return;
+  shown.cansKey = key;
+  cansSurface.begin(width, height, ratio);
+  if (page.paintCans) page.paintCans(width, height);
+  cansSurface.end();
+  canvas.setAttribute('aria-description', page.cansDescription());
+}
+
+// Shows the page's state: cheap when nothing changed.
+function update() {
+  edits.forEach((edit, i) => {
+    const text = page.text(i);
+    if (edit.value !== text) edit.value = text;
+  });
+  const game = page.isGameMode();
+  const revision = page.revision();
+  if (revision !== shown.revision) {
+    shown.revision = revision;
+    $('label3').textContent = page.solutionsCaption();
+    $('label5').textContent = page.stepsCaption();
+    $('memo1').textContent = page.taskText();
+    $('shortest').setAttribute('aria-pressed', String(page.isShortestWays()));
+    $('shortest').disabled = game;
+    $('selfpour').setAttribute('aria-pressed', String(game));
+    $('solutions').hidden = game;
+    $('game-panel').hidden = !game;
+    if (game) {
+      const state = page.game();
+      $('undo').disabled = !state.canUndo;
+      $('redo').disabled = !state.canRedo;
+    }
+    const list = page.listRevision();
+    if (list !== shown.list) {
+      shown.list = list;
+      solutions.reset(page.solutionCount(), page.selectedSolution());
+    } else {
+      solutions.refresh(page.solutionCount(), page.selectedSolution());
+    }
+    const stepsRevision = page.stepsRevision();
+    if (stepsRevision !== shown.steps) {
+      shown.steps = stepsRevision;
+      steps.reset(page.stepCount(), page.markedStep());
+      // The game's newest step stays in view.
+      if (game) {
+        steps.scrollTo(page.stepCount() - 1);
+        steps.render();
+      }
+    } else {
+      steps.refresh(page.stepCount(), page.markedStep());
+    }
+    showLink();
+  }
+  drawDiagram();
+  drawCans();
+}
+
+// Runs a change the person made and measures it with its update of lists and diagram.
+function act(change) {
+  const start = performance.now();
+  change();
+  update();
+  timing.lastUpdate = performance.now() - start;
+}
+
+// The edits and their up-downs.
+edits.forEach((edit, i) => {
+  edit.addEventListener('input', () => act(() => page.setText(i, edit.value)));
+  edit.addEventListener('keydown', (event) => {
+    if ((event.key === 'ArrowUp' || event.key === 'ArrowDown') && !event.altKey) {
+      event.preventDefault();
+      act(() => page.step(i, event.key === 'ArrowUp' ? 1 : -1));
+    }
+  });
+  const spin = edit.closest('.spin');
+  for (const [selector, delta] of [['.up', 1], ['.down', -1]]) {
+    const button = spin.querySelector(selector);
+    let repeat = null;
+    const stop = () => { clearTimeout(repeat); repeat = null; };
+    // Held down, the arrow repeats as the window's does.
+    button.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0) return;
+      event.preventDefault();
+      act(() => page.step(i, delta));
+      const again = (wait) => { repeat = setTimeout(() => { act(() => page.step(i, delta)); again(50); }, wait); };
+      again(400);
+    });
+    button.addEventListener('pointerup', stop);
+    button.addEventListener('pointerleave', stop);
+    button.addEventListener('pointercancel', stop);
+    // A click without a pointer (keyboard, assistive technology) steps once.
+    button.addEventListener('click', (event) => {
+      if (event.detail === 0) act(() => page.step(i, delta));
+    });
+  }
+});
+
+function toggleShortest() {
+  act(() => page.setShortestWays(!page.isShortestWays()));
+}
+function toggleGame() {
+  act(() => page.setGameMode(!page.isGameMode()));
+}
+$('shortest').addEventListener('click', toggleShortest);
+$('selfpour').addEventListener('click', toggleGame);
+$('undo').addEventListener('click', () => act(() => page.undo()));
+$('redo').addEventListener('click', () => act(() => page.redo()));
+$('restart').addEventListener('click', () => act(() => page.restart()));
+$('hint').addEventListener('click', () => act(() => page.hint()));
+
+// A click or tap on the diagram pours into the nearest ring in reach.
+diagram.addEventListener('pointerdown', (event) => {
+  if (!page.isGameMode() || event.button !== 0) return;
+  const rect = diagram.getBoundingClientRect();
+  const x = Math.round(event.clientX - rect.left);
+  const y = Math.round(event.clientY - rect.top);
+  act(() => page.pourAt(x, y, Math.round(rect.width), Math.round(rect.height)));
+});
+
+const kCans = { a: 0, b: 1, c: 2 };
+document.addEventListener('keydown', (event) => {
+  const key = event.key.toLowerCase();
+  const ctrl = event.ctrlKey || event.metaKey;
+  if ((ctrl || event.altKey) && !event.shiftKey && (key === 'k' || key === 'u')) {
+    event.preventDefault();
+    if (key === 'k') toggleShortest();
+    else toggleGame();
+    return;
+  }
+  if (!page.isGameMode()) return;
+  const inEdit = event.target instanceof HTMLInputElement;
+  if (ctrl && key === 'z' && !inEdit) {
+    event.preventDefault();
+    act(() => (event.shiftKey ? page.redo() : page.undo()));
+  } else if (ctrl && key === 'y' && !inEdit) {
+    event.preventDefault();
+    act(() => page.redo());
+  } else if (event.altKey && key === 'n') {
+    event.preventDefault();
+    act(() => page.restart());
+  } else if (!ctrl && !event.altKey && !inEdit) {
+    if (key in kCans) {
+      event.preventDefault();
+      act(() => page.canKey(kCans[key]));
+    } else if (key === 'h') {
+      event.preventDefault();
+      act(() => page.hint());
+    }
+  }
+});
+
+// The link: copied by the button, followed when the address changes.
+$('copy-link').addEventListener('click', async () => {
+  const status = $('tool-status');
+  try {
+    await navigator.clipboard.writeText(location.href);
+    status.textContent = 'Link kopiert';
+  } catch {
+    status.textContent = location.href;
+  }
+  setTimeout(() => { status.textContent = ''; }, 4000);
+});
+window.addEventListener('hashchange', () => {
+  if (location.hash !== shown.link) act(() => page.openLink(location.hash));
+});
+
+$('print').addEventListener('click', () => printWorksheet(core, page));
+
+new ResizeObserver(() => update()).observe(diagram);
+matchMedia('print').addEventListener?.('change', () => update());
+
+let resolveReady;
+const ready = new Promise((resolve) => { resolveReady = resolve; });
+
+// Read-only state for tests and the benchmark.
+window.kannen = Object.freeze({
+  ready,
+  timing,
+  state() {
+    const game = page.game();
+    return {
+      texts: edits.map((_, i) => page.text(i)),
+      volumes: page.volumes(),
+      mode: game ? 'spiel' : page.isShortestWays() ? 'kurz' : 'fest',
+      solutionCount: page.solutionCount(),
+      selectedSolution: page.selectedSolution(),
+      stepCount: page.stepCount(),
+      markedStep: page.markedStep(),
+      link: currentLink(),
+      description: page.diagramDescription(),
+      game: game && {
+        pours: game.pours,
+        hints: game.hints,
+        state: game.state,
+        solved: game.solved,
+        status: page.taskText(),
+        targets: page.gameTargets(Math.round(diagram.getBoundingClientRect().width),
+                                  Math.round(diagram.getBoundingClientRect().height)),
+      },
+    };
+  },
+});
+
+if (location.hash.length > 1) page.openLink(location.hash);
+update();
