@@ -7,10 +7,12 @@
 // - update: the work of one keystroke, from the key's arrival to the end of the frame that shows
 //   the new lists and diagram: the event's own handling plus the frame's scripts, layout and
 //   paint, without the idle wait for the frame (so a fast update is not rounded up to 16.7 ms);
-//   at small volumes and with a list of two billion lines;
+//   at small volumes and with a list of two billion lines, and on a page with one bare input for
+//   the floor of this measure on the machine at the time;
 // - download: HTML, JavaScript, CSS and WebAssembly as gzip -9 sends them.
 
 import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { loadavg } from 'node:os';
 import { extname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -58,21 +60,28 @@ function instrument() {
             window.benchUpdates.push(key.syncEnd - key.start + key.frameWork);
         }
     };
-    // After the page's handlers of an event: the frame that follows shows what they changed.
+    // A message is handled as soon as the frame in which it was posted is done.
+    const frameDone = new MessageChannel();
+    const waiting = [];
+    frameDone.port1.onmessage = () => waiting.shift()?.();
+    // After the page's handlers of an event: the frame that follows shows what they changed. Its
+    // work is counted from the first animation callback of the key (queued before the page's)
+    // to the end of the frame's scripts, style, layout and paint.
     const afterFrame = (key) => {
         key.handlers += 1;
-        requestAnimationFrame((frameStart) => {
-            // Runs once the frame's scripts, style, layout and paint are done.
-            setTimeout(() => {
-                key.frameWork = Math.max(key.frameWork, performance.now() - frameStart);
+        requestAnimationFrame(() => {
+            waiting.push(() => {
+                key.frameWork = Math.max(key.frameWork, performance.now() - key.frameStart);
                 key.done += 1;
                 finish(key);
-            }, 0);
+            });
+            frameDone.port2.postMessage(0);
         });
     };
     window.addEventListener('keydown', () => {
-        pending = { start: performance.now(), handlers: 0, done: 0, frameWork: 0 };
-        pending.syncEnd = pending.start;
+        const key = pending = { start: performance.now(), handlers: 0, done: 0, frameWork: 0 };
+        key.syncEnd = key.start;
+        requestAnimationFrame(() => { key.frameStart = performance.now(); });
     }, true);
     for (const type of ['keydown', 'input']) {
         window.addEventListener(type, () => {
@@ -90,6 +99,21 @@ function instrument() {
         pending.closed = true;
         finish(pending);
     }, true);
+}
+
+// The same keystrokes on a page with nothing but an input: what the measure gives for no work.
+async function floor(browser, rounds) {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(instrument);
+    await page.goto('data:text/html,<input aria-label="Leer">');
+    await page.focus('input');
+    for (let i = 0; i < rounds; ++i) {
+        await page.keyboard.press(i % 2 ? 'Backspace' : 'Digit1');
+        await page.waitForFunction((n) => window.benchUpdates.length >= n, {}, i + 1);
+    }
+    const values = await page.evaluate(() => window.benchUpdates);
+    await page.close();
+    return values;
 }
 
 async function firstDiagram(browser, url, runs) {
@@ -116,7 +140,7 @@ async function updates(browser, url, hash, name, keys, rounds) {
     await page.setViewport({ width: 1280, height: 800 });
     await page.evaluateOnNewDocument(instrument);
     await page.goto(url + hash);
-    await page.evaluate(() => window.kannen.ready);
+    await page.waitForFunction(() => window.benchReadyAt !== undefined, { timeout: 30_000 });
     const edit = await page.$(`aria/${name}[role="textbox"]`);
     await edit.click();
     await page.keyboard.press('End');
@@ -141,7 +165,7 @@ async function choices(browser, url, hash, rounds) {
     await page.setViewport({ width: 1280, height: 800 });
     await page.evaluateOnNewDocument(instrument);
     await page.goto(url + hash);
-    await page.evaluate(() => window.kannen.ready);
+    await page.waitForFunction(() => window.benchReadyAt !== undefined, { timeout: 30_000 });
     await (await page.$('aria/Lösungsmöglichkeiten[role="listbox"]')).focus();
     await page.evaluate(() => { window.benchUpdates = []; });
     for (let i = 0; i < rounds; ++i) {
@@ -172,7 +196,8 @@ function download() {
 const server = await serveFolder(site);
 const browser = await launchBrowser();
 try {
-    console.log(`Chromium ${await browser.version()}, node ${process.version}, page from ${build}\n`);
+    console.log(`Chromium ${await browser.version()}, node ${process.version}, page from ${build}`);
+    console.log(`load average ${loadavg().map((v) => v.toFixed(1)).join(' ')} (the figures grow with it)\n`);
     console.log(`${''.padEnd(44)} ${'median'.padStart(7)} ${'p90'.padStart(7)} ${'max'.padStart(7)}`);
     // One navigation first, so that the browser's own start-up is not counted.
     await firstDiagram(browser, server.url, 1);
@@ -182,6 +207,7 @@ try {
     const fromDisk = await firstDiagram(browser, pathToFileURL(singleFile).href, 15);
     row('first diagram, single file from disk', summary(fromDisk.times), budgets.firstDiagram);
 
+    row('keystroke into a bare input (floor)', summary(await floor(browser, 40)), budgets.update);
     const scenarios = [
         ['edit, 8 5 3 4 (goal 4 <-> 41)', '#8,5,3,4', 'Zielvolumen', ['Digit1', 'Backspace']],
         ['edit, 15 13 7 (goal 1 <-> 15)', '#15,13,7,1', 'Zielvolumen', ['Digit5', 'Backspace']],
@@ -199,8 +225,8 @@ try {
     row('choose a line, 8 5 3 4', summary(await choices(browser, server.url, '#8,5,3,4', 20)), budgets.update);
     row('choose a line, 2e9 lines',
         summary(await choices(browser, server.url, '#2000000000,1999999999,1,1', 20)), budgets.update);
-    row('choose a line, largest (4294967298 steps)',
-        summary(await choices(browser, server.url, '#2147483647,4,2147483646,2147483647', 20)), budgets.update);
+    row('choose a line, 2147483647 1073741824 1073741823 1',
+        summary(await choices(browser, server.url, '#2147483647,1073741824,1073741823,1', 20)), budgets.update);
 
     const size = download();
     console.log(`\ndownload: ${(size.gzip / 1024).toFixed(1)} KB gzip of ${(size.raw / 1024).toFixed(1)} KB ` +
