@@ -48,8 +48,10 @@ export class TestPage {
         await page.setViewport(this.options.viewport ?? { width: 1280, height: 800 });
     }
 
-    // Opens the served page (or `url`) with `hash` and waits until its first diagram is complete.
+    // Opens the served page (or `url`) with `hash` as a new document, as a link opens it, and
+    // waits until its first diagram is complete.
     async open(hash = '', url = this.context.siteUrl) {
+        await this.page.goto('about:blank');
         await this.page.goto(url + hash, { waitUntil: 'load' });
         await this.ready();
     }

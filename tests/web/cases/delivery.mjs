@@ -111,7 +111,7 @@ export const cases = {
             assert.deepEqual(await page.allLines(names.solutions),
                              t.kannen('9', '7', '4', '2', '--shortest').lines);
             const foreign = requests.filter((address) => !address.startsWith(url) &&
-                !address.startsWith('data:') && !address.startsWith('blob:'));
+                !/^(data|blob|about):/.test(address));
             assert.deepEqual(foreign, [], 'the file needs nothing beside itself');
             assert.deepEqual(page.errors(), []);
         } finally {
