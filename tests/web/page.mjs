@@ -62,9 +62,13 @@ export class TestPage {
         await this.frame();
     }
 
-    // Waits for the next frame, so that what an event started is on screen.
+    // Waits for the next frame, so that what an event started is on screen (a tab in the
+    // background has no frames: then a moment).
     async frame() {
-        await this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+        await this.page.evaluate(() => new Promise((done) => {
+            requestAnimationFrame(() => done());
+            setTimeout(done, 500);
+        }));
     }
 
     async screenshot(path) {
@@ -81,14 +85,25 @@ export class TestPage {
 
     // The control with accessible name `name` (and `role`); fails when there is none.
     async control(name, role) {
-        const selector = role ? `aria/${name}[role="${role}"]` : `aria/${name}`;
-        const handle = await this.page.$(selector);
+        const handle = await this.find(name, role);
         assert.ok(handle, `no control named "${name}"${role ? ` with role ${role}` : ''}`);
         return handle;
     }
 
     async hasControl(name, role) {
-        return (await this.page.$(`aria/${name}[role="${role}"]`)) !== null;
+        return (await this.find(name, role)) !== null;
+    }
+
+    // Chromium's accessibility tree calls the ARIA role img "image".
+    async find(name, role) {
+        if (!role)
+            return this.page.$(`aria/${name}`);
+        for (const alias of role === 'img' ? ['img', 'image'] : [role]) {
+            const handle = await this.page.$(`aria/${name}[role="${alias}"]`);
+            if (handle)
+                return handle;
+        }
+        return null;
     }
 
     async click(name, role = 'button') {

@@ -73,11 +73,19 @@ export const cases = {
             execFileSync(tool('KANNEN_PDFTOPPM', 'pdftoppm'),
                          ['-r', '40', '-png', pdf, join(t.shotsDir, `${t.name}-${chosen}-page`)]);
 
+            // Page 1: the task for these volumes, as the window's worksheet words it, and no step.
             const task = pdfText(pdf, 1);
-            const key = pdfText(pdf, 2);
-            assert.match(task, /Zielvolumen|Ziel/, `page 1 states the task:\n${task}`);
+            const taskWords = task.replace(/\s+/g, ' ');
+            for (const phrase of ['Kanne A fasst 8 Liter', 'Kanne B fasst 5 Liter', 'Kanne C 3 Liter',
+                                  'genau 4 Liter'])
+                assert.ok(taskWords.includes(phrase), `page 1 says "${phrase}":\n${task}`);
             for (const line of steps.slice(1))
                 assert.doesNotMatch(task, stepRow(line), `page 1 gives away the step ${line.trim()}`);
+            // Page 2: the answer key names the line and lists its steps in order.
+            const key = pdfText(pdf, 2);
+            const [state, pours] = t.kannen('8', '5', '3', '4').lines[Math.max(chosen, 1) - 1].split('\t');
+            const named = `Eine Lösung: ${state} mit ${pours}.`;
+            assert.ok(key.replace(/\s+/g, ' ').includes(named), `page 2 says "${named}":\n${key}`);
             let rest = key;
             for (const line of steps) {
                 const found = stepRow(line).exec(rest);
@@ -194,8 +202,8 @@ export const cases = {
         const snapshot = await page.page.accessibility.snapshot({ interestingOnly: true });
         const controls = [];
         (function walk(node) {
-            if (['button', 'textbox', 'listbox', 'img', 'spinbutton', 'checkbox', 'link', 'group',
-                 'status'].includes(node.role))
+            if (['button', 'textbox', 'listbox', 'img', 'image', 'spinbutton', 'checkbox', 'link']
+                .includes(node.role))
                 controls.push(node);
             for (const child of node.children ?? [])
                 walk(child);

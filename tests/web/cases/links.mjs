@@ -51,9 +51,12 @@ export const cases = {
 
         // Copy the link and open it in a new tab.
         const origin = new URL(t.siteUrl).origin;
-        await t.browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read',
-                                                                              'clipboard-write']);
+        // A person's browser asks once; this one is told yes beforehand.
+        await t.browser.defaultBrowserContext().overridePermissions(origin, [
+            'clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
         await page.click(names.copyLink);
+        await page.page.waitForFunction(async () => (await navigator.clipboard.readText()) !== '',
+                                        { timeout: 10_000 }).catch(() => {});
         const copied = await page.page.evaluate(() => navigator.clipboard.readText());
         assert.equal(copied, await page.page.evaluate(() => location.href));
         const other = await t.newPage();
@@ -61,7 +64,8 @@ export const cases = {
         await expectPuzzle(t, other, ['12', '5', '5', '4'], 'kurz', 'the copied link');
         assert.deepEqual(await other.editTexts(), ['12', '5', '5', '4']);
 
-        // A new hash in the same tab (the address bar edited) opens that puzzle.
+        // A new hash in the first tab (the address bar edited) opens that puzzle.
+        await page.page.bringToFront();
         await page.page.goto(`${t.siteUrl}#9,7,4,2`);
         await page.frame();
         await expectPuzzle(t, page, ['9', '7', '4', '2'], 'fest', 'hash changed');
