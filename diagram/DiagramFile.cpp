@@ -1,6 +1,6 @@
 #include "DiagramFile.h"
 
-#include "LatticeDiagram.h"
+#include "DiagramImage.h"
 
 #include <QBuffer>
 #include <QImageWriter>

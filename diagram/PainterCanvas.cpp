@@ -1,6 +1,9 @@
 #include "PainterCanvas.h"
 
+#include "QtPaintValues.h"
+
 #include <QPaintDevice>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -75,7 +78,7 @@ PainterCanvas::PainterCanvas(QPainter &painter) : m_painter(painter)
     changeFont();
 }
 
-void PainterCanvas::setPenColor(QRgb color)
+void PainterCanvas::setPenColor(Color color)
 {
     m_penColor = color;
     m_painterOutOfDate = true;
@@ -93,7 +96,7 @@ void PainterCanvas::setPenStyle(PenStyle style)
     m_painterOutOfDate = true;
 }
 
-void PainterCanvas::setBrushColor(QRgb color)
+void PainterCanvas::setBrushColor(Color color)
 {
     m_brushColor = color;
     if (m_brushStyle == BrushStyle::bsClear)
@@ -109,7 +112,7 @@ void PainterCanvas::setBrushStyle(BrushStyle style)
     m_painterOutOfDate = true;
 }
 
-void PainterCanvas::setFontName(const QString &name)
+void PainterCanvas::setFontName(const std::string &name)
 {
     if (name == m_fontName)
         return;
@@ -140,23 +143,26 @@ void PainterCanvas::syncPenAndBrush()
     else // flat ends: a line ends where its end pixel begins
         m_painter.setPen(QPen(QColor(m_penColor), std::max(m_penWidth, 1), Qt::SolidLine,
                               Qt::FlatCap, Qt::MiterJoin));
+    m_painter.setBrush(brush());
+}
+
+QBrush PainterCanvas::brush() const
+{
     switch (m_brushStyle) {
     case BrushStyle::bsSolid:
-        m_painter.setBrush(QBrush(QColor(m_brushColor), Qt::SolidPattern));
-        break;
+        return QBrush(QColor(m_brushColor), Qt::SolidPattern);
     case BrushStyle::bsDiagCross:
-        m_painter.setBrush(QBrush(QColor(m_brushColor), Qt::DiagCrossPattern));
-        break;
+        return QBrush(QColor(m_brushColor), Qt::DiagCrossPattern);
     case BrushStyle::bsClear:
-        m_painter.setBrush(Qt::NoBrush);
         break;
     }
+    return QBrush(Qt::NoBrush);
 }
 
 void PainterCanvas::changeFont()
 {
     m_fontEscapement = 0; // a new name or size drops the rotation
-    m_font = QFont(m_fontName);
+    m_font = QFont(QString::fromStdString(m_fontName));
     m_font.setStyleHint(QFont::SansSerif);
     // Points at 96 dots per inch, rounded half up as the platform does.
     m_font.setPixelSize(std::max(1, (std::abs(m_fontSize) * 96 + 36) / 72));
@@ -197,13 +203,13 @@ void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2)
     }
 }
 
-void PainterCanvas::Polygon(std::span<const QPoint> points)
+void PainterCanvas::Polygon(std::span<const Point> points)
 {
     syncPenAndBrush();
     QPolygonF polygon;
     polygon.reserve(qsizetype(points.size()));
-    for (const QPoint &p : points)
-        polygon << through(p.x(), p.y());
+    for (const Point &p : points)
+        polygon << through(p.x, p.y);
     if (!m_image || m_penStyle == PenStyle::psClear) {
         m_painter.drawPolygon(polygon);
         return;
@@ -215,8 +221,8 @@ void PainterCanvas::Polygon(std::span<const QPoint> points)
     m_painter.drawPolygon(polygon);
     m_painter.setPen(pen);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const QPoint from = points[i];
-        const QPoint to = points[(i + 1) % points.size()];
+        const QPoint from = toQPoint(points[i]);
+        const QPoint to = toQPoint(points[(i + 1) % points.size()]);
         if (from != to && !isFar(from) && !isFar(to))
             rasterLine(from, to);
     }
@@ -360,6 +366,21 @@ void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
         ellipseTile(box));
 }
 
+void PainterCanvas::Ring(int x, int y, double inner, double outer)
+{
+    // Aliased, a filled path covers the pixels whose centres lie inside it, on every device.
+    const QPointF centre = QPointF(x, y) + QPointF(0.5, 0.5);
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addEllipse(centre, outer, outer);
+    ring.addEllipse(centre, inner, inner);
+    syncPenAndBrush();
+    m_painter.save();
+    m_painter.setPen(Qt::NoPen);
+    m_painter.drawPath(ring);
+    m_painter.restore();
+}
+
 const QImage &PainterCanvas::ellipseTile(QSize box)
 {
     const auto &t = m_ellipseTile;
@@ -382,12 +403,12 @@ const QImage &PainterCanvas::ellipseTile(QSize box)
     return m_ellipseTile->image;
 }
 
-const PainterCanvas::DigitGlyphs *PainterCanvas::digitGlyphs(const QString &text)
+const PainterCanvas::DigitGlyphs *PainterCanvas::digitGlyphs(const std::string &text)
 {
-    if (text.isEmpty() || m_fontEscapement != 0 || !m_image)
+    if (text.empty() || m_fontEscapement != 0 || !m_image)
         return nullptr;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+    for (const char c : text) {
+        if (c < '0' || c > '9')
             return nullptr;
     }
     if (!m_digits) {
@@ -407,7 +428,7 @@ const PainterCanvas::DigitGlyphs *PainterCanvas::digitGlyphs(const QString &text
     return &*m_digits;
 }
 
-void PainterCanvas::TextOut(int x, int y, const QString &text)
+void PainterCanvas::TextOut(int x, int y, const std::string &text)
 {
     const QFontMetrics &fm = metrics();
     const int cellWidth = TextWidth(text);
@@ -418,8 +439,8 @@ void PainterCanvas::TextOut(int x, int y, const QString &text)
         m_glyphs.clear();
         m_glyphPositions.clear();
         qreal advance = 0;
-        for (const QChar c : text) {
-            const int d = c.unicode() - u'0';
+        for (const char c : text) {
+            const int d = c - '0';
             m_glyphs << digits->glyph[d];
             m_glyphPositions << QPointF(advance, fm.ascent());
             advance += digits->advance[d];
@@ -438,23 +459,23 @@ void PainterCanvas::TextOut(int x, int y, const QString &text)
     if (m_brushStyle == BrushStyle::bsSolid)
         m_painter.fillRect(QRect(0, 0, cellWidth, fm.height()), QColor(m_brushColor));
     m_painter.setPen(QColor(clBlack));
-    m_painter.drawText(QPoint(0, fm.ascent()), text);
+    m_painter.drawText(QPoint(0, fm.ascent()), QString::fromStdString(text));
     m_painter.restore();
 }
 
-int PainterCanvas::TextWidth(const QString &text)
+int PainterCanvas::TextWidth(const std::string &text)
 {
     if (const DigitGlyphs *digits = digitGlyphs(text)) {
         // Digits are not kerned, so their advances add up to the shaped width.
         qreal width = 0;
-        for (const QChar c : text)
-            width += digits->advance[c.unicode() - u'0'];
+        for (const char c : text)
+            width += digits->advance[c - '0'];
         return qRound(width);
     }
-    return metrics().horizontalAdvance(text);
+    return metrics().horizontalAdvance(QString::fromStdString(text));
 }
 
-int PainterCanvas::TextHeight(const QString &text)
+int PainterCanvas::TextHeight(const std::string &text)
 {
     (void)text;
     return metrics().height();

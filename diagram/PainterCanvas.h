@@ -3,7 +3,8 @@
 // kannen. On an image the figures hit exactly the pixels the canvas conventions name; with a
 // device pixel ratio above 1 each logical pixel is a block of device pixels and the lines run
 // at the finer resolution, so a high-density picture is the sharp version of the same one. On
-// a vector device figures run through the centres of the same logical pixels.
+// a vector device figures run through the centres of the same logical pixels. Texts come as
+// UTF-8 and are drawn with Qt's fonts.
 #include "Canvas.h"
 
 #include <QFont>
@@ -20,28 +21,30 @@ public:
     // `painter` is active and outlives the canvas, which sets its pen, brush and font.
     explicit PainterCanvas(QPainter &painter);
 
-    void setPenColor(QRgb color) override;
+    void setPenColor(Color color) override;
     void setPenWidth(int width) override;
     void setPenStyle(PenStyle style) override;
-    void setBrushColor(QRgb color) override;
+    void setBrushColor(Color color) override;
     void setBrushStyle(BrushStyle style) override;
-    void setFontName(const QString &name) override;
+    void setFontName(const std::string &name) override;
     void setFontSize(int points) override;
     void setFontEscapement(int tenthsOfDegree) override;
 
     void Rectangle(int x1, int y1, int x2, int y2) override;
-    void Polygon(std::span<const QPoint> points) override;
+    void Polygon(std::span<const Point> points) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
-    void TextOut(int x, int y, const QString &text) override;
-    [[nodiscard]] int TextWidth(const QString &text) override;
-    [[nodiscard]] int TextHeight(const QString &text) override;
+    void Ring(int x, int y, double inner, double outer) override;
+    void TextOut(int x, int y, const std::string &text) override;
+    [[nodiscard]] int TextWidth(const std::string &text) override;
+    [[nodiscard]] int TextHeight(const std::string &text) override;
 
 private:
     // Pen and brush reach the painter only before Qt draws: a path sets them four times per
     // step, mostly for lines that do not go through Qt.
     void syncPenAndBrush();
+    [[nodiscard]] QBrush brush() const;
     void changeFont();
     [[nodiscard]] const QFontMetrics &metrics();
     // Where a figure through pixel (x, y) is drawn: the pixel itself on the exact grid, its
@@ -57,10 +60,10 @@ private:
     struct EllipseTile
     {
         QSize box;
-        QRgb penColor;
+        Color penColor;
         int penWidth;
         PenStyle penStyle;
-        QRgb brushColor;
+        Color brushColor;
         BrushStyle brushStyle;
         QImage image;
     };
@@ -75,20 +78,20 @@ private:
         quint32 glyph[10] = {};
         qreal advance[10] = {};
     };
-    [[nodiscard]] const DigitGlyphs *digitGlyphs(const QString &text);
+    [[nodiscard]] const DigitGlyphs *digitGlyphs(const std::string &text);
 
     QPainter &m_painter;
     QImage *m_image = nullptr; // the device, when its pixels can be written directly
     qreal m_scale = 0;         // then its device pixels per logical pixel, at least 1
     bool m_pixelGrid;          // one device pixel per logical pixel, no transformation
 
-    QRgb m_penColor = clBlack;
+    Color m_penColor = clBlack;
     int m_penWidth = 1;
     PenStyle m_penStyle = PenStyle::psSolid;
-    QRgb m_brushColor = clWhite;
+    Color m_brushColor = clWhite;
     BrushStyle m_brushStyle = BrushStyle::bsSolid;
     bool m_painterOutOfDate = true;
-    QString m_fontName = QStringLiteral("Tahoma");
+    std::string m_fontName = "Tahoma";
     int m_fontSize = 8;
     int m_fontEscapement = 0;
     QFont m_font;

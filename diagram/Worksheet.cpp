@@ -1,7 +1,7 @@
 #include "Worksheet.h"
 
 #include "DiagramFile.h"
-#include "LatticeDiagram.h"
+#include "DiagramImage.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -2,6 +2,7 @@
 
 #include "CansPicture.h"
 #include "PainterCanvas.h"
+#include "QtPaintValues.h"
 
 #include <QPainter>
 #include <cmath>
@@ -35,7 +36,7 @@ void CansView::render()
     m_image.setDevicePixelRatio(ratio);
     QPainter painter(&m_image);
     PainterCanvas canvas(painter);
-    paintCans(canvas, size(), m_caps, m_state);
+    paintCans(canvas, toSize(size()), m_caps, m_state);
 }
 
 void CansView::paintEvent(QPaintEvent *)

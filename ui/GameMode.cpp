@@ -6,6 +6,7 @@
 #include "LatticeGeometry.h"
 #include "ListBox.h"
 #include "PaintBox.h"
+#include "QtPaintValues.h"
 #include "StepListModel.h"
 
 #include <QAction>
@@ -217,8 +218,8 @@ bool GameMode::pourAt(QPoint point)
     std::vector<CanState> targets;
     for (const PouringGame::Move &move : moves)
         targets.push_back(move.to);
-    const LatticeGeometry geometry(m_controls.diagram->size(), m_game->capacities().A);
-    const std::optional<std::size_t> hit = targetAt(geometry, targets, point);
+    const LatticeGeometry geometry(toSize(m_controls.diagram->size()), m_game->capacities().A);
+    const std::optional<std::size_t> hit = targetAt(geometry, targets, toPoint(point));
     return hit && pour(moves[*hit].pour);
 }
 

@@ -4,8 +4,8 @@
 
 #include "CanState.h"
 #include "DesktopDialogs.h"
+#include "DiagramImage.h"
 #include "ErrorBox.h"
-#include "LatticeDiagram.h"
 #include "PaintBox.h"
 
 #include <QFont>

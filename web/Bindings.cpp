@@ -1,7 +1,9 @@
 // The page's C++ as the browser sees it: one KannenPage, its values handed out as plain
 // JavaScript values. Counts and line numbers cross as doubles, exact far beyond 2^31 lines.
 
+#include "BrowserCanvas.h"
 #include "KannenPage.h"
+#include "LatticeDiagram.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -131,6 +133,72 @@ double stepsRevision(const KannenPage &page)
     return double(page.stepsRevision());
 }
 
+// The pictures, painted onto the surface the page has begun (painter.js).
+void paintPageDiagram(const KannenPage &page, int width, int height)
+{
+    BrowserCanvas canvas;
+    page.paintDiagram(canvas, {width, height});
+}
+
+void paintPageCans(const KannenPage &page, int width, int height)
+{
+    BrowserCanvas canvas;
+    page.paintCans(canvas, {width, height});
+}
+
+bool pourAt(KannenPage &page, int x, int y, int width, int height)
+{
+    return page.pourAt({x, y}, {width, height});
+}
+
+val gameTargets(const KannenPage &page, int width, int height)
+{
+    val targets = val::array();
+    const std::vector<PouringGame::Move> moves = page.gameMoves();
+    const std::vector<Point> points = page.targetPoints({width, height});
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        val target = val::object();
+        target.set("state", stateArray(moves[i].to));
+        target.set("x", points[i].x);
+        target.set("y", points[i].y);
+        targets.call<void>("push", target);
+    }
+    return targets;
+}
+
+// The worksheet: its texts and the answer's table of at most `capacity` rows.
+val worksheet(KannenPage &page, double capacity)
+{
+    const std::unique_ptr<StepSequence> answer = page.worksheetAnswer();
+    const WorksheetTexts texts = worksheetTexts(page.volumes(), answer.get());
+    val sheet = val::object();
+    sheet.set("task", texts.task);
+    sheet.set("diagram", texts.diagram);
+    sheet.set("volumes", texts.volumes);
+    sheet.set("answer", texts.answer);
+    val rows = val::array();
+    if (answer && answer->size() > 0) {
+        const AnswerTable table = answerTable(*answer, std::uint64_t(capacity));
+        for (const std::array<std::string, 4> &row : table.rows) {
+            val cells = val::array();
+            for (const std::string &cell : row)
+                cells.call<void>("push", cell);
+            rows.call<void>("push", cells);
+        }
+        sheet.set("note", table.note);
+    }
+    sheet.set("rows", rows);
+    return sheet;
+}
+
+// The worksheet's diagrams: blank for the task, with the answer's path for the key.
+void paintWorksheetDiagram(KannenPage &page, int width, int height, bool withAnswer)
+{
+    const std::unique_ptr<StepSequence> answer = withAnswer ? page.worksheetAnswer() : nullptr;
+    BrowserCanvas canvas;
+    ::paintDiagram(canvas, {width, height}, page.volumes(), answer.get());
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(kannenspiel)
@@ -170,6 +238,12 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
                                                                 const std::string &fragment) {
                       page.openLink(fragment);
                   }))
+        .function("paintDiagram", &paintPageDiagram)
+        .function("paintCans", &paintPageCans)
+        .function("pourAt", &pourAt)
+        .function("gameTargets", &gameTargets)
+        .function("worksheet", &worksheet)
+        .function("paintWorksheetDiagram", &paintWorksheetDiagram)
         .function("revision", &revision)
         .function("listRevision", &listRevision)
         .function("stepsRevision", &stepsRevision);

@@ -37,6 +37,9 @@ foreach(placeholder IN LISTS placeholders)
   endif()
 endforeach()
 
+# The modules are inline: nothing to load ahead.
+string(REGEX REPLACE "<link rel=\"modulepreload\" href=\"[^\"]*\">\n" "" page "${page}")
+
 # string(REPLACE) takes no special characters in its replacement, unlike REGEX REPLACE.
 string(REPLACE "<link rel=\"stylesheet\" href=\"kannen.css\">" "<style>\n${style}</style>" page "${page}")
 string(REPLACE "<script src=\"kannen-core.js\"></script>" "<script>\n${core}</script>" page "${page}")

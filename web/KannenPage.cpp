@@ -1,5 +1,9 @@
 #include "KannenPage.h"
 
+#include "CansPicture.h"
+#include "GameMarks.h"
+#include "LatticeDiagram.h"
+#include "LatticeGeometry.h"
 #include "ListLines.h"
 #include "NumberReading.h"
 #include "ShortestSolutions.h"
@@ -143,13 +147,17 @@ void KannenPage::selectSolution(std::int64_t row)
     const std::vector<std::string> line = solutionLines(std::uint64_t(row), 1);
     // A line that names no target leaves the step list with its lines.
     if (const std::optional<CanState> target = readSolutionTarget(line.front())) {
-        const DiagramVolumes v = volumes();
-        std::unique_ptr<StepSequence> steps =
-            m_shortestWays ? shortestSteps(v.capA, v.capB, v.capC, *target)
-                           : solutionSteps(v.capA, v.capB, v.capC, *target);
-        if (steps)
+        if (std::unique_ptr<StepSequence> steps = stepsTo(*target))
             showSteps(std::move(steps));
     }
+}
+
+std::unique_ptr<StepSequence> KannenPage::stepsTo(const CanState &target) const
+{
+    const DiagramVolumes v = volumes();
+    if (m_shortestWays)
+        return shortestSteps(v.capA, v.capB, v.capC, target);
+    return solutionSteps(v.capA, v.capB, v.capC, target);
 }
 
 void KannenPage::showSteps(std::unique_ptr<StepSequence> steps)
@@ -352,4 +360,61 @@ void KannenPage::openLink(std::string_view fragment)
     else if (changed)
         rm1Change();
     setGameMode(mode == kGameMode);
+}
+
+void KannenPage::paintDiagram(Canvas &canvas, Size box) const
+{
+    std::optional<std::uint64_t> marked;
+    if (m_markedStep >= 0)
+        marked = std::uint64_t(m_markedStep);
+    DiagramOverlay overlay;
+    if (m_game) {
+        std::vector<CanState> targets;
+        for (const PouringGame::Move &move : m_game->moves())
+            targets.push_back(move.to);
+        overlay = [current = m_game->state(), targets](Canvas &c, const LatticeGeometry &g) {
+            paintGameMarks(c, g, current, targets);
+        };
+    }
+    ::paintDiagram(canvas, box, volumes(), m_steps.get(), marked, overlay);
+}
+
+void KannenPage::paintCans(Canvas &canvas, Size box) const
+{
+    if (m_game)
+        ::paintCans(canvas, box, m_game->capacities(), m_game->state());
+}
+
+bool KannenPage::pourAt(Point click, Size box)
+{
+    if (!m_game)
+        return false;
+    const std::vector<PouringGame::Move> moves = m_game->moves();
+    std::vector<CanState> targets;
+    for (const PouringGame::Move &move : moves)
+        targets.push_back(move.to);
+    const LatticeGeometry geometry(box, m_game->capacities().A);
+    const std::optional<std::size_t> hit = targetAt(geometry, targets, click);
+    return hit && pour(moves[*hit].pour);
+}
+
+std::vector<Point> KannenPage::targetPoints(Size box) const
+{
+    std::vector<Point> points;
+    if (!m_game)
+        return points;
+    const LatticeGeometry geometry(box, m_game->capacities().A);
+    for (const PouringGame::Move &move : m_game->moves())
+        points.push_back(geometry.StatePoint(move.to.A, move.to.B));
+    return points;
+}
+
+std::unique_ptr<StepSequence> KannenPage::worksheetAnswer()
+{
+    const std::uint64_t row = m_selectedSolution >= 0 ? std::uint64_t(m_selectedSolution) : 0;
+    const std::vector<std::string> line = solutionLines(row, 1);
+    if (line.empty())
+        return nullptr;
+    const std::optional<CanState> target = readSolutionTarget(line.front());
+    return target ? stepsTo(*target) : nullptr;
 }

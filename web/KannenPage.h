@@ -6,6 +6,7 @@
 // window.
 
 #include "CanState.h"
+#include "Canvas.h"
 #include "DiagramVolumes.h"
 #include "PageTexts.h"
 #include "PouringGame.h"
@@ -79,6 +80,21 @@ public:
     void hint();
     [[nodiscard]] std::string cansDescription() const;
 
+    // The pictures for a box of `box` pixels: the diagram with the path, the marked step and
+    // the game's rings; the game's cans.
+    void paintDiagram(Canvas &canvas, Size box) const;
+    void paintCans(Canvas &canvas, Size box) const;
+    // Pours into the game's target nearest to `click` in a diagram of `box` pixels, if one lies
+    // near enough.
+    bool pourAt(Point click, Size box);
+    // Where the states one pour away lie in a diagram of `box` pixels, in the order of
+    // gameMoves().
+    [[nodiscard]] std::vector<Point> targetPoints(Size box) const;
+
+    // The worksheet's answer: the steps of the chosen solution line, or of the first one; null
+    // when the list has none.
+    [[nodiscard]] std::unique_ptr<StepSequence> worksheetAnswer();
+
     // The address's fragment: "8,5,3,4", with ",kurz" or ",spiel" for a mode.
     [[nodiscard]] std::string link() const;
     // Opens a fragment as link() writes it (a leading '#' is dropped): the pieces go into the
@@ -104,6 +120,7 @@ private:
     void rm1Change();
     void showSteps(std::unique_ptr<StepSequence> steps);
     [[nodiscard]] std::unique_ptr<SolutionSequence> newSearch() const;
+    [[nodiscard]] std::unique_ptr<StepSequence> stepsTo(const CanState &target) const;
     void showGame();
     void newGame();
 

@@ -1,4 +1,4 @@
-#include "LatticeDiagram.h"
+#include "DiagramImage.h"
 #include "PouringRun.h"
 
 #include <QGuiApplication>

@@ -1,10 +1,12 @@
 // The pixels of the drawing surface and of rendered diagrams: what a recording of the calls
 // cannot show.
 
-#include "LatticeDiagram.h"
+#include "DiagramImage.h"
 #include "LatticeFrame.h"
+#include "LatticeGeometry.h"
 #include "PainterCanvas.h"
 #include "PouringRun.h"
+#include "QtPaintValues.h"
 #include "SolutionPath.h"
 #include "SolutionSteps.h"
 #include "TestTiming.h"
@@ -198,7 +200,7 @@ TEST_F(PainterCanvasTest, DiagonalCrossHatchLeavesTheGaps)
             c.setBrushStyle(BrushStyle::bsDiagCross);
             c.setPenStyle(PenStyle::psClear);
             c.setBrushColor(clLime);
-            const std::array<QPoint, 3> triangle = {QPoint(0, 0), QPoint(39, 0), QPoint(0, 39)};
+            const std::array<Point, 3> triangle = {Point{0, 0}, Point{39, 0}, Point{0, 39}};
             c.Polygon(triangle);
         },
         QSize(40, 40), kRed);
@@ -316,35 +318,6 @@ TEST_F(PainterCanvasTest, TextTurnsCounterClockwiseAboutItsTopLeft)
     EXPECT_EQ(at(image, 20 + 30, 100 + h / 2), clWhite); // not where the unturned text lies
     EXPECT_TRUE(inCell(at(image, 60 + 10, 100 + 5)));    // unturned after the size changed
     EXPECT_EQ(at(image, 60 + 10, 100 - 5), clWhite);
-}
-
-TEST(SetFontAngleTest, TenthsOfADegreeTruncatedTowardZero)
-{
-    struct Escapement final : Canvas
-    {
-        int tenths = 0;
-        void setPenColor(QRgb) override {}
-        void setPenWidth(int) override {}
-        void setPenStyle(PenStyle) override {}
-        void setBrushColor(QRgb) override {}
-        void setBrushStyle(BrushStyle) override {}
-        void setFontName(const QString &) override {}
-        void setFontSize(int) override {}
-        void setFontEscapement(int t) override { tenths = t; }
-        void Rectangle(int, int, int, int) override {}
-        void Polygon(std::span<const QPoint>) override {}
-        void MoveTo(int, int) override {}
-        void LineTo(int, int) override {}
-        void Ellipse(int, int, int, int) override {}
-        void TextOut(int, int, const QString &) override {}
-        int TextWidth(const QString &) override { return 0; }
-        int TextHeight(const QString &) override { return 0; }
-    } canvas;
-    for (const auto &[angle, tenths] :
-         {std::pair{60.0f, 600}, {-60.0f, -600}, {12.37f, 123}, {-12.37f, -123}, {0.0f, 0}}) {
-        SetFontAngle(canvas, angle);
-        EXPECT_EQ(canvas.tenths, tenths) << angle;
-    }
 }
 
 class DiagramImageTest : public testing::Test
@@ -560,7 +533,7 @@ TEST_F(DiagramImageTest, ImageHasTheDevicePixelsOfTheBox)
 TEST_F(DiagramImageTest, MergedLatticeIsThePictureOfEveryLine)
 {
     for (const std::int32_t capA : {515, 1029, 3000, 20000}) {
-        const LatticeGeometry g(kPaintBox, capA);
+        const LatticeGeometry g(toSize(kPaintBox), capA);
         ASSERT_FALSE(drawsEveryLatticeLine(g));
         QImage pictures[2];
         for (int merged = 0; merged < 2; ++merged) {
@@ -570,8 +543,8 @@ TEST_F(DiagramImageTest, MergedLatticeIsThePictureOfEveryLine)
             canvas.setPenColor(clSilver);
             merged ? paintMergedLattice(canvas, g) : paintEveryLatticeLine(canvas, g);
             canvas.setPenColor(clBlue);
-            const std::array<QPoint, 3> outline = {g.apex(), g.leftBaseCorner(),
-                                                   g.rightBaseCorner()};
+            const std::array<Point, 3> outline = {g.apex(), g.leftBaseCorner(),
+                                                  g.rightBaseCorner()};
             canvas.setBrushStyle(BrushStyle::bsClear);
             canvas.Polygon(outline);
         }
@@ -594,7 +567,7 @@ TEST_F(DiagramImageTest, LargestVolumesDrawTheConvergedPictureQuickly)
     // About 10 ms each on a desktop; thousands of years in full.
     EXPECT_LT(timer.elapsed(), timeLimitMs(500));
 
-    const LatticeGeometry g(kPaintBox, volumes.capA);
+    const LatticeGeometry g(toSize(kPaintBox), volumes.capA);
     int white = 0;
     for (int y = g.OriginY + 4; y < g.baseY() - 2; ++y) {
         const int half = int((y - g.OriginY) / std::sqrt(3.0));

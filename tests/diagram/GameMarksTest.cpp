@@ -1,9 +1,9 @@
-// The game's marks over the diagram and the picture of the cans: where a click lands, and the
-// pixels that show the state.
+// The game's marks over the diagram and the picture of the cans: the pixels that show the state.
 
 #include "GameMarks.h"
 #include "CansPicture.h"
 #include "PainterCanvas.h"
+#include "QtPaintValues.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -28,65 +28,24 @@ QRgb at(const QImage &image, QPoint p)
     return image.pixel(p) | 0xff000000u;
 }
 
-struct ClickCase
-{
-    const char *name;
-    std::int32_t capA;
-    std::vector<CanState> targets;
-    QPoint offset; // from the first target's point
-    std::optional<std::size_t> hit;
-};
-
-void PrintTo(const ClickCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class TargetAtTest : public testing::TestWithParam<ClickCase>
-{
-};
-
-TEST_P(TargetAtTest, TakesTheNearestWithinTheRadius)
-{
-    const ClickCase &c = GetParam();
-    const LatticeGeometry geometry(kPaintBox, c.capA);
-    const CanState &first = c.targets.front();
-    const QPoint click = geometry.StatePoint(first.A, first.B) + c.offset;
-    EXPECT_EQ(targetAt(geometry, c.targets, click), c.hit);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Clicks, TargetAtTest,
-    testing::Values(
-        ClickCase{"OnThePoint", 8, {{3, 5, 0}, {5, 0, 3}}, {0, 0}, 0},
-        ClickCase{"JustInside", 8, {{3, 5, 0}, {5, 0, 3}}, {12, -16}, 0}, // 20 pixels away
-        ClickCase{"JustOutside", 8, {{3, 5, 0}, {5, 0, 3}}, {13, -16}, std::nullopt},
-        // (20,0,0) and (19,0,1) lie 30 pixels apart: a click within reach of both takes the
-        // nearer.
-        ClickCase{"NearerTheOther", 20, {{20, 0, 0}, {19, 0, 1}}, {-9, 16}, 1},
-        ClickCase{"NoTargets", 8, {{3, 5, 0}}, {400, 400}, std::nullopt},
-        // At the largest volumes neighbouring states share a pixel: the first is taken.
-        ClickCase{"SharedPixel", 2147483647, {{2147483646, 1, 0}, {2147483646, 0, 1}}, {0, 0}, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
-
 TEST(GameMarksTest, RingsTheStateAndItsTargets)
 {
     ensureGuiApplication();
     QImage image(kPaintBox, QImage::Format_RGB32);
     image.fill(clWhite);
-    const LatticeGeometry geometry(kPaintBox, 8);
+    const LatticeGeometry geometry(toSize(kPaintBox), 8);
     const std::vector<CanState> targets{{0, 5, 3}, {6, 2, 0}};
     {
         QPainter painter(&image);
         PainterCanvas canvas(painter);
         paintGameMarks(canvas, geometry, {3, 2, 3}, targets);
     }
-    const QPoint current = geometry.StatePoint(3, 2);
+    const QPoint current = toQPoint(geometry.StatePoint(3, 2));
     for (const QPoint d : {QPoint(0, kCurrentRingRadius), QPoint(-kCurrentRingRadius, 0)})
         EXPECT_EQ(at(image, current + d), clFuchsia);
     EXPECT_EQ(at(image, current), clWhite); // a ring, the disc below stays visible
     for (const CanState &t : targets) {
-        const QPoint p = geometry.StatePoint(t.A, t.B);
+        const QPoint p = toQPoint(geometry.StatePoint(t.A, t.B));
         EXPECT_EQ(at(image, p + QPoint(0, -kTargetRingRadius)), clTeal);
         EXPECT_EQ(at(image, p + QPoint(kTargetRingRadius, 0)), clTeal);
         EXPECT_EQ(at(image, p), clWhite);
@@ -129,7 +88,7 @@ TEST(CansPictureTest, FillsEachCanToItsContents)
         {
             QPainter painter(&image);
             PainterCanvas canvas(painter);
-            paintCans(canvas, image.size(), c.caps, c.state);
+            paintCans(canvas, toSize(image.size()), c.caps, c.state);
         }
         const std::array<int, 3> heights = liquidHeights(image);
         const std::array<std::int64_t, 3> contents{c.state.A, c.state.B, c.state.C};

@@ -2,6 +2,7 @@
 
 #include "StepMark.h"
 #include "PainterCanvas.h"
+#include "QtPaintValues.h"
 #include "SolutionPath.h"
 
 #include <QGuiApplication>
@@ -36,7 +37,7 @@ QImage markedDisc(QPoint p, qreal ratio = 1.0)
     PainterCanvas canvas(painter);
     canvas.setBrushColor(clYellow);
     canvas.Ellipse(p.x() - 14, p.y() - 14, p.x() + 15, p.y() + 15);
-    paintStepMark(painter, p);
+    paintStepMark(canvas, toPoint(p));
     painter.end();
     return image;
 }

@@ -5,12 +5,13 @@
 
 #include "AboutText.h"
 #include "CutOffToolTip.h"
+#include "DiagramImage.h"
 #include "DiagramVolumes.h"
-#include "LatticeDiagram.h"
 #include "LatticeGeometry.h"
 #include "ListBox.h"
 #include "MainMenu.h"
 #include "PaintBox.h"
+#include "QtPaintValues.h"
 #include "SolutionSteps.h"
 #include "StepMark.h"
 #include "Tform1.h"
@@ -548,9 +549,9 @@ private slots:
         // Without a selected step the picture is exactly the one without a mark.
         QCOMPARE(PaintB1()->image(), unmarkedDiagram(steps.get()));
 
-        const LatticeGeometry geometry(QSize(713, 685), 8);
-        const QPoint step3 = geometry.StatePoint(6, 2);
-        const QPoint step4 = geometry.StatePoint(6, 0);
+        const LatticeGeometry geometry({713, 685}, 8);
+        const QPoint step3 = toQPoint(geometry.StatePoint(6, 2));
+        const QPoint step4 = toQPoint(geometry.StatePoint(6, 0));
         const QPoint ring(kStepMarkRadius, 0);
         clickRow(LBox2(), 3);
         QCOMPARE(diagramPixel(step3 + ring), kRed);

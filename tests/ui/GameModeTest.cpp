@@ -6,6 +6,7 @@
 #include "LatticeGeometry.h"
 #include "ListBox.h"
 #include "PaintBox.h"
+#include "QtPaintValues.h"
 #include "Tform1.h"
 
 #include <QAction>
@@ -94,9 +95,9 @@ private:
     }
     QPoint pointOf(const CanState &state) const
     {
-        const LatticeGeometry geometry(PaintB1()->size(),
+        const LatticeGeometry geometry(toSize(PaintB1()->size()),
                                        m_form->gameMode()->game()->capacities().A);
-        return geometry.StatePoint(state.A, state.B);
+        return toQPoint(geometry.StatePoint(state.A, state.B));
     }
     QRgb pixel(QPoint p) const
     {

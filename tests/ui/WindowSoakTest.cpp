@@ -7,7 +7,7 @@
 // whichever limit comes first; KANNEN_TEST_SLOWDOWN stretches the time limits of one event and
 // one paint (TestTiming.h).
 
-#include "LatticeDiagram.h"
+#include "DiagramImage.h"
 #include "ListBox.h"
 #include "ListLines.h"
 #include "LiteralReference.h"

@@ -3,6 +3,9 @@
 // lines come from the page's C++ by index; this module knows nothing of what they say.
 
 const kPageKeys = new Set(['ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End']);
+// A whole list is copied up to this many lines, as in the window: a list of two billion lines
+// is not read in full.
+const kMostCopiedLines = 100000;
 
 export class VirtualList {
   // element: the role=listbox element. source: { count(), lines(first, count), select(row) }.
@@ -18,6 +21,11 @@ export class VirtualList {
     this.element.tabIndex = 0;
     this.view = element.appendChild(document.createElement('div'));
     this.view.className = 'rows';
+    // An unseen line that measures the height the style sheet gives a line.
+    this.probe = element.appendChild(document.createElement('div'));
+    this.probe.className = 'probe';
+    this.probe.setAttribute('aria-hidden', 'true');
+    this.probe.textContent = '0';
     this.bar = element.appendChild(document.createElement('div'));
     this.bar.className = 'scrollbar';
     this.bar.setAttribute('aria-hidden', 'true');
@@ -28,9 +36,19 @@ export class VirtualList {
   }
 
   rowHeight() {
-    const probe = this.rows[0];
-    const height = probe ? probe.getBoundingClientRect().height : 0;
-    return height > 0 ? height : parseFloat(getComputedStyle(this.element).lineHeight) || 16;
+    const height = this.probe.getBoundingClientRect().height;
+    return height > 0 ? height : 16;
+  }
+
+  addRow() {
+    const row = this.view.appendChild(document.createElement('div'));
+    row.setAttribute('role', 'option');
+    row.id = `${this.element.id}-option-${this.rows.length}`;
+    row.addEventListener('click', () => {
+      this.element.focus({ preventScroll: true });
+      this.select(this.top + this.rows.indexOf(row));
+    });
+    this.rows.push(row);
   }
 
   visibleRows() {
@@ -94,21 +112,12 @@ export class VirtualList {
       this.lines = shown > 0 ? this.source.lines(this.top, shown) : [];
       this.linesFirst = this.top;
     }
-    while (this.rows.length < shown) {
-      const row = this.view.appendChild(document.createElement('div'));
-      row.setAttribute('role', 'option');
-      row.id = `${this.element.id}-option-${this.rows.length}`;
-      row.addEventListener('click', () => {
-        this.element.focus({ preventScroll: true });
-        this.select(this.top + this.rows.indexOf(row));
-      });
-      this.rows.push(row);
-    }
+    while (this.rows.length < shown) this.addRow();
+    // Only the lines shown are options: a reader counts them.
+    while (this.rows.length > shown) this.rows.pop().remove();
     let active = null;
     this.rows.forEach((row, i) => {
       const index = this.top + i;
-      row.hidden = i >= shown;
-      if (row.hidden) return;
       const text = this.lines[i] ?? '';
       if (row.textContent !== text) row.textContent = text;
       row.setAttribute('aria-posinset', String(index + 1));
@@ -118,6 +127,10 @@ export class VirtualList {
       row.classList.toggle('selected', selected);
       if (selected) active = row;
     });
+    // A line the list cuts off shows its whole text as a tooltip, two blanks for each TAB.
+    for (const row of this.rows) {
+      row.title = row.scrollWidth > row.clientWidth ? row.textContent.replaceAll('\t', '  ') : '';
+    }
     if (active) this.element.setAttribute('aria-activedescendant', active.id);
     else this.element.removeAttribute('aria-activedescendant');
     this.renderBar();
@@ -146,7 +159,19 @@ export class VirtualList {
     return Math.max(0, Math.min(1, fraction)) * this.maxTop();
   }
 
+  // What a copy takes: the selected line, or the whole list with a newline after each line.
+  copyText() {
+    if (this.selected >= 0) return this.source.lines(this.selected, 1)[0] ?? '';
+    const count = Math.min(this.count, kMostCopiedLines);
+    return count > 0 ? `${this.source.lines(0, count).join('\n')}\n` : '';
+  }
+
   listen() {
+    document.addEventListener('copy', (event) => {
+      if (document.activeElement !== this.element) return;
+      event.clipboardData.setData('text/plain', this.copyText());
+      event.preventDefault();
+    });
     this.element.addEventListener('keydown', (event) => {
       if (!kPageKeys.has(event.key) || event.altKey || event.ctrlKey || event.metaKey) return;
       event.preventDefault();

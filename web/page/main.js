@@ -4,52 +4,60 @@
 
 import { VirtualList } from './listbox.js';
 import { Surface } from './painter.js';
-import { printWorksheet } from './worksheet.js';
+import { fillWorksheet, printWorksheet } from './worksheet.js';
 
-const core = await createKannenCore();
+const moduleStart = performance.now();
+const core = await window.kannenCore;
 const page = new core.KannenPage();
+const coreReady = performance.now();
 
 const $ = (id) => document.getElementById(id);
 const edits = [1, 2, 3, 4].map((n) => $(`edit${n}`));
 const diagram = $('diagram');
 const diagramSurface = new Surface(core, diagram);
 const cansSurface = new Surface(core, $('cans'));
-const timing = { firstDiagram: null, lastUpdate: null };
+// Milliseconds since navigation: the page's module running, its C++ ready, the first diagram;
+// and how long the last change took with its update of lists and diagram.
+const timing = { moduleStart, coreReady, firstDiagram: null, lastUpdate: null };
 
 const solutions = new VirtualList($('lbox1'), {
   lines: (first, count) => page.solutionLines(first, count),
-  select: (row) => { page.selectSolution(row); update(); },
+  select: (row) => act(() => page.selectSolution(row)),
 });
 const steps = new VirtualList($('lbox2'), {
   lines: (first, count) => page.stepLines(first, count),
-  select: (row) => { page.markStep(row); update(); },
+  select: (row) => act(() => page.markStep(row)),
 });
 
 // What was shown last, so an update redraws only what changed.
-const shown = { revision: -1, list: -1, steps: -1, diagramKey: '', cansKey: '', link: null };
+const shown = { revision: -1, list: -1, steps: -1, diagramKey: '', cansKey: '' };
 
 function currentLink() {
   return `#${page.link()}`;
 }
 
+// The address follows the edits without new history entries.
 function showLink() {
   const link = currentLink();
-  if (link !== location.hash && link !== shown.link) {
-    history.replaceState(null, '', link);
-  }
-  shown.link = link;
+  if (link !== location.hash) history.replaceState(null, '', link);
+}
+
+// The diagram is painted for the window's paint box and scaled to the room it has: on a narrow
+// screen the same picture, smaller, and sharp at the screen's pixel density.
+const kDiagramBox = { width: 713, height: 685 };
+
+function diagramScale() {
+  return diagram.getBoundingClientRect().width / kDiagramBox.width;
 }
 
 function drawDiagram() {
-  const rect = diagram.getBoundingClientRect();
-  const width = Math.round(rect.width);
-  const height = Math.round(rect.height);
-  const ratio = window.devicePixelRatio || 1;
-  const key = `${page.revision()} ${width} ${height} ${ratio}`;
-  if (key === shown.diagramKey || width === 0 || height === 0) return;
+  const scale = diagramScale();
+  const ratio = (window.devicePixelRatio || 1) * scale;
+  const key = `${page.revision()} ${ratio}`;
+  if (key === shown.diagramKey || !(scale > 0)) return;
   shown.diagramKey = key;
-  diagramSurface.begin(width, height, ratio);
-  if (page.paintDiagram) page.paintDiagram(width, height);
+  diagramSurface.begin(kDiagramBox.width, kDiagramBox.height, ratio);
+  page.paintDiagram(kDiagramBox.width, kDiagramBox.height);
   diagramSurface.end();
   $('diagram-description').textContent = page.diagramDescription();
   if (timing.firstDiagram === null) {
@@ -70,9 +78,14 @@ function drawCans() {
   if (key === shown.cansKey || width === 0 || height === 0) return;
   shown.cansKey = key;
   cansSurface.begin(width, height, ratio);
-  if (page.paintCans) page.paintCans(width, height);
+  page.paintCans(width, height);
   cansSurface.end();
   canvas.setAttribute('aria-description', page.cansDescription());
+}
+
+// An edit too narrow for its number shows it whole as a tooltip.
+function showCutOff(edit) {
+  edit.title = edit.scrollWidth > edit.clientWidth ? edit.value : '';
 }
 
 // Shows the page's state: cheap when nothing changed.
@@ -80,6 +93,7 @@ function update() {
   edits.forEach((edit, i) => {
     const text = page.text(i);
     if (edit.value !== text) edit.value = text;
+    showCutOff(edit);
   });
   const game = page.isGameMode();
   const revision = page.revision();
@@ -180,9 +194,10 @@ $('hint').addEventListener('click', () => act(() => page.hint()));
 diagram.addEventListener('pointerdown', (event) => {
   if (!page.isGameMode() || event.button !== 0) return;
   const rect = diagram.getBoundingClientRect();
-  const x = Math.round(event.clientX - rect.left);
-  const y = Math.round(event.clientY - rect.top);
-  act(() => page.pourAt(x, y, Math.round(rect.width), Math.round(rect.height)));
+  const scale = diagramScale();
+  const x = Math.round((event.clientX - rect.left) / scale);
+  const y = Math.round((event.clientY - rect.top) / scale);
+  act(() => page.pourAt(x, y, kDiagramBox.width, kDiagramBox.height));
 });
 
 const kCans = { a: 0, b: 1, c: 2 };
@@ -218,21 +233,54 @@ document.addEventListener('keydown', (event) => {
 });
 
 // The link: copied by the button, followed when the address changes.
+async function copyText(text) {
+  try {
+    await navigator.clipboard.writeText(text);
+    return true;
+  } catch {
+    // Without the clipboard's permission (a page from disk, some browsers) the older command
+    // copies a selection.
+    const focus = document.activeElement;
+    const field = document.body.appendChild(document.createElement('textarea'));
+    field.value = text;
+    field.select();
+    const copied = document.execCommand('copy');
+    field.remove();
+    focus?.focus();
+    return copied;
+  }
+}
 $('copy-link').addEventListener('click', async () => {
   const status = $('tool-status');
-  try {
-    await navigator.clipboard.writeText(location.href);
-    status.textContent = 'Link kopiert';
-  } catch {
-    status.textContent = location.href;
-  }
+  status.textContent = (await copyText(location.href)) ? 'Link kopiert' : location.href;
   setTimeout(() => { status.textContent = ''; }, 4000);
 });
-window.addEventListener('hashchange', () => {
-  if (location.hash !== shown.link) act(() => page.openLink(location.hash));
-});
+// The fragment as typed: an address bar writes blanks and other signs as %-escapes.
+function openedLink() {
+  try {
+    return decodeURIComponent(location.hash);
+  } catch {
+    return location.hash;
+  }
+}
+window.addEventListener('hashchange', () => act(() => page.openLink(openedLink())));
 
 $('print').addEventListener('click', () => printWorksheet(core, page));
+
+// The diagram as the window shows it, at its 713 × 685 pixels, as a PNG file.
+$('save-diagram').addEventListener('click', () => {
+  const canvas = document.createElement('canvas');
+  const surface = new Surface(core, canvas);
+  surface.begin(kDiagramBox.width, kDiagramBox.height, 1);
+  page.paintDiagram(kDiagramBox.width, kDiagramBox.height);
+  surface.end();
+  const link = document.createElement('a');
+  link.download = `kannenspiel-${page.link().replaceAll(',', '-')}.png`;
+  link.href = canvas.toDataURL('image/png');
+  link.click();
+});
+// The browser's own print command prints the worksheet too.
+window.addEventListener('beforeprint', () => fillWorksheet(core, page));
 
 new ResizeObserver(() => update()).observe(diagram);
 matchMedia('print').addEventListener?.('change', () => update());
@@ -262,12 +310,14 @@ window.kannen = Object.freeze({
         state: game.state,
         solved: game.solved,
         status: page.taskText(),
-        targets: page.gameTargets(Math.round(diagram.getBoundingClientRect().width),
-                                  Math.round(diagram.getBoundingClientRect().height)),
+        // In CSS pixels from the diagram's top left, where a click pours.
+        targets: page.gameTargets(kDiagramBox.width, kDiagramBox.height).map((t) => ({
+          state: t.state, x: t.x * diagramScale(), y: t.y * diagramScale(),
+        })),
       },
     };
   },
 });
 
-if (location.hash.length > 1) page.openLink(location.hash);
+if (location.hash.length > 1) page.openLink(openedLink());
 update();

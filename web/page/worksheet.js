@@ -1,1 +1,81 @@
-export function printWorksheet() { window.print(); }
+// The printed worksheet, as the window prints it: page 1 the task with a blank diagram and an
+// empty step table, page 2 the answer key with the path and the steps. The texts, the pictures
+// and the answer's rows come from the C++; print CSS lays out the two A4 pages.
+
+import { Surface } from './painter.js';
+
+// The diagram's box on paper: the window's, less room above and below the triangle.
+const kBox = { width: 713, height: 634 };
+const kPrintRatio = 3;
+// Rows of the step tables: for handwriting on the task, printed in the answer.
+const kWritingRows = 10;
+const kWritingGroups = 3;
+const kAnswerRows = 18;
+const kAnswerGroups = 4;
+
+function element(tag, className, text) {
+  const e = document.createElement(tag);
+  if (className) e.className = className;
+  if (text !== undefined) e.textContent = text;
+  return e;
+}
+
+function diagramPicture(core, page, withAnswer) {
+  const canvas = element('canvas', 'sheet-diagram');
+  const surface = new Surface(core, canvas);
+  surface.begin(kBox.width, kBox.height, kPrintRatio);
+  page.paintWorksheetDiagram(kBox.width, kBox.height, withAnswer);
+  surface.end();
+  return canvas;
+}
+
+// Rows laid out in `groups` side by side, each with its own head.
+function stepTable(rows, groups, rowsPerGroup) {
+  const box = element('div', 'sheet-tables');
+  for (let g = 0; g < groups; ++g) {
+    const table = element('table', 'sheet-table');
+    const head = table.createTHead().insertRow();
+    for (const title of ['Schritt', 'A', 'B', 'C']) head.appendChild(element('th', '', title));
+    const body = table.createTBody();
+    for (let r = 0; r < rowsPerGroup; ++r) {
+      const cells = rows(g * rowsPerGroup + r);
+      const row = body.insertRow();
+      for (let c = 0; c < 4; ++c) row.insertCell().textContent = cells?.[c] ?? '';
+    }
+    box.appendChild(table);
+  }
+  return box;
+}
+
+export function fillWorksheet(core, page) {
+  const sheet = page.worksheet(kAnswerRows * kAnswerGroups);
+  const root = document.getElementById('worksheet');
+  root.replaceChildren();
+
+  const task = root.appendChild(element('section', 'sheet'));
+  const title = task.appendChild(element('header', 'sheet-title'));
+  title.appendChild(element('h2', '', 'Umfüllen mit drei Kannen'));
+  title.appendChild(element('span', '', 'Name: ____________________'));
+  task.appendChild(element('p', 'sheet-text', sheet.task));
+  task.appendChild(element('p', 'sheet-small', sheet.diagram));
+  task.appendChild(diagramPicture(core, page, false));
+  task.appendChild(stepTable((line) => [String(line)],
+                             kWritingGroups, kWritingRows)).classList.add('writing');
+
+  const key = root.appendChild(element('section', 'sheet'));
+  key.appendChild(element('header', 'sheet-title')).appendChild(element('h2', '', 'Lösung'));
+  key.appendChild(element('p', 'sheet-text', sheet.volumes));
+  key.appendChild(element('p', 'sheet-text', sheet.answer));
+  if (sheet.rows.length > 0) {
+    key.appendChild(diagramPicture(core, page, true));
+    const groups = Math.min(kAnswerGroups, Math.ceil(sheet.rows.length / kAnswerRows));
+    const perGroup = Math.ceil(sheet.rows.length / groups);
+    key.appendChild(stepTable((line) => sheet.rows[line], groups, perGroup));
+    if (sheet.note) key.appendChild(element('p', 'sheet-small', sheet.note));
+  }
+}
+
+export function printWorksheet(core, page) {
+  fillWorksheet(core, page);
+  window.print();
+}

@@ -1,32 +1,17 @@
 #pragma once
-// The lattice diagram: every distribution of capA as a point of a triangular lattice, the
-// overflow regions, the goal lines, captions and the numbered path of a chosen solution.
+// The lattice diagram on Qt's painters: on any active painter (SVG, PDF, print) and as an
+// off-screen image for the window.
 
-#include "Canvas.h"
-#include "DiagramVolumes.h"
-#include "StepSequence.h"
+#include "LatticeDiagram.h"
 
 #include <QImage>
 #include <QSize>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
-class LatticeGeometry;
 class QPainter;
 
-// Marks a mode adds to the picture, painted over the path and under the step mark.
-using DiagramOverlay = std::function<void(Canvas &canvas, const LatticeGeometry &geometry)>;
-
-// Paints the whole diagram of a paint box of `box` pixels onto `canvas`, which starts as a new
-// canvas: background, lattice, overflow regions, outline, goal lines, letters, captions and,
-// for `steps` (may be null or empty), the numbered path.
-void PB1Paintwmf(Canvas &canvas, QSize box, const DiagramVolumes &volumes,
-                 const StepSequence *steps);
-
-// The same on any active painter, in logical pixels: for vector devices (SVG, PDF). With
-// `markedStep` (0 <= *markedStep < steps->size()) that step's disc is ringed in red, last;
-// `overlay`, if set, paints before it.
+// paintDiagram on any active painter, in logical pixels: for vector devices (SVG, PDF).
 void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
                   const StepSequence *steps, std::optional<std::uint64_t> markedStep = {},
                   const DiagramOverlay &overlay = {});

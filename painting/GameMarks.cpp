@@ -2,9 +2,9 @@
 
 namespace {
 
-void ring(Canvas &canvas, QPoint p, int radius)
+void ring(Canvas &canvas, Point p, int radius)
 {
-    canvas.Ellipse(p.x() - radius, p.y() - radius, p.x() + radius + 1, p.y() + radius + 1);
+    canvas.Ellipse(p.x - radius, p.y - radius, p.x + radius + 1, p.y + radius + 1);
 }
 
 } // namespace
@@ -24,14 +24,14 @@ void paintGameMarks(Canvas &canvas, const LatticeGeometry &geometry, const CanSt
 }
 
 std::optional<std::size_t> targetAt(const LatticeGeometry &geometry,
-                                    std::span<const CanState> targets, QPoint click)
+                                    std::span<const CanState> targets, Point click)
 {
     std::optional<std::size_t> nearest;
     std::int64_t best = std::int64_t(kTargetClickRadius) * kTargetClickRadius;
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        const QPoint p = geometry.StatePoint(targets[i].A, targets[i].B);
-        const std::int64_t dx = std::int64_t(p.x()) - click.x();
-        const std::int64_t dy = std::int64_t(p.y()) - click.y();
+        const Point p = geometry.StatePoint(targets[i].A, targets[i].B);
+        const std::int64_t dx = std::int64_t(p.x) - click.x;
+        const std::int64_t dy = std::int64_t(p.y) - click.y;
         const std::int64_t distance = dx * dx + dy * dy;
         if (distance < best || (distance == best && !nearest)) {
             best = distance;

@@ -7,14 +7,12 @@
 #include "Canvas.h"
 #include "LatticeGeometry.h"
 
-#include <QPoint>
-#include <QRgb>
 #include <cstddef>
 #include <optional>
 #include <span>
 
-inline constexpr QRgb clFuchsia = qRgb(255, 0, 255);
-inline constexpr QRgb clTeal = qRgb(0, 128, 128);
+inline constexpr Color clFuchsia = rgb(255, 0, 255);
+inline constexpr Color clTeal = rgb(0, 128, 128);
 
 // Ring radii in pixels, from the point to the middle of the ring's line, and the lines' widths:
 // both rings run clear of a path disc's rim, 14 pixels from the point, and of the red ring of a
@@ -34,4 +32,4 @@ void paintGameMarks(Canvas &canvas, const LatticeGeometry &geometry, const CanSt
 // The index of the target whose point lies nearest to `click`, if one lies within
 // kTargetClickRadius; of two at the same distance the first.
 [[nodiscard]] std::optional<std::size_t> targetAt(const LatticeGeometry &geometry,
-                                                  std::span<const CanState> targets, QPoint click);
+                                                  std::span<const CanState> targets, Point click);

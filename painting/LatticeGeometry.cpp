@@ -30,11 +30,11 @@ std::int64_t roundHalfEven(double value)
     return static_cast<std::int64_t>(whole);
 }
 
-LatticeGeometry::LatticeGeometry(QSize box, std::int32_t capA)
+LatticeGeometry::LatticeGeometry(Size box, std::int32_t capA)
     : m_box(box), m_capA(std::max(capA, 1))
 {
-    const int W = box.width();
-    const int H = box.height();
+    const int W = box.width;
+    const int H = box.height;
     SideLen = toPixel(roundHalfEven((H - 120) * kTwoBySqrt3));
     if (W - 120 < SideLen)
         SideLen = W - 120;
@@ -74,7 +74,7 @@ std::int32_t LatticeGeometry::BaseFromRight(std::int64_t k) const
     return toPixel(roundHalfEven((OriginX + SideLen) - static_cast<double>(k * SideLen) / m_capA));
 }
 
-QPoint LatticeGeometry::StatePoint(std::int32_t A, std::int32_t B) const
+Point LatticeGeometry::StatePoint(std::int32_t A, std::int32_t B) const
 {
     // The evaluation order decides the rounding of half-way points; keep it.
     const std::int64_t depthOfA = std::int64_t(m_capA) - A;

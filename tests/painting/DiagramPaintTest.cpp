@@ -4,13 +4,16 @@
 #include "LatticeDiagram.h"
 #include "LatticeGeometry.h"
 #include "ListLines.h"
+#include "PaintValuesOutput.h"
 #include "RecordingCanvas.h"
 #include "SolutionPath.h"
 #include "SolutionSteps.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -18,7 +21,7 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-const QSize kPaintBox(713, 685);
+constexpr Size kPaintBox{713, 685};
 
 std::unique_ptr<StepSequence> steps(std::vector<CanState> states)
 {
@@ -33,7 +36,7 @@ std::unique_ptr<StepSequence> solution440()
 }
 
 RecordingCanvas paint(DiagramVolumes volumes, const StepSequence *lines = nullptr,
-                      QSize box = kPaintBox)
+                      Size box = kPaintBox)
 {
     RecordingCanvas canvas;
     PB1Paintwmf(canvas, box, volumes, lines);
@@ -115,10 +118,10 @@ TEST(SolutionPathCallsTest, SolutionOf440)
     const std::unique_ptr<StepSequence> lines = solution440();
     const RecordingCanvas canvas = paint({8, 5, 3, 4}, lines.get());
 
-    const QPoint points[8] = {{356, 85},  {541, 406}, {319, 406}, {430, 214},
-                              {282, 214}, {467, 535}, {393, 535}, {504, 342}};
-    const auto at = [](QPoint p) {
-        return "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")";
+    const Point points[8] = {{356, 85},  {541, 406}, {319, 406}, {430, 214},
+                             {282, 214}, {467, 535}, {393, 535}, {504, 342}};
+    const auto at = [](Point p) {
+        return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
     };
     std::vector<std::string> expected = {"Font.Size 12"};
     for (int i = 1; i < 8; ++i) {
@@ -136,7 +139,7 @@ TEST(SolutionPathCallsTest, SolutionOf440)
     for (int i = 0; i < 8; ++i) {
         expected.push_back(std::string("Ellipse") + circles[i]);
         // One digit: 10 wide, 19 high, so the cell's top left is 5 left and 9 up.
-        expected.push_back("TextOut" + at(points[i] - QPoint(5, 9)) + " " + std::to_string(i) +
+        expected.push_back("TextOut" + at(points[i] - Point{5, 9}) + " " + std::to_string(i) +
                            " @0");
     }
     EXPECT_THAT(canvas.between("Font.Size 12"), ElementsAreArray(expected));
@@ -195,7 +198,7 @@ struct LineCase
 {
     const char *name;
     std::string line;
-    QPoint point;
+    Point point;
 };
 
 void PrintTo(const LineCase &c, std::ostream *os)
@@ -315,7 +318,7 @@ TEST(DiagramFrameCallsTest, GoalAboveCanBRunsInsideItsRegion)
 
 TEST(DiagramFrameCallsTest, BoxWithoutRoomForTheTriangleIsOnlyWhite)
 {
-    const RecordingCanvas canvas = paint({8, 5, 3, 4}, nullptr, QSize(100, 685));
+    const RecordingCanvas canvas = paint({8, 5, 3, 4}, nullptr, {100, 685});
     EXPECT_THAT(canvas.calls, ElementsAre("Brush.Color clWhite", "Pen.Color clWhite",
                                           "Rectangle(-1,-1,101,686)"));
 }
@@ -398,6 +401,78 @@ TEST(LongPathCallsTest, UpToTheLimitEveryStepIsDrawn)
     EXPECT_EQ(canvas.count("Ellipse"), 2u);
     EXPECT_EQ(canvas.calls.back(),
               "TextOut(632,590) " + std::to_string(kFullPathSteps - 1) + " @0");
+}
+
+// What the window adds over the diagram: a mode's marks, then the ring of the chosen step, last.
+struct AdditionCase
+{
+    const char *name;
+    Size box;
+    bool withSteps;
+    std::optional<std::uint64_t> markedStep;
+    std::vector<std::string> expected; // the calls after the diagram itself
+};
+
+void PrintTo(const AdditionCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DiagramAdditionsTest : public testing::TestWithParam<AdditionCase>
+{
+};
+
+TEST_P(DiagramAdditionsTest, OverlayThenStepMark)
+{
+    const AdditionCase &c = GetParam();
+    const std::unique_ptr<StepSequence> lines = solution440();
+    const StepSequence *steps = c.withSteps ? lines.get() : nullptr;
+    RecordingCanvas diagram;
+    PB1Paintwmf(diagram, c.box, {8, 5, 3, 4}, steps);
+
+    RecordingCanvas canvas;
+    paintDiagram(canvas, c.box, {8, 5, 3, 4}, steps, c.markedStep,
+                 [](Canvas &overlay, const LatticeGeometry &geometry) {
+                     const Point apex = geometry.apex();
+                     overlay.MoveTo(apex.x, apex.y);
+                 });
+    ASSERT_GE(canvas.calls.size(), diagram.calls.size());
+    EXPECT_TRUE(std::equal(diagram.calls.begin(), diagram.calls.end(), canvas.calls.begin()));
+    EXPECT_THAT(
+        std::vector<std::string>(canvas.calls.begin() + std::ptrdiff_t(diagram.calls.size()),
+                                 canvas.calls.end()),
+        ElementsAreArray(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Additions, DiagramAdditionsTest,
+    testing::Values(AdditionCase{"MarkedStep",
+                                 kPaintBox,
+                                 true,
+                                 3,
+                                 {"MoveTo(356,85)", "Pen.Style psClear", "Brush.Style bsSolid",
+                                  "Brush.Color clRed", "Ring(430,214) 17.5 20.5"}},
+                    AdditionCase{"FirstStep",
+                                 kPaintBox,
+                                 true,
+                                 0,
+                                 {"MoveTo(356,85)", "Pen.Style psClear", "Brush.Style bsSolid",
+                                  "Brush.Color clRed", "Ring(356,85) 17.5 20.5"}},
+                    AdditionCase{"NoneMarked", kPaintBox, true, std::nullopt, {"MoveTo(356,85)"}},
+                    AdditionCase{"MarkPastTheLastStep", kPaintBox, true, 8, {"MoveTo(356,85)"}},
+                    AdditionCase{"MarkWithoutSteps", kPaintBox, false, 0, {"MoveTo(356,85)"}},
+                    // A box without room for the triangle shows neither.
+                    AdditionCase{"NoTriangle", {100, 685}, true, 3, {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SetFontAngleTest, TenthsOfADegreeTruncatedTowardZero)
+{
+    RecordingCanvas canvas;
+    for (const auto &[angle, tenths] :
+         {std::pair{60.0f, 600}, {-60.0f, -600}, {12.37f, 123}, {-12.37f, -123}, {0.0f, 0}}) {
+        SetFontAngle(canvas, angle);
+        EXPECT_EQ(canvas.fontEscapement, tenths) << angle;
+    }
 }
 
 } // namespace

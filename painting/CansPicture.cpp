@@ -1,8 +1,8 @@
 #include "CansPicture.h"
 
-#include <QString>
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace {
 
@@ -15,32 +15,32 @@ int share(int span, std::int64_t part, std::int64_t whole)
 // "von N" centred on x at y, in a smaller font or as "/N" where the column is too narrow for it.
 void paintCapacity(Canvas &canvas, std::int32_t capacity, int x, int y, int width)
 {
-    QString text = QStringLiteral("von %1").arg(capacity);
+    std::string text = "von " + std::to_string(capacity);
     for (const int size : {8, 7, 6}) {
         canvas.setFontSize(size);
         if (canvas.TextWidth(text) <= width)
             break;
     }
     if (canvas.TextWidth(text) > width)
-        text = QStringLiteral("/%1").arg(capacity);
+        text = "/" + std::to_string(capacity);
     canvas.TextOut(x - canvas.TextWidth(text) / 2, y, text);
 }
 
 } // namespace
 
-void paintCans(Canvas &canvas, QSize box, const Capacities &caps, const CanState &state)
+void paintCans(Canvas &canvas, Size box, const Capacities &caps, const CanState &state)
 {
     canvas.setPenStyle(PenStyle::psClear);
     canvas.setBrushColor(clWhite);
-    canvas.Rectangle(0, 0, box.width() + 1, box.height() + 1);
+    canvas.Rectangle(0, 0, box.width + 1, box.height + 1);
 
-    canvas.setFontName(QStringLiteral("Verdana"));
+    canvas.setFontName("Verdana");
     canvas.setFontSize(8);
-    const int line = canvas.TextHeight(QStringLiteral("0"));
-    const int column = box.width() / 3;
+    const int line = canvas.TextHeight("0");
+    const int column = box.width / 3;
     const int canWidth = std::min(40, column - 16);
     const int top = line + 4;
-    const int bottom = box.height() - 2 * line - 4; // room for contents and capacity
+    const int bottom = box.height - 2 * line - 4; // room for contents and capacity
     const int tallest = bottom - top;
     if (canWidth < 4 || tallest < 4)
         return;
@@ -48,8 +48,7 @@ void paintCans(Canvas &canvas, QSize box, const Capacities &caps, const CanState
     const std::array<std::int32_t, 3> capacities{caps.A, caps.B, caps.C};
     const std::array<std::int32_t, 3> contents{state.A, state.B, state.C};
     const std::int32_t largest = *std::max_element(capacities.begin(), capacities.end());
-    const std::array<QString, 3> letters{QStringLiteral("A"), QStringLiteral("B"),
-                                         QStringLiteral("C")};
+    const std::array<std::string, 3> letters{"A", "B", "C"};
     for (int i = 0; i < 3; ++i) {
         const int middle = i * column + column / 2;
         const int left = middle - canWidth / 2;
@@ -72,9 +71,9 @@ void paintCans(Canvas &canvas, QSize box, const Capacities &caps, const CanState
         canvas.setBrushStyle(BrushStyle::bsClear);
         canvas.Rectangle(left, bottom - height, left + canWidth + 1, bottom + 1);
 
-        const QString letter = letters[i];
+        const std::string &letter = letters[i];
         canvas.TextOut(middle - canvas.TextWidth(letter) / 2, bottom - height - line - 2, letter);
-        const QString amount = QString::number(contents[i]);
+        const std::string amount = std::to_string(contents[i]);
         canvas.TextOut(middle - canvas.TextWidth(amount) / 2, bottom + 2, amount);
         paintCapacity(canvas, capacities[i], middle, bottom + 2 + line, column - 2);
         canvas.setFontSize(8);

@@ -6,10 +6,7 @@
 #include "Canvas.h"
 #include "Pour.h"
 
-#include <QRgb>
-#include <QSize>
-
-inline constexpr QRgb clAqua = qRgb(0, 255, 255);
+inline constexpr Color clAqua = rgb(0, 255, 255);
 
 // Paints the picture into a box of `box` pixels, on a white ground. `state` fits `caps`.
-void paintCans(Canvas &canvas, QSize box, const Capacities &caps, const CanState &state);
+void paintCans(Canvas &canvas, Size box, const Capacities &caps, const CanState &state);

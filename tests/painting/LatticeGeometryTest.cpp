@@ -1,11 +1,12 @@
 #include "LatticeGeometry.h"
+#include "PaintValuesOutput.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QSize kPaintBox(713, 685);
+constexpr Size kPaintBox{713, 685};
 
 TEST(RoundHalfEvenTest, HalfWayGoesToTheEvenNeighbour)
 {
@@ -28,15 +29,15 @@ TEST(LatticeGeometryTest, PaintBoxOfTheWindow)
     EXPECT_EQ(g.OriginX, 60);
     EXPECT_EQ(g.OriginY, 85);
     EXPECT_EQ(g.ApexX, 356);
-    EXPECT_EQ(g.apex(), QPoint(356, 85));
-    EXPECT_EQ(g.leftBaseCorner(), QPoint(60, 599));
-    EXPECT_EQ(g.rightBaseCorner(), QPoint(653, 599));
+    EXPECT_EQ(g.apex(), (Point{356, 85}));
+    EXPECT_EQ(g.leftBaseCorner(), (Point{60, 599}));
+    EXPECT_EQ(g.rightBaseCorner(), (Point{653, 599}));
     EXPECT_TRUE(g.hasTriangle());
 }
 
 TEST(LatticeGeometryTest, HeightLimitsATallBox)
 {
-    const LatticeGeometry g(QSize(1000, 400), 8);
+    const LatticeGeometry g(Size{1000, 400}, 8);
     EXPECT_EQ(g.SideLen, 323); // round(280 × 2 / sqrt 3) = round(323.32)
     EXPECT_EQ(g.TriHeight, 280);
     EXPECT_EQ(g.OriginX, 338);
@@ -46,10 +47,10 @@ TEST(LatticeGeometryTest, HeightLimitsATallBox)
 
 TEST(LatticeGeometryTest, BoxesTooSmallForTheTriangle)
 {
-    EXPECT_FALSE(LatticeGeometry(QSize(120, 685), 8).hasTriangle());
-    EXPECT_FALSE(LatticeGeometry(QSize(713, 120), 8).hasTriangle());
-    EXPECT_FALSE(LatticeGeometry(QSize(0, 0), 8).hasTriangle());
-    EXPECT_TRUE(LatticeGeometry(QSize(122, 122), 8).hasTriangle());
+    EXPECT_FALSE(LatticeGeometry(Size{120, 685}, 8).hasTriangle());
+    EXPECT_FALSE(LatticeGeometry(Size{713, 120}, 8).hasTriangle());
+    EXPECT_FALSE(LatticeGeometry(Size{0, 0}, 8).hasTriangle());
+    EXPECT_TRUE(LatticeGeometry(Size{122, 122}, 8).hasTriangle());
 }
 
 struct LatticeRow
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct StateCase
 {
     int A, B;
-    QPoint point;
+    Point point;
 };
 
 class StatePointTest : public testing::TestWithParam<StateCase>
@@ -123,18 +124,18 @@ TEST(LatticeGeometryTest, LargeVolumesStayInsideTheTriangle)
         EXPECT_EQ(g.BaseFromLeft(k), std::lround(60 + double(k) * 593.0 / capA)) << k;
         EXPECT_EQ(g.BaseFromRight(k), std::lround(653 - double(k) * 593.0 / capA)) << k;
     }
-    EXPECT_EQ(g.StatePoint(0, capA), QPoint(652, 599));
-    EXPECT_EQ(g.StatePoint(capA, 0), QPoint(356, 85));
-    EXPECT_EQ(g.StatePoint(capA / 2, capA / 2), QPoint(504, 342));
-    EXPECT_EQ(g.StatePoint(0, 0), QPoint(60, 599));
+    EXPECT_EQ(g.StatePoint(0, capA), (Point{652, 599}));
+    EXPECT_EQ(g.StatePoint(capA, 0), (Point{356, 85}));
+    EXPECT_EQ(g.StatePoint(capA / 2, capA / 2), (Point{504, 342}));
+    EXPECT_EQ(g.StatePoint(0, 0), (Point{60, 599}));
 }
 
 TEST(LatticeGeometryTest, PointsOfStatesNoRunWritesStayInRange)
 {
     const LatticeGeometry g(kPaintBox, 1);
-    const QPoint far = g.StatePoint(-2147483647 - 1, 2147483647);
-    EXPECT_GT(far.x(), 1000000);
-    EXPECT_GT(far.y(), 1000000);
+    const Point far = g.StatePoint(-2147483647 - 1, 2147483647);
+    EXPECT_GT(far.x, 1000000);
+    EXPECT_GT(far.y, 1000000);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "DiagramCaptions.h"
 
+#include <string>
+
 namespace {
 
 constexpr double kCos60 = 0.5;
@@ -9,13 +11,13 @@ constexpr double kSin60 = 0.8660254037844386;
 
 void paintCaptions(Canvas &canvas, const LatticeGeometry &g)
 {
-    canvas.setFontName(QStringLiteral("Verdana"));
+    canvas.setFontName("Verdana");
     canvas.setFontSize(20);
-    const QString a = QStringLiteral("A");
+    const std::string a = "A";
     canvas.TextOut(g.ApexX - canvas.TextWidth(a) / 2, g.OriginY - 12 - canvas.TextHeight(a), a);
-    const QString b = QStringLiteral("B");
+    const std::string b = "B";
     canvas.TextOut(g.OriginX + g.SideLen + 8, g.baseY() - canvas.TextHeight(b), b);
-    const QString c = QStringLiteral("C");
+    const std::string c = "C";
     canvas.TextOut(g.OriginX - canvas.TextWidth(c) - 8, g.baseY() - canvas.TextHeight(c), c);
 
     // Each caption is measured before it is turned, while the previous one's angle is still
@@ -23,7 +25,7 @@ void paintCaptions(Canvas &canvas, const LatticeGeometry &g)
     canvas.setFontSize(15);
     const std::int32_t my = g.OriginY + g.TriHeight / 2;
     {
-        const QString text = QStringLiteral("« Umfüllen zwischen A und C »");
+        const std::string text = "« Umfüllen zwischen A und C »";
         const int hw = canvas.TextWidth(text) / 2;
         SetFontAngle(canvas, 60);
         const int h = canvas.TextHeight(text);
@@ -32,7 +34,7 @@ void paintCaptions(Canvas &canvas, const LatticeGeometry &g)
                        int(roundHalfEven(my + kSin60 * hw)), text);
     }
     {
-        const QString text = QStringLiteral("« Umfüllen zwischen A und B »");
+        const std::string text = "« Umfüllen zwischen A und B »";
         const int hw = canvas.TextWidth(text) / 2;
         SetFontAngle(canvas, -60);
         const int h = canvas.TextHeight(text);
@@ -41,7 +43,7 @@ void paintCaptions(Canvas &canvas, const LatticeGeometry &g)
                        int(roundHalfEven(my - kSin60 * hw)), text);
     }
     {
-        const QString text = QStringLiteral("« Umfüllen zwischen B und C »");
+        const std::string text = "« Umfüllen zwischen B und C »";
         const int hw = canvas.TextWidth(text) / 2;
         SetFontAngle(canvas, 0);
         canvas.TextOut(g.OriginX + g.SideLen / 2 - hw, g.baseY() + 12, text);

@@ -74,22 +74,22 @@ void paintLatticeFrame(Canvas &canvas, const LatticeGeometry &g, const DiagramVo
     canvas.setPenStyle(PenStyle::psClear);
     canvas.setBrushColor(clLime);
     if (capA >= volumes.capB) { // the states with B >= capB
-        const std::array<QPoint, 3> region = {
-            QPoint(g.RightEnd(volumes.capB), g.RowY(volumes.capB)), g.rightBaseCorner(),
-            QPoint(g.BaseFromRight(capA - volumes.capB), baseY)};
+        const std::array<Point, 3> region = {Point{g.RightEnd(volumes.capB), g.RowY(volumes.capB)},
+                                             g.rightBaseCorner(),
+                                             Point{g.BaseFromRight(capA - volumes.capB), baseY}};
         canvas.Polygon(region);
     }
     if (capA >= volumes.capC) { // the states with C >= capC
-        const std::array<QPoint, 3> region = {QPoint(g.LeftEnd(volumes.capC), g.RowY(volumes.capC)),
-                                              g.leftBaseCorner(),
-                                              QPoint(g.BaseFromLeft(capA - volumes.capC), baseY)};
+        const std::array<Point, 3> region = {Point{g.LeftEnd(volumes.capC), g.RowY(volumes.capC)},
+                                             g.leftBaseCorner(),
+                                             Point{g.BaseFromLeft(capA - volumes.capC), baseY}};
         canvas.Polygon(region);
     }
 
     canvas.setPenStyle(PenStyle::psSolid);
     canvas.setPenColor(clBlue);
     canvas.setBrushStyle(BrushStyle::bsClear);
-    const std::array<QPoint, 3> outline = {g.apex(), g.leftBaseCorner(), g.rightBaseCorner()};
+    const std::array<Point, 3> outline = {g.apex(), g.leftBaseCorner(), g.rightBaseCorner()};
     canvas.Polygon(outline);
 
     canvas.setPenColor(clNavy);

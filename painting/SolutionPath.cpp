@@ -1,29 +1,29 @@
 #include "SolutionPath.h"
 
-#include <QRect>
 #include <algorithm>
 #include <cassert>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace {
 
-QPoint pointOfStep(const LatticeGeometry &g, const StepSequence &steps, std::uint64_t i)
+Point pointOfStep(const LatticeGeometry &g, const StepSequence &steps, std::uint64_t i)
 {
     const CanState state = steps.state(i);
     return g.StatePoint(state.A, state.B);
 }
 
-void paintConnection(Canvas &canvas, QPoint from, QPoint to)
+void paintConnection(Canvas &canvas, Point from, Point to)
 {
     canvas.setPenWidth(3);
     canvas.setPenColor(clYellow);
-    canvas.MoveTo(from.x(), from.y());
-    canvas.LineTo(to.x(), to.y());
+    canvas.MoveTo(from.x, from.y);
+    canvas.LineTo(to.x, to.y);
     canvas.setPenWidth(1);
     canvas.setPenColor(clBlack);
-    canvas.MoveTo(from.x(), from.y());
-    canvas.LineTo(to.x(), to.y());
+    canvas.MoveTo(from.x, from.y);
+    canvas.LineTo(to.x, to.y);
 }
 
 void prepareMarkers(Canvas &canvas)
@@ -33,19 +33,19 @@ void prepareMarkers(Canvas &canvas)
     canvas.setBrushColor(clYellow); // which makes the brush solid
 }
 
-void paintMarker(Canvas &canvas, QPoint p, std::uint64_t number)
+void paintMarker(Canvas &canvas, Point p, std::uint64_t number)
 {
-    canvas.Ellipse(p.x() - 14, p.y() - 14, p.x() + 15, p.y() + 15);
-    const QString text = QString::number(number);
-    canvas.TextOut(p.x() - canvas.TextWidth(text) / 2, p.y() - canvas.TextHeight(text) / 2, text);
+    canvas.Ellipse(p.x - 14, p.y - 14, p.x + 15, p.y + 15);
+    const std::string text = std::to_string(number);
+    canvas.TextOut(p.x - canvas.TextWidth(text) / 2, p.y - canvas.TextHeight(text) / 2, text);
 }
 
 // The pixels of the picture that discs and number cells drawn later will cover, one bit each.
 class Coverage
 {
 public:
-    explicit Coverage(QSize picture)
-        : m_width(picture.width()), m_height(picture.height()), m_words((m_width + 63) / 64),
+    explicit Coverage(Size picture)
+        : m_width(picture.width), m_height(picture.height), m_words((m_width + 63) / 64),
           m_bits(std::size_t(m_words) * std::size_t(std::max(m_height, 0)), 0)
     {
     }
@@ -95,15 +95,22 @@ private:
     std::vector<std::uint64_t> m_bits;
 };
 
+// The cell of a marker's number: `size` pixels from `topLeft`.
+struct Cell
+{
+    Point topLeft;
+    Size size;
+};
+
 // A marker's pixels, row by row: its disc and its number's cell.
-template<typename F> void forMarkerRows(QPoint p, QRect cell, F f)
+template<typename F> void forMarkerRows(Point p, Cell cell, F f)
 {
     for (int dy = -14; dy <= 14; ++dy) {
         const int half = markerDiscHalfWidth(dy);
-        f(p.y() + dy, p.x() - half, p.x() + half + 1);
+        f(p.y + dy, p.x - half, p.x + half + 1);
     }
-    for (int y = cell.top(); y <= cell.bottom(); ++y)
-        f(y, cell.left(), cell.right() + 1);
+    for (int y = cell.topLeft.y; y < cell.topLeft.y + cell.size.height; ++y)
+        f(y, cell.topLeft.x, cell.topLeft.x + cell.size.width);
 }
 
 // The steps that are drawn: all of a path up to kFullPathSteps; of a longer one, pours ending
@@ -131,15 +138,15 @@ std::vector<std::uint64_t> chosenSteps(std::uint64_t n)
 // by those after it would not be seen; it is left out, which changes no pixel of the picture
 // and keeps a long path on few points within a frame.
 std::vector<bool> visibleMarkers(Canvas &canvas, const std::vector<std::uint64_t> &chosen,
-                                 const std::vector<QPoint> &points, QSize picture)
+                                 const std::vector<Point> &points, Size picture)
 {
     Coverage coverage(picture);
     std::vector<bool> visible(chosen.size(), false);
     for (std::size_t k = chosen.size(); k-- > 0;) {
-        const QString text = QString::number(chosen[k]);
+        const std::string text = std::to_string(chosen[k]);
         const int w = canvas.TextWidth(text);
         const int h = canvas.TextHeight(text);
-        const QRect cell(points[k].x() - w / 2, points[k].y() - h / 2, w, h);
+        const Cell cell{{points[k].x - w / 2, points[k].y - h / 2}, {w, h}};
         forMarkerRows(points[k], cell, [&](int y, int x1, int x2) {
             visible[k] = visible[k] || !coverage.covers(y, x1, x2);
         });
@@ -171,13 +178,13 @@ void paintSolutionPath(Canvas &canvas, const LatticeGeometry &g, const StepSeque
     const std::vector<std::uint64_t> chosen = chosenSteps(steps->size());
 
     // Connections first, each into a chosen step from the step before it.
-    std::vector<QPoint> points(chosen.size());
+    std::vector<Point> points(chosen.size());
     for (std::size_t k = 0; k < chosen.size(); ++k) {
         const std::uint64_t i = chosen[k];
         points[k] = pointOfStep(g, *steps, i);
         if (i == 0)
             continue;
-        const QPoint from =
+        const Point from =
             k > 0 && chosen[k - 1] == i - 1 ? points[k - 1] : pointOfStep(g, *steps, i - 1);
         paintConnection(canvas, from, points[k]);
     }

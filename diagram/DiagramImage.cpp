@@ -1,0 +1,34 @@
+#include "DiagramImage.h"
+
+#include "PainterCanvas.h"
+#include "QtPaintValues.h"
+
+#include <QPainter>
+#include <algorithm>
+
+void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
+                  const StepSequence *steps, std::optional<std::uint64_t> markedStep,
+                  const DiagramOverlay &overlay)
+{
+    PainterCanvas canvas(painter);
+    paintDiagram(canvas, toSize(box), volumes, steps, markedStep, overlay);
+}
+
+QSize diagramPixels(QSize box, qreal devicePixelRatio)
+{
+    const QSize pixels = box * devicePixelRatio;
+    return {std::max(1, pixels.width()), std::max(1, pixels.height())};
+}
+
+QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepSequence *steps,
+                     qreal devicePixelRatio, std::optional<std::uint64_t> markedStep,
+                     const DiagramOverlay &overlay)
+{
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QImage image(diagramPixels(box, ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    paintDiagram(painter, box, volumes, steps, markedStep, overlay);
+    painter.end();
+    return image;
+}

@@ -1,0 +1,41 @@
+#include "LatticeDiagram.h"
+
+#include "DiagramCaptions.h"
+#include "LatticeFrame.h"
+#include "LatticeGeometry.h"
+#include "SolutionPath.h"
+#include "StepMark.h"
+
+#include <cassert>
+
+void PB1Paintwmf(Canvas &canvas, Size box, const DiagramVolumes &volumes, const StepSequence *steps)
+{
+    assert(volumes.capA >= 1 && volumes.capB >= 1 && volumes.capC >= 1 && volumes.goal >= 1);
+    canvas.setBrushColor(clWhite);
+    canvas.setPenColor(clWhite);
+    // Its border lies outside the picture; the fill makes all of it white.
+    canvas.Rectangle(-1, -1, box.width + 1, box.height + 1);
+
+    const LatticeGeometry geometry(box, volumes.capA);
+    if (!geometry.hasTriangle())
+        return;
+    paintLatticeFrame(canvas, geometry, volumes);
+    paintCaptions(canvas, geometry);
+    paintSolutionPath(canvas, geometry, steps);
+}
+
+void paintDiagram(Canvas &canvas, Size box, const DiagramVolumes &volumes,
+                  const StepSequence *steps, std::optional<std::uint64_t> markedStep,
+                  const DiagramOverlay &overlay)
+{
+    PB1Paintwmf(canvas, box, volumes, steps);
+    const LatticeGeometry geometry(box, volumes.capA);
+    if (!geometry.hasTriangle())
+        return;
+    if (overlay)
+        overlay(canvas, geometry);
+    if (markedStep && steps && *markedStep < steps->size()) {
+        const CanState marked = steps->state(*markedStep);
+        paintStepMark(canvas, geometry.StatePoint(marked.A, marked.B));
+    }
+}

@@ -1,0 +1,323 @@
+#include "KannenPage.h"
+
+#include "ListLines.h"
+#include "PageTexts.h"
+#include "SolutionSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kMax = 2147483647;
+
+void setVolumes(KannenPage &page, const std::vector<std::string> &texts)
+{
+    for (int i = 0; i < int(texts.size()); ++i)
+        page.setText(i, texts[std::size_t(i)]);
+}
+
+// The lines a fresh search gives from `first` on, read by next() alone.
+std::vector<std::string> searchedLines(std::int32_t a, std::int32_t b, std::int32_t c,
+                                       std::int32_t goal, std::uint64_t first, std::uint64_t count)
+{
+    const auto search = searchSolutions(a, b, c, goal);
+    for (std::uint64_t i = 0; i < first; ++i)
+        EXPECT_TRUE(search->next());
+    std::vector<std::string> lines;
+    while (lines.size() < count) {
+        const std::optional<Solution> s = search->next();
+        if (!s)
+            break;
+        lines.push_back(solutionLine(*s));
+    }
+    return lines;
+}
+
+// --- the up-downs: a step starts from the edit's number, read as the edit reads it -----------
+
+struct StepCase
+{
+    const char *name;
+    int edit;
+    const char *text;
+    int delta;
+    const char *expected;
+};
+
+class UpDownStep : public testing::TestWithParam<StepCase>
+{};
+
+TEST_P(UpDownStep, StartsFromTheEditsNumberHeldInRange)
+{
+    const StepCase &c = GetParam();
+    KannenPage page;
+    page.setText(c.edit, c.text);
+    page.step(c.edit, c.delta);
+    EXPECT_EQ(page.text(c.edit), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpDownStep,
+    testing::Values(StepCase{"Up", 0, "8", +1, "9"}, StepCase{"Down", 1, "5", -1, "4"},
+                    StepCase{"HexAboveRangeHeldAtMax", 0, "$1F", +1, "15"},
+                    StepCase{"ZeroXHexHeldThenDown", 3, "0x10", -1, "14"},
+                    StepCase{"LeadingBlanks", 2, "  7", +1, "8"},
+                    StepCase{"BelowMinimumHeld", 0, "2", -1, "3"},
+                    StepCase{"NoNumberStepsFromPosition", 0, "abc", +1, "9"},
+                    StepCase{"TrailingTextStepsFromPosition", 1, "7x", -1, "4"},
+                    StepCase{"AtMinimumStays", 1, "1", -1, "1"}),
+    [](const testing::TestParamInfo<StepCase> &info) { return std::string(info.param.name); });
+
+TEST(UpDown, StepFromNoNumberContinuesFromTheLastStep)
+{
+    KannenPage page;
+    page.step(0, +1);
+    page.step(0, +1); // position 10
+    page.setText(0, "");
+    page.step(0, -1);
+    EXPECT_EQ(page.text(0), "9");
+}
+
+// --- the solution list read by index ----------------------------------------------------------
+
+TEST(SolutionList, StartsWithTheLinesOfKannen8534)
+{
+    KannenPage page;
+    EXPECT_EQ(page.solutionCount(), 3u);
+    EXPECT_EQ(page.solutionLines(0, 10), searchedLines(8, 5, 3, 4, 0, 10));
+    EXPECT_EQ(page.selectedSolution(), -1);
+    EXPECT_EQ(page.stepCount(), 0u);
+}
+
+TEST(SolutionList, ReadsAnyWindowForwardAndBackward)
+{
+    KannenPage page;
+    setVolumes(page, {"1000", "1", "999", "1"});
+    const std::uint64_t count = page.solutionCount();
+    ASSERT_GT(count, 6u);
+    for (const std::uint64_t first : {count - 3, std::uint64_t(2), std::uint64_t(0), count - 1,
+                                      std::uint64_t(1)})
+        EXPECT_EQ(page.solutionLines(first, 4), searchedLines(1000, 1, 999, 1, first, 4))
+            << "from line " << first;
+    EXPECT_TRUE(page.solutionLines(count, 4).empty());
+}
+
+TEST(SolutionList, TwoBillionLinesOpenAndTheLastOneReads)
+{
+    KannenPage page;
+    setVolumes(page, {"2147483647", "1", "2147483646", "1"});
+    const auto search = searchSolutions(kMax, 1, kMax - 1, 1);
+    const std::uint64_t total = search->skip(UINT64_MAX);
+    ASSERT_GT(total, KannenPage::kMostLines);
+    EXPECT_EQ(page.solutionCount(), KannenPage::kMostLines);
+    const auto tail = searchSolutions(kMax, 1, kMax - 1, 1);
+    tail->skip(KannenPage::kMostLines - 1);
+    EXPECT_EQ(page.solutionLines(KannenPage::kMostLines - 1, 5),
+              std::vector<std::string>{solutionLine(*tail->next())});
+}
+
+TEST(SolutionList, NoSolutionIsOneLineThatChoosesNoSteps)
+{
+    KannenPage page;
+    setVolumes(page, {"8", "5", "3", "9"});
+    ASSERT_EQ(page.solutionCount(), 1u);
+    EXPECT_EQ(page.solutionLines(0, 3), std::vector<std::string>{std::string(kNoSolutionLine)});
+    page.selectSolution(0);
+    EXPECT_EQ(page.stepCount(), 0u);
+}
+
+TEST(SolutionList, ChoosingALineGivesItsStepsAndAChangeClearsThem)
+{
+    KannenPage page;
+    page.selectSolution(0); // (4,4,0), 7 pours
+    ASSERT_EQ(page.stepCount(), 8u);
+    EXPECT_EQ(page.stepLines(0, 1), std::vector<std::string>{"\t8\t0\t0"});
+    EXPECT_EQ(page.stepLines(7, 5), std::vector<std::string>{"\t4\t4\t0"});
+    page.markStep(3);
+    EXPECT_EQ(page.markedStep(), 3);
+    page.markStep(8); // past the end: no mark
+    EXPECT_EQ(page.markedStep(), -1);
+    page.setText(3, "3");
+    EXPECT_EQ(page.selectedSolution(), -1);
+    EXPECT_EQ(page.stepCount(), 0u);
+}
+
+TEST(SolutionList, ShortestWaysListAndStepsFollowTheMode)
+{
+    KannenPage page;
+    page.setShortestWays(true);
+    EXPECT_EQ(page.solutionsCaption(), "Kürzeste Wege");
+    const std::vector<std::string> lines = page.solutionLines(0, 10);
+    ASSERT_EQ(lines.size(), page.solutionCount());
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        page.selectSolution(std::int64_t(row));
+        const std::string pours = lines[row].substr(lines[row].find('\t') + 1);
+        EXPECT_EQ(pours, std::to_string(page.stepCount() - 1) + " Umfüllungen") << lines[row];
+    }
+}
+
+// --- the link ---------------------------------------------------------------------------------
+
+struct LinkCase
+{
+    const char *name;
+    const char *opened;
+    std::vector<std::string> texts;
+    const char *link;
+};
+
+class Link : public testing::TestWithParam<LinkCase>
+{};
+
+TEST_P(Link, OpensIntoTheEditsAndWritesTheVolumes)
+{
+    const LinkCase &c = GetParam();
+    KannenPage page;
+    page.openLink(c.opened);
+    for (int i = 0; i < KannenPage::kEdits; ++i)
+        EXPECT_EQ(page.text(i), c.texts[std::size_t(i)]) << "edit " << i;
+    EXPECT_EQ(page.link(), c.link);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Link,
+    testing::Values(
+        LinkCase{"Plain", "#9,4,2,3", {"9", "4", "2", "3"}, "9,4,2,3"},
+        LinkCase{"WithoutHash", "12,7,5,6", {"12", "7", "5", "6"}, "12,7,5,6"},
+        LinkCase{"HexReadAsTheEditsRead", "#0x10,$5,3,4", {"0x10", "$5", "3", "4"}, "16,5,3,4"},
+        LinkCase{"ShortestWays", "#8,5,3,4,kurz", {"8", "5", "3", "4"}, "8,5,3,4,kurz"},
+        LinkCase{"Game", "#8,5,3,4,spiel", {"8", "5", "3", "4"}, "8,5,3,4,spiel"},
+        LinkCase{"UnknownModeIsNone", "#8,5,3,4,xyz", {"8", "5", "3", "4"}, "8,5,3,4"},
+        LinkCase{"MissingPiecesKeepTheirTexts", "#10", {"10", "5", "3", "4"}, "10,5,3,4"},
+        LinkCase{"NoNumberReadsAsOne", "#8,,3,4", {"8", "", "3", "4"}, "8,1,3,4"}),
+    [](const testing::TestParamInfo<LinkCase> &info) { return std::string(info.param.name); });
+
+TEST(LinkModes, OpeningAPlainLinkEndsTheModes)
+{
+    KannenPage page;
+    page.openLink("#8,5,3,4,spiel");
+    ASSERT_TRUE(page.isGameMode());
+    page.openLink("#8,5,3,4,kurz");
+    EXPECT_FALSE(page.isGameMode());
+    EXPECT_TRUE(page.isShortestWays());
+    page.openLink("#8,5,3,4");
+    EXPECT_FALSE(page.isShortestWays());
+}
+
+// --- the game ---------------------------------------------------------------------------------
+
+TEST(Game, TwoLettersPourAndTheStatusCounts)
+{
+    KannenPage page;
+    page.setGameMode(true);
+    ASSERT_TRUE(page.isGameMode());
+    page.canKey(Can::A);
+    EXPECT_NE(page.taskText().find("A in …"), std::string::npos) << page.taskText();
+    page.canKey(Can::A); // the same letter keeps the source
+    page.canKey(Can::C);
+    EXPECT_EQ(page.game()->state(), (CanState{5, 0, 3}));
+    EXPECT_EQ(page.stepLines(0, 5), (std::vector<std::string>{"\t8\t0\t0", "\t5\t0\t3"}));
+    EXPECT_NE(page.taskText().find("1 Umfüllung, 0 Tipps."), std::string::npos)
+        << page.taskText();
+}
+
+TEST(Game, ARefusedPourIsNotedUntilTheNextMove)
+{
+    KannenPage page;
+    page.setGameMode(true);
+    EXPECT_FALSE(page.pour({Can::B, Can::A}));
+    EXPECT_NE(page.taskText().find("B in A gießen bewegt nichts."), std::string::npos);
+    page.hint();
+    EXPECT_EQ(page.taskText().find("bewegt nichts"), std::string::npos);
+    EXPECT_NE(page.taskText().find("Tipp: "), std::string::npos);
+}
+
+TEST(Game, ClicksPourIntoTheNearestTarget)
+{
+    KannenPage page;
+    page.setGameMode(true);
+    const Size box{713, 685};
+    const std::vector<Point> targets = page.targetPoints(box);
+    const std::vector<PouringGame::Move> moves = page.gameMoves();
+    ASSERT_EQ(targets.size(), moves.size());
+    ASSERT_FALSE(moves.empty());
+    EXPECT_FALSE(page.pourAt({0, 0}, box));
+    EXPECT_TRUE(page.pourAt(targets.back() + Point{3, -2}, box));
+    EXPECT_EQ(page.game()->state(), moves.back().to);
+}
+
+TEST(Game, LeavingGivesBackTheChosenSolutionAndItsMark)
+{
+    KannenPage page;
+    page.selectSolution(1);
+    page.markStep(2);
+    const std::vector<std::string> steps = page.stepLines(0, 100);
+    page.setGameMode(true);
+    page.pour({Can::A, Can::B});
+    page.setGameMode(false);
+    EXPECT_EQ(page.selectedSolution(), 1);
+    EXPECT_EQ(page.stepLines(0, 100), steps);
+    EXPECT_EQ(page.markedStep(), 2);
+}
+
+TEST(Game, NewVolumesDuringTheGameStartANewGameAndANewListAfter)
+{
+    KannenPage page;
+    page.selectSolution(1);
+    page.setGameMode(true);
+    page.pour({Can::A, Can::B});
+    page.setText(1, "4");
+    EXPECT_EQ(page.game()->pours(), 0u);
+    EXPECT_EQ(page.game()->capacities().B, 4);
+    page.setGameMode(false);
+    EXPECT_EQ(page.selectedSolution(), -1);
+    EXPECT_EQ(page.stepCount(), 0u);
+    EXPECT_EQ(page.solutionLines(0, 10), searchedLines(8, 4, 3, 4, 0, 10));
+}
+
+// --- the worksheet ----------------------------------------------------------------------------
+
+TEST(Worksheet, AnswerIsTheChosenLineElseTheFirst)
+{
+    KannenPage page;
+    std::unique_ptr<StepSequence> answer = page.worksheetAnswer();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->state(answer->size() - 1), (CanState{4, 4, 0}));
+    page.selectSolution(2);
+    answer = page.worksheetAnswer();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->state(answer->size() - 1), (CanState{1, 4, 3}));
+    page.setText(3, "9");
+    EXPECT_FALSE(page.worksheetAnswer());
+}
+
+TEST(Worksheet, ALongAnswerKeepsItsHeadAndItsLastStep)
+{
+    std::vector<CanState> states;
+    for (std::int32_t i = 0; i < 10; ++i)
+        states.push_back({100 - i, i, 0});
+    const ListedSteps answer(states);
+    const AnswerTable fits = answerTable(answer, 10);
+    EXPECT_EQ(fits.rows.size(), 10u);
+    EXPECT_TRUE(fits.note.empty());
+    const AnswerTable cut = answerTable(answer, 6);
+    ASSERT_EQ(cut.rows.size(), 6u);
+    EXPECT_EQ(cut.rows[3][0], "3");
+    EXPECT_EQ(cut.rows[4][0], "…");
+    EXPECT_EQ(cut.rows[5], (std::array<std::string, 4>{"9", "91", "9", "0"}));
+    EXPECT_EQ(cut.note, "Gekürzt: die Schritte 0 bis 3 und der letzte, Schritt 9.");
+}
+
+TEST(Worksheet, NumbersCarryGermanThousandsSeparators)
+{
+    EXPECT_EQ(germanNumber(0), "0");
+    EXPECT_EQ(germanNumber(999), "999");
+    EXPECT_EQ(germanNumber(1000), "1.000");
+    EXPECT_EQ(germanNumber(8888888888), "8.888.888.888");
+    EXPECT_EQ(germanNumber(-1234567), "-1.234.567");
+}
+
+} // namespace
