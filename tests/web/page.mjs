@@ -72,6 +72,8 @@ export class TestPage {
     }
 
     async screenshot(path) {
+        // A tab in the background draws no frame to take.
+        await this.page.bringToFront();
         await this.page.screenshot({ path });
     }
 
