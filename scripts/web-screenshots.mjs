@@ -24,7 +24,7 @@ try {
         const page = await browser.newPage();
         await page.setViewport(viewport);
         await page.goto(`${server.url}#8,5,3,4`);
-        await page.evaluate(() => window.kannen.ready);
+        await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
         // The first solution chosen, so that the diagram shows its path.
         const first = await page.waitForSelector('[role="listbox"] [role="option"][aria-posinset="1"]');
         await first.click();

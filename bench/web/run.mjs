@@ -116,9 +116,24 @@ async function floor(browser, rounds) {
     return values;
 }
 
+// A page with one line of text, in a new context each time: what navigation costs by itself.
+async function bareLoads(browser, runs) {
+    const times = [];
+    for (let i = 0; i < runs; ++i) {
+        const context = await browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.goto('data:text/html,<p>Kannenspiel</p>');
+        times.push(await page.evaluate(() => performance.getEntriesByType('navigation')[0]?.loadEventEnd ??
+                                             performance.now()));
+        await context.close();
+    }
+    return times;
+}
+
 async function firstDiagram(browser, url, runs) {
     const times = [];
     const reported = [];
+    const stages = { parsed: [], wasm: [] };
     for (let i = 0; i < runs; ++i) {
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
@@ -129,9 +144,14 @@ async function firstDiagram(browser, url, runs) {
         await page.waitForFunction(() => window.benchReadyAt !== undefined, { timeout: 30_000 });
         times.push(await page.evaluate(() => window.benchReadyAt));
         reported.push(await page.evaluate(() => window.kannen.timing?.firstDiagram ?? NaN));
+        const [parsed, wasm] = await page.evaluate(() => [
+            performance.getEntriesByType('navigation')[0]?.domContentLoadedEventEnd ?? NaN,
+            performance.getEntriesByType('resource').find((r) => r.name.endsWith('.wasm'))?.responseEnd ?? NaN]);
+        stages.parsed.push(parsed);
+        stages.wasm.push(wasm);
         await context.close();
     }
-    return { times, reported };
+    return { times, reported, stages };
 }
 
 // Keystrokes into the edit `name` of a page showing `hash`: each run of `keys` is pressed in turn.
@@ -144,6 +164,7 @@ async function updates(browser, url, hash, name, keys, rounds) {
     const edit = await page.$(`aria/${name}[role="textbox"]`);
     await edit.click();
     await page.keyboard.press('End');
+    await page.waitForFunction(() => window.benchUpdates.length >= 1);
     await page.evaluate(() => { window.benchUpdates = []; });
     for (let round = 0; round < rounds; ++round) {
         for (const key of keys) {
@@ -204,6 +225,9 @@ try {
     const served = await firstDiagram(browser, server.url, 15);
     row('first diagram, served (loopback)', summary(served.times), budgets.firstDiagram);
     row('  as the page reports it', summary(served.reported), budgets.firstDiagram);
+    row('  of which: HTML parsed (DOMContentLoaded)', summary(served.stages.parsed), budgets.firstDiagram);
+    row('  of which: WebAssembly downloaded', summary(served.stages.wasm), budgets.firstDiagram);
+    row('load of a bare page (floor)', summary(await bareLoads(browser, 15)), budgets.firstDiagram);
     const fromDisk = await firstDiagram(browser, pathToFileURL(singleFile).href, 15);
     row('first diagram, single file from disk', summary(fromDisk.times), budgets.firstDiagram);
 
