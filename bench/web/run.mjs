@@ -101,17 +101,32 @@ function instrument() {
     }, true);
 }
 
-// The same keystrokes on a page with nothing but an input: what the measure gives for no work.
-async function floor(browser, rounds) {
+// A tab with the timing installed, at `url`, ready.
+async function instrumentedPage(browser, url, ready = true) {
     const page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 800 });
     await page.evaluateOnNewDocument(instrument);
-    await page.goto('data:text/html,<input aria-label="Leer">');
-    await page.focus('input');
-    for (let i = 0; i < rounds; ++i) {
-        await page.keyboard.press(i % 2 ? 'Backspace' : 'Digit1');
+    await page.goto(url);
+    if (ready)
+        await page.waitForFunction(() => window.benchReadyAt !== undefined, { timeout: 30_000 });
+    return page;
+}
+
+// Presses key `i % keys.length` for i < count, one at a time, and gives the timed updates.
+async function pressAndTime(page, keys, count) {
+    await page.evaluate(() => { window.benchUpdates = []; });
+    for (let i = 0; i < count; ++i) {
+        await page.keyboard.press(keys[i % keys.length]);
         await page.waitForFunction((n) => window.benchUpdates.length >= n, {}, i + 1);
     }
-    const values = await page.evaluate(() => window.benchUpdates);
+    return page.evaluate(() => window.benchUpdates);
+}
+
+// The same keystrokes on a page with nothing but an input: what the measure gives for no work.
+async function floor(browser, count) {
+    const page = await instrumentedPage(browser, 'data:text/html,<input aria-label="Leer">', false);
+    await page.focus('input');
+    const values = await pressAndTime(page, ['Digit1', 'Backspace'], count);
     await page.close();
     return values;
 }
@@ -154,26 +169,14 @@ async function firstDiagram(browser, url, runs) {
     return { times, reported, stages };
 }
 
-// Keystrokes into the edit `name` of a page showing `hash`: each run of `keys` is pressed in turn.
-async function updates(browser, url, hash, name, keys, rounds) {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1280, height: 800 });
-    await page.evaluateOnNewDocument(instrument);
-    await page.goto(url + hash);
-    await page.waitForFunction(() => window.benchReadyAt !== undefined, { timeout: 30_000 });
+// Keystrokes into the edit `name` of a page showing `hash`, `keys` pressed in turn.
+async function updates(browser, url, hash, name, keys, count) {
+    const page = await instrumentedPage(browser, url + hash);
     const edit = await page.$(`aria/${name}[role="textbox"]`);
     await edit.click();
     await page.keyboard.press('End');
     await page.waitForFunction(() => window.benchUpdates.length >= 1);
-    await page.evaluate(() => { window.benchUpdates = []; });
-    for (let round = 0; round < rounds; ++round) {
-        for (const key of keys) {
-            await page.keyboard.press(key);
-            await page.waitForFunction((n) => window.benchUpdates.length >= n, {}, round * keys.length +
-                                       keys.indexOf(key) + 1);
-        }
-    }
-    const values = await page.evaluate(() => window.benchUpdates);
+    const values = await pressAndTime(page, keys, count);
     const own = await page.evaluate(() => window.kannen.timing?.lastUpdate ?? NaN);
     const lines = await page.evaluate(() => window.kannen.state().solutionCount);
     await page.close();
@@ -181,19 +184,10 @@ async function updates(browser, url, hash, name, keys, rounds) {
 }
 
 // Choosing lines with the arrow keys: new steps, new path.
-async function choices(browser, url, hash, rounds) {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1280, height: 800 });
-    await page.evaluateOnNewDocument(instrument);
-    await page.goto(url + hash);
-    await page.waitForFunction(() => window.benchReadyAt !== undefined, { timeout: 30_000 });
+async function choices(browser, url, hash, count) {
+    const page = await instrumentedPage(browser, url + hash);
     await (await page.$('aria/Lösungsmöglichkeiten[role="listbox"]')).focus();
-    await page.evaluate(() => { window.benchUpdates = []; });
-    for (let i = 0; i < rounds; ++i) {
-        await page.keyboard.press(i % 2 ? 'ArrowUp' : 'ArrowDown');
-        await page.waitForFunction((n) => window.benchUpdates.length >= n, {}, i + 1);
-    }
-    const values = await page.evaluate(() => window.benchUpdates);
+    const values = await pressAndTime(page, ['ArrowDown', 'ArrowUp'], count);
     await page.close();
     return values;
 }
@@ -241,7 +235,7 @@ try {
          'Zielvolumen', ['Backspace', 'Digit7']],
     ];
     for (const [label, hash, edit, keys] of scenarios) {
-        const result = await updates(browser, server.url, hash, edit, keys, 20);
+        const result = await updates(browser, server.url, hash, edit, keys, 40);
         row(`${label}`, summary(result.values), budgets.update);
         console.log(`${''.padEnd(44)} (page's own last update ${result.own.toFixed(1)} ms; ` +
                     `${result.lines} lines at the end)`);

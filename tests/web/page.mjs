@@ -214,20 +214,12 @@ export class TestPage {
         return (await this.shownLines(listName)).find((line) => line.selected);
     }
 
-    // Clicks the line with number `pos`, which must be on screen.
-    async clickLine(listName, pos) {
+    // Clicks (or taps) the line with number `pos`, which must be on screen.
+    async clickLine(listName, pos, how = 'click') {
         const list = await this.control(listName, 'listbox');
         const option = await list.$(`[role="option"][aria-posinset="${pos}"]`);
         assert.ok(option, `${listName}: line ${pos} is not on screen`);
-        await option.click();
-        await this.frame();
-    }
-
-    async tapLine(listName, pos) {
-        const list = await this.control(listName, 'listbox');
-        const option = await list.$(`[role="option"][aria-posinset="${pos}"]`);
-        assert.ok(option, `${listName}: line ${pos} is not on screen`);
-        await option.tap();
+        await (how === 'tap' ? option.tap() : option.click());
         await this.frame();
     }
 

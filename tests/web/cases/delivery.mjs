@@ -159,7 +159,7 @@ export const cases = {
         assert.equal(await page.editText(names.edits[0]), '9');
         assert.deepEqual(await page.allLines(names.solutions), t.kannen('9', '5', '3', '4').lines);
         await page.tap(stepButton(names.edits[0], false));
-        await page.tapLine(names.solutions, 2);
+        await page.clickLine(names.solutions, 2, 'tap');
         assert.equal((await page.selectedLine(names.solutions))?.pos, 2);
         assert.deepEqual(await page.allLines(names.steps), t.kannen('8', '5', '3', '4', '--pick', '2').lines);
         await t.shot('picked');
