@@ -1,5 +1,7 @@
 #include "GameMarks.h"
 
+#include <utility>
+
 namespace {
 
 void ring(Canvas &canvas, Point p, int radius)
@@ -21,6 +23,14 @@ void paintGameMarks(Canvas &canvas, const LatticeGeometry &geometry, const CanSt
     canvas.setPenWidth(kCurrentRingWidth);
     canvas.setPenColor(clFuchsia);
     ring(canvas, geometry.StatePoint(current.A, current.B), kCurrentRingRadius);
+}
+
+DiagramOverlay gameMarks(const CanState &current, std::vector<CanState> targets)
+{
+    return
+        [current, targets = std::move(targets)](Canvas &canvas, const LatticeGeometry &geometry) {
+            paintGameMarks(canvas, geometry, current, targets);
+        };
 }
 
 std::optional<std::size_t> targetAt(const LatticeGeometry &geometry,

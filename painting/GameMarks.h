@@ -5,11 +5,13 @@
 
 #include "CanState.h"
 #include "Canvas.h"
+#include "LatticeDiagram.h"
 #include "LatticeGeometry.h"
 
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 inline constexpr Color clFuchsia = rgb(255, 0, 255);
 inline constexpr Color clTeal = rgb(0, 128, 128);
@@ -28,6 +30,9 @@ inline constexpr int kTargetClickRadius = 20;
 // pen solid, kCurrentRingWidth wide.
 void paintGameMarks(Canvas &canvas, const LatticeGeometry &geometry, const CanState &current,
                     std::span<const CanState> targets);
+
+// The same as the overlay paintDiagram takes.
+[[nodiscard]] DiagramOverlay gameMarks(const CanState &current, std::vector<CanState> targets);
 
 // The index of the target whose point lies nearest to `click`, if one lies within
 // kTargetClickRadius; of two at the same distance the first.

@@ -256,9 +256,7 @@ DiagramOverlay GameMode::marks() const
     std::vector<CanState> targets;
     for (const PouringGame::Move &move : m_game->moves())
         targets.push_back(move.to);
-    return [current = m_game->state(), targets](Canvas &canvas, const LatticeGeometry &geometry) {
-        paintGameMarks(canvas, geometry, current, targets);
-    };
+    return gameMarks(m_game->state(), std::move(targets));
 }
 
 bool GameMode::eventFilter(QObject *watched, QEvent *event)

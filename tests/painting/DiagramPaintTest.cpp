@@ -1,6 +1,7 @@
 // The calls the diagram makes on its canvas, for the start-up volumes 8, 5, 3 and goal 4 on a
 // paint box of 713 × 685, and for the edge cases around them.
 
+#include "GameMarks.h"
 #include "LatticeDiagram.h"
 #include "LatticeGeometry.h"
 #include "ListLines.h"
@@ -410,12 +411,19 @@ struct AdditionCase
     Size box;
     bool withSteps;
     std::optional<std::uint64_t> markedStep;
+    DiagramOverlay overlay;
     std::vector<std::string> expected; // the calls after the diagram itself
 };
 
 void PrintTo(const AdditionCase &c, std::ostream *os)
 {
     *os << c.name;
+}
+
+// An overlay of one call, to see where it comes.
+void markApex(Canvas &canvas, const LatticeGeometry &geometry)
+{
+    canvas.MoveTo(geometry.apex().x, geometry.apex().y);
 }
 
 class DiagramAdditionsTest : public testing::TestWithParam<AdditionCase>
@@ -431,11 +439,7 @@ TEST_P(DiagramAdditionsTest, OverlayThenStepMark)
     PB1Paintwmf(diagram, c.box, {8, 5, 3, 4}, steps);
 
     RecordingCanvas canvas;
-    paintDiagram(canvas, c.box, {8, 5, 3, 4}, steps, c.markedStep,
-                 [](Canvas &overlay, const LatticeGeometry &geometry) {
-                     const Point apex = geometry.apex();
-                     overlay.MoveTo(apex.x, apex.y);
-                 });
+    paintDiagram(canvas, c.box, {8, 5, 3, 4}, steps, c.markedStep, c.overlay);
     ASSERT_GE(canvas.calls.size(), diagram.calls.size());
     EXPECT_TRUE(std::equal(diagram.calls.begin(), diagram.calls.end(), canvas.calls.begin()));
     EXPECT_THAT(
@@ -444,25 +448,42 @@ TEST_P(DiagramAdditionsTest, OverlayThenStepMark)
         ElementsAreArray(c.expected));
 }
 
+const std::vector<std::string> kStepMark3 = {"Pen.Style psClear", "Brush.Style bsSolid",
+                                             "Brush.Color clRed", "Ring(430,214) 17.5 20.5"};
+
 INSTANTIATE_TEST_SUITE_P(
     Additions, DiagramAdditionsTest,
-    testing::Values(AdditionCase{"MarkedStep",
-                                 kPaintBox,
-                                 true,
-                                 3,
-                                 {"MoveTo(356,85)", "Pen.Style psClear", "Brush.Style bsSolid",
-                                  "Brush.Color clRed", "Ring(430,214) 17.5 20.5"}},
-                    AdditionCase{"FirstStep",
-                                 kPaintBox,
-                                 true,
-                                 0,
-                                 {"MoveTo(356,85)", "Pen.Style psClear", "Brush.Style bsSolid",
-                                  "Brush.Color clRed", "Ring(356,85) 17.5 20.5"}},
-                    AdditionCase{"NoneMarked", kPaintBox, true, std::nullopt, {"MoveTo(356,85)"}},
-                    AdditionCase{"MarkPastTheLastStep", kPaintBox, true, 8, {"MoveTo(356,85)"}},
-                    AdditionCase{"MarkWithoutSteps", kPaintBox, false, 0, {"MoveTo(356,85)"}},
-                    // A box without room for the triangle shows neither.
-                    AdditionCase{"NoTriangle", {100, 685}, true, 3, {}}),
+    testing::Values(
+        AdditionCase{"MarkedStep",
+                     kPaintBox,
+                     true,
+                     3,
+                     markApex,
+                     {"MoveTo(356,85)", "Pen.Style psClear", "Brush.Style bsSolid",
+                      "Brush.Color clRed", "Ring(430,214) 17.5 20.5"}},
+        AdditionCase{"FirstStep",
+                     kPaintBox,
+                     true,
+                     0,
+                     markApex,
+                     {"MoveTo(356,85)", "Pen.Style psClear", "Brush.Style bsSolid",
+                      "Brush.Color clRed", "Ring(356,85) 17.5 20.5"}},
+        AdditionCase{"NoneMarked", kPaintBox, true, std::nullopt, markApex, {"MoveTo(356,85)"}},
+        AdditionCase{"MarkPastTheLastStep", kPaintBox, true, 8, markApex, {"MoveTo(356,85)"}},
+        AdditionCase{"MarkWithoutSteps", kPaintBox, false, 0, markApex, {"MoveTo(356,85)"}},
+        AdditionCase{"NoOverlay", kPaintBox, true, 3, {}, kStepMark3},
+        // The game's rings: the targets (6,2,0) and (3,5,0) in teal, then the state (3,2,3).
+        AdditionCase{"GameMarks",
+                     kPaintBox,
+                     true,
+                     3,
+                     gameMarks({3, 2, 3}, {{6, 2, 0}, {3, 5, 0}}),
+                     {"Pen.Style psSolid", "Pen.Width 2", "Brush.Style bsClear", "Pen.Color clTeal",
+                      "Ellipse(414,198,447,231)", "Ellipse(525,390,558,423)", "Pen.Width 3",
+                      "Pen.Color clFuchsia", "Ellipse(296,383,343,430)", "Pen.Style psClear",
+                      "Brush.Style bsSolid", "Brush.Color clRed", "Ring(430,214) 17.5 20.5"}},
+        // A box without room for the triangle shows neither.
+        AdditionCase{"NoTriangle", {100, 685}, true, 3, markApex, {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SetFontAngleTest, TenthsOfADegreeTruncatedTowardZero)
