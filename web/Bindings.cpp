@@ -234,8 +234,8 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("hint", &KannenPage::hint)
         .function("cansDescription", &KannenPage::cansDescription)
         .function("link", &KannenPage::link)
-        .function("openLink", emscripten::optional_override([](KannenPage &page,
-                                                                const std::string &fragment) {
+        .function("openLink",
+                  emscripten::optional_override([](KannenPage &page, const std::string &fragment) {
                       page.openLink(fragment);
                   }))
         .function("paintDiagram", &paintPageDiagram)

@@ -54,7 +54,8 @@ public:
 
     // The step list: the chosen solution's steps, or the game's played steps.
     [[nodiscard]] std::uint64_t stepCount() const;
-    [[nodiscard]] std::vector<std::string> stepLines(std::uint64_t first, std::uint64_t count) const;
+    [[nodiscard]] std::vector<std::string> stepLines(std::uint64_t first,
+                                                     std::uint64_t count) const;
     [[nodiscard]] std::string stepsCaption() const;
     // Marks step `row` (< stepCount()) in the diagram, or none for -1.
     void markStep(std::int64_t row);
@@ -140,7 +141,7 @@ private:
 
     // The game while it runs, its note, the least pours from the start, and what to give back.
     std::optional<PouringGame> m_game;
-    GameNote m_note;
+    PourNote m_note;
     PourHint m_fewest;
     DiagramVolumes m_volumesBefore;
     std::int64_t m_markedBefore = -1;

@@ -28,8 +28,8 @@ std::string hintText(const PourHint &hint)
 {
     switch (hint.kind) {
     case PourHint::Kind::Next:
-        return "Tipp: " + pourName(hint.next) + " gießen, dann bist du nach " +
-               pours(hint.pours) + " am Ziel.";
+        return "Tipp: " + pourName(hint.next) + " gießen, dann bist du nach " + pours(hint.pours) +
+               " am Ziel.";
     case PourHint::Kind::Unreachable:
         return "Von hier aus ist das Zielvolumen nicht erreichbar.";
     case PourHint::Kind::Unknown:
@@ -60,7 +60,7 @@ std::string pourName(Pour pour)
     return std::string(1, letter(pour.from)) + " in " + letter(pour.into);
 }
 
-std::string gameStatus(const PouringGame &game, const GameNote &note, const PourHint &fewest)
+std::string gameStatus(const PouringGame &game, const PourNote &note, const PourHint &fewest)
 {
     const std::string tally = pours(game.pours()) + ", " + hints(game.hintsUsed());
     if (game.isSolved()) {
@@ -104,8 +104,7 @@ std::string describeDiagram(const DiagramVolumes &v, const StepSequence *steps,
         return text;
     const std::uint64_t count = steps->size() - 1;
     text += " Weg mit " + to_string(count) + (count == 1 ? " Umfüllung" : " Umfüllungen") +
-            " von " + stateText(steps->state(0)) + " nach " + stateText(steps->state(count)) +
-            '.';
+            " von " + stateText(steps->state(0)) + " nach " + stateText(steps->state(count)) + '.';
     if (markedStep && *markedStep < steps->size())
         text += " Markiert: Schritt " + to_string(*markedStep) + ", " +
                 stateText(steps->state(*markedStep)) + '.';
@@ -115,8 +114,7 @@ std::string describeDiagram(const DiagramVolumes &v, const StepSequence *steps,
 std::string describeCans(const Capacities &caps, const CanState &state)
 {
     return "A " + to_string(state.A) + " von " + to_string(caps.A) + ", B " + to_string(state.B) +
-           " von " + to_string(caps.B) + ", C " + to_string(state.C) + " von " +
-           to_string(caps.C);
+           " von " + to_string(caps.B) + ", C " + to_string(state.C) + " von " + to_string(caps.C);
 }
 
 std::string germanNumber(std::int64_t value)

@@ -17,7 +17,7 @@
 [[nodiscard]] std::string pourName(Pour pour);
 
 // What the status adds about the last thing the player did at this state.
-struct GameNote
+struct PourNote
 {
     std::optional<PourHint> hint; // asked for
     std::optional<Pour> refused;  // a pour that moves nothing
@@ -26,13 +26,12 @@ struct GameNote
 
 // The status of `game`: the task and how to pour, the pours and hints so far, and the note; once
 // a can holds the goal, the success with the least number of pours from the start, `fewest`.
-[[nodiscard]] std::string gameStatus(const PouringGame &game, const GameNote &note,
+[[nodiscard]] std::string gameStatus(const PouringGame &game, const PourNote &note,
                                      const PourHint &fewest);
 
 // What the diagram shows: the volumes, and with `steps` (may be null) the path's length and
 // end, and the marked step (0 <= *markedStep < steps->size()).
-[[nodiscard]] std::string describeDiagram(const DiagramVolumes &volumes,
-                                          const StepSequence *steps,
+[[nodiscard]] std::string describeDiagram(const DiagramVolumes &volumes, const StepSequence *steps,
                                           std::optional<std::uint64_t> markedStep);
 
 // "A 8 von 8, B 0 von 5, C 0 von 3": the contents and capacities of the cans picture.

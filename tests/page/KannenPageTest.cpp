@@ -48,7 +48,8 @@ struct StepCase
 };
 
 class UpDownStep : public testing::TestWithParam<StepCase>
-{};
+{
+};
 
 TEST_P(UpDownStep, StartsFromTheEditsNumberHeldInRange)
 {
@@ -98,8 +99,8 @@ TEST(SolutionList, ReadsAnyWindowForwardAndBackward)
     setVolumes(page, {"1000", "1", "999", "1"});
     const std::uint64_t count = page.solutionCount();
     ASSERT_GT(count, 6u);
-    for (const std::uint64_t first : {count - 3, std::uint64_t(2), std::uint64_t(0), count - 1,
-                                      std::uint64_t(1)})
+    for (const std::uint64_t first :
+         {count - 3, std::uint64_t(2), std::uint64_t(0), count - 1, std::uint64_t(1)})
         EXPECT_EQ(page.solutionLines(first, 4), searchedLines(1000, 1, 999, 1, first, 4))
             << "from line " << first;
     EXPECT_TRUE(page.solutionLines(count, 4).empty());
@@ -170,7 +171,8 @@ struct LinkCase
 };
 
 class Link : public testing::TestWithParam<LinkCase>
-{};
+{
+};
 
 TEST_P(Link, OpensIntoTheEditsAndWritesTheVolumes)
 {
@@ -220,8 +222,7 @@ TEST(Game, TwoLettersPourAndTheStatusCounts)
     page.canKey(Can::C);
     EXPECT_EQ(page.game()->state(), (CanState{5, 0, 3}));
     EXPECT_EQ(page.stepLines(0, 5), (std::vector<std::string>{"\t8\t0\t0", "\t5\t0\t3"}));
-    EXPECT_NE(page.taskText().find("1 Umfüllung, 0 Tipps."), std::string::npos)
-        << page.taskText();
+    EXPECT_NE(page.taskText().find("1 Umfüllung, 0 Tipps."), std::string::npos) << page.taskText();
 }
 
 TEST(Game, ARefusedPourIsNotedUntilTheNextMove)
