@@ -10,11 +10,6 @@
 
 namespace {
 
-QString stateText(const CanState &s)
-{
-    return QStringLiteral("(%1,%2,%3)").arg(s.A).arg(s.B).arg(s.C);
-}
-
 // The paint box is a picture to assistive technology, not an empty pane.
 QAccessibleInterface *diagramInterface(const QString &className, QObject *object)
 {
@@ -88,27 +83,4 @@ void describeControls(QWidget &form)
         if (auto *caption = child<QLabel>(form, label))
             caption->setBuddy(child<QWidget>(form, target));
     }
-}
-
-QString diagramDescription(const DiagramVolumes &v, const StepSequence *steps,
-                           std::optional<std::uint64_t> markedStep)
-{
-    QString text = QStringLiteral("Dreiecksgitter aller Verteilungen für Kanne A %1, Kanne B %2, "
-                                  "Kanne C %3 und Zielvolumen %4.")
-                       .arg(v.capA)
-                       .arg(v.capB)
-                       .arg(v.capC)
-                       .arg(v.goal);
-    if (!steps || steps->size() == 0)
-        return text;
-    const std::uint64_t pours = steps->size() - 1;
-    text += QStringLiteral(" Weg mit %1 %2 von %3 nach %4.")
-                .arg(pours)
-                .arg(pours == 1 ? QStringLiteral("Umfüllung") : QStringLiteral("Umfüllungen"),
-                     stateText(steps->state(0)), stateText(steps->state(pours)));
-    if (markedStep && *markedStep < steps->size())
-        text += QStringLiteral(" Markiert: Schritt %1, %2.")
-                    .arg(*markedStep)
-                    .arg(stateText(steps->state(*markedStep)));
-    return text;
 }

@@ -1,6 +1,7 @@
 #include "CansView.h"
 
 #include "CansPicture.h"
+#include "GameTexts.h"
 #include "PainterCanvas.h"
 #include "QtPaintValues.h"
 
@@ -19,14 +20,8 @@ void CansView::setCans(const Capacities &caps, const CanState &state,
     m_caps = caps;
     m_state = state;
     m_reachedGoal = reachedGoal;
-    setAccessibleDescription(QStringLiteral("A %1 von %2, B %3 von %4, C %5 von %6%7")
-                                 .arg(state.A)
-                                 .arg(caps.A)
-                                 .arg(state.B)
-                                 .arg(caps.B)
-                                 .arg(state.C)
-                                 .arg(caps.C)
-                                 .arg(reachedGoal ? QStringLiteral(", Ziel erreicht") : QString()));
+    setAccessibleDescription(
+        QString::fromStdString(cansDescription(caps, state, reachedGoal.has_value())));
     render();
     update();
 }

@@ -287,7 +287,7 @@ void GameMode::showGame()
         std::make_unique<ListedSteps>(std::vector<CanState>(played.begin(), played.end())));
     const QModelIndex last = m_controls.stepLines->index(m_controls.stepLines->rowCount() - 1);
     m_controls.steps->scrollTo(last);
-    m_controls.task->setPlainText(gameStatusText(game, m_note, m_fewest));
+    m_controls.task->setPlainText(QString::fromStdString(gameStatusText(game, m_note, m_fewest)));
     // A note holds until the next move, a typed source until its target.
     m_note = {.hint = {}, .refused = {}, .source = m_note.source};
     m_cans->setCans(game.capacities(), game.state(),

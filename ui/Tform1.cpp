@@ -3,6 +3,7 @@
 #include "AboutText.h"
 #include "Accessibility.h"
 #include "CutOffToolTip.h"
+#include "DiagramDescription.h"
 #include "DocumentCommands.h"
 #include "FrameStyle.h"
 #include "GameMode.h"
@@ -404,7 +405,8 @@ void Tform1::PaintB1Paint()
     const DiagramVolumes shown = volumes();
     const std::optional<std::uint64_t> mark = markedStep();
     PaintB1->setContent({shown, m_steps->revision(), mark, m_game->marksRevision()});
-    PaintB1->setAccessibleDescription(diagramDescription(shown, m_steps->steps(), mark));
+    PaintB1->setAccessibleDescription(
+        QString::fromStdString(diagramDescription(shown, m_steps->steps(), mark)));
     PaintB1->repaint();
 }
 

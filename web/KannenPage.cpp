@@ -1,6 +1,7 @@
 #include "KannenPage.h"
 
 #include "CansPicture.h"
+#include "DiagramDescription.h"
 #include "GameMarks.h"
 #include "LatticeDiagram.h"
 #include "LatticeGeometry.h"
@@ -198,7 +199,7 @@ void KannenPage::markStep(std::int64_t row)
 
 std::string KannenPage::taskText() const
 {
-    return m_game ? gameStatus(*m_game, m_note, m_fewest) : kTaskText;
+    return m_game ? gameStatusText(*m_game, m_note, m_fewest) : kTaskText;
 }
 
 std::string KannenPage::diagramDescription() const
@@ -206,7 +207,7 @@ std::string KannenPage::diagramDescription() const
     std::optional<std::uint64_t> marked;
     if (m_markedStep >= 0)
         marked = std::uint64_t(m_markedStep);
-    return describeDiagram(volumes(), m_steps.get(), marked);
+    return ::diagramDescription(volumes(), m_steps.get(), marked);
 }
 
 void KannenPage::setGameMode(bool on)
@@ -240,6 +241,7 @@ void KannenPage::newGame()
     const DiagramVolumes v = volumes();
     m_game.emplace(capacitiesOf(v), v.goal);
     m_note = {};
+    m_hinted.reset();
     // The least pours from the start, for the end of the game; a search of at most a frame.
     m_fewest = nextPourHint(m_game->capacities(), m_game->goal(), m_game->start());
     showGame();
@@ -254,7 +256,8 @@ void KannenPage::showGame()
 
 std::vector<PouringGame::Move> KannenPage::gameMoves() const
 {
-    return m_game ? m_game->moves() : std::vector<PouringGame::Move>{};
+    // Once solved, the game offers no pour until an undo or "Neu".
+    return m_game && !m_game->isSolved() ? m_game->moves() : std::vector<PouringGame::Move>{};
 }
 
 bool KannenPage::pour(Pour pour)
@@ -262,7 +265,9 @@ bool KannenPage::pour(Pour pour)
     if (!m_game)
         return false;
     m_note = {};
-    const bool poured = m_game->pour(pour);
+    m_hinted.reset();
+    // Once a can holds the goal the game waits for an undo or a new start.
+    const bool poured = !m_game->isSolved() && m_game->pour(pour);
     if (!poured)
         m_note.refused = pour;
     showGame();
@@ -271,7 +276,7 @@ bool KannenPage::pour(Pour pour)
 
 void KannenPage::canKey(Can can)
 {
-    if (!m_game)
+    if (!m_game || m_game->isSolved())
         return;
     if (m_note.source && *m_note.source != can) {
         pour({*m_note.source, can});
@@ -286,6 +291,7 @@ void KannenPage::undo()
 {
     if (m_game && m_game->undo()) {
         m_note = {};
+        m_hinted.reset();
         showGame();
     }
 }
@@ -294,6 +300,7 @@ void KannenPage::redo()
 {
     if (m_game && m_game->redo()) {
         m_note = {};
+        m_hinted.reset();
         showGame();
     }
 }
@@ -303,22 +310,31 @@ void KannenPage::restart()
     if (m_game) {
         m_game->restart();
         m_note = {};
+        m_hinted.reset();
         showGame();
     }
 }
 
 void KannenPage::hint()
 {
-    if (!m_game)
+    if (!m_game || m_game->isSolved())
         return;
     m_note = {};
     m_note.hint = m_game->hint();
+    m_hinted.reset();
+    if (m_note.hint->kind == PourHint::Kind::Next) {
+        for (const PouringGame::Move &move : m_game->moves()) {
+            if (move.pour == m_note.hint->next)
+                m_hinted = move.to;
+        }
+    }
     showGame();
 }
 
 std::string KannenPage::cansDescription() const
 {
-    return m_game ? describeCans(m_game->capacities(), m_game->state()) : std::string();
+    return m_game ? ::cansDescription(m_game->capacities(), m_game->state(), m_game->isSolved())
+                  : std::string();
 }
 
 std::string KannenPage::link() const
@@ -370,11 +386,9 @@ void KannenPage::paintDiagram(Canvas &canvas, Size box) const
     DiagramOverlay overlay;
     if (m_game) {
         std::vector<CanState> targets;
-        for (const PouringGame::Move &move : m_game->moves())
+        for (const PouringGame::Move &move : gameMoves())
             targets.push_back(move.to);
-        overlay = [current = m_game->state(), targets](Canvas &c, const LatticeGeometry &g) {
-            paintGameMarks(c, g, current, targets);
-        };
+        overlay = gameMarks(m_game->state(), std::move(targets), {m_hinted, m_game->isSolved()});
     }
     ::paintDiagram(canvas, box, volumes(), m_steps.get(), marked, overlay);
 }
@@ -382,14 +396,15 @@ void KannenPage::paintDiagram(Canvas &canvas, Size box) const
 void KannenPage::paintCans(Canvas &canvas, Size box) const
 {
     if (m_game)
-        ::paintCans(canvas, box, m_game->capacities(), m_game->state());
+        ::paintCans(canvas, box, m_game->capacities(), m_game->state(),
+                    m_game->isSolved() ? std::optional(m_game->goal()) : std::nullopt);
 }
 
 bool KannenPage::pourAt(Point click, Size box)
 {
     if (!m_game)
         return false;
-    const std::vector<PouringGame::Move> moves = m_game->moves();
+    const std::vector<PouringGame::Move> moves = gameMoves();
     std::vector<CanState> targets;
     for (const PouringGame::Move &move : moves)
         targets.push_back(move.to);
@@ -404,7 +419,7 @@ std::vector<Point> KannenPage::targetPoints(Size box) const
     if (!m_game)
         return points;
     const LatticeGeometry geometry(box, m_game->capacities().A);
-    for (const PouringGame::Move &move : m_game->moves())
+    for (const PouringGame::Move &move : gameMoves())
         points.push_back(geometry.StatePoint(move.to.A, move.to.B));
     return points;
 }

@@ -8,6 +8,7 @@
 #include "CanState.h"
 #include "Canvas.h"
 #include "DiagramVolumes.h"
+#include "GameTexts.h"
 #include "PageTexts.h"
 #include "PouringGame.h"
 #include "SolutionSearch.h"
@@ -141,7 +142,8 @@ private:
 
     // The game while it runs, its note, the least pours from the start, and what to give back.
     std::optional<PouringGame> m_game;
-    PourNote m_note;
+    GameNote m_note;
+    std::optional<CanState> m_hinted; // the target of the pour the last hint named
     PourHint m_fewest;
     DiagramVolumes m_volumesBefore;
     std::int64_t m_markedBefore = -1;

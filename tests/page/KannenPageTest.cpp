@@ -279,6 +279,32 @@ TEST(Game, NewVolumesDuringTheGameStartANewGameAndANewListAfter)
     EXPECT_EQ(page.solutionLines(0, 10), searchedLines(8, 4, 3, 4, 0, 10));
 }
 
+TEST(Game, SuccessWaitsForUndoOrNew)
+{
+    KannenPage page;
+    page.setGameMode(true);
+    const std::vector<Pour> solve = {{Can::A, Can::B}, {Can::B, Can::C}, {Can::C, Can::A},
+                                     {Can::B, Can::C}, {Can::A, Can::B}, {Can::B, Can::C}};
+    for (const Pour pour : solve)
+        ASSERT_TRUE(page.pour(pour));
+    ASSERT_TRUE(page.game()->isSolved());
+    const CanState solved = page.game()->state();
+    EXPECT_NE(page.taskText().find("Weiter mit „Zurück“ oder „Neu“."), std::string::npos)
+        << page.taskText();
+    EXPECT_NE(page.cansDescription().find("Ziel erreicht"), std::string::npos);
+    EXPECT_TRUE(page.gameMoves().empty());
+    EXPECT_TRUE(page.targetPoints({713, 685}).empty());
+    EXPECT_FALSE(page.pour({Can::A, Can::C}));
+    page.canKey(Can::A);
+    page.canKey(Can::C);
+    page.hint();
+    EXPECT_EQ(page.game()->state(), solved);
+    EXPECT_EQ(page.game()->hintsUsed(), 0u);
+    page.undo();
+    EXPECT_FALSE(page.gameMoves().empty());
+    EXPECT_TRUE(page.pour(solve.back()));
+}
+
 // --- the worksheet ----------------------------------------------------------------------------
 
 TEST(Worksheet, AnswerIsTheChosenLineElseTheFirst)

@@ -1,0 +1,31 @@
+#pragma once
+// The German texts of the pouring game, for the window and the page alike: what the status shows
+// while the player pours, and the cans picture's description. UTF-8.
+
+#include "PouringGame.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// "A in B": the cans of a pour.
+[[nodiscard]] std::string pourText(Pour pour);
+
+// What the status adds about the last thing the player did at this state.
+struct GameNote
+{
+    std::optional<PourHint> hint; // asked for
+    std::optional<Pour> refused;  // a pour that moves nothing
+    std::optional<Can> source;    // typed, waiting for the target can's letter
+};
+
+// The status of `game`: the task and how to pour, the pours and hints so far, and the note; once
+// a can holds the goal, the success with the least number of pours from the start, `fewest` (the
+// hint at the start state).
+[[nodiscard]] std::string gameStatusText(const PouringGame &game, const GameNote &note,
+                                         const PourHint &fewest);
+
+// "A 8 von 8, B 0 von 5, C 0 von 3", and ", Ziel erreicht" once `reachedGoal`: the cans picture.
+[[nodiscard]] std::string cansDescription(const Capacities &caps, const CanState &state,
+                                          bool reachedGoal);
+
