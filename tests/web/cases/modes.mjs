@@ -16,15 +16,16 @@ async function cansPicture(page) {
 }
 
 // Checks that the game stands at step `index` of `path` (step lines), with the played steps
-// listed and the cans' picture telling their contents.
+// listed and the cans' picture telling their contents, and the success once solved.
 async function expectPlayed(page, path, index, capacities, label) {
     const game = await gameState(page);
     assert.deepEqual(game.state, stepState(path[index]), `${label}: the position`);
     assert.equal(game.pours, index, `${label}: the pours played`);
     assert.deepEqual(await page.allLines(names.steps), path.slice(0, index + 1), `${label}: the played steps`);
     const [a, b, c] = game.state;
+    const reached = game.solved ? ', Ziel erreicht' : '';
     assert.equal(await cansPicture(page),
-                 `A ${a} von ${capacities[0]}, B ${b} von ${capacities[1]}, C ${c} von ${capacities[2]}`,
+                 `A ${a} von ${capacities[0]}, B ${b} von ${capacities[1]}, C ${c} von ${capacities[2]}${reached}`,
                  `${label}: the cans`);
 }
 
