@@ -128,62 +128,7 @@ PainterCanvas::PainterCanvas(QPainter &painter) : m_painter(painter)
     m_painter.setRenderHint(QPainter::NonCosmeticBrushPatterns, true);
     m_painter.setBackgroundMode(Qt::TransparentMode); // hatch gaps keep what lies beneath
     syncPenAndBrush();
-    changeFont();
-}
-
-void PainterCanvas::setPenColor(Color color)
-{
-    m_penColor = color;
-    m_painterOutOfDate = true;
-}
-
-void PainterCanvas::setPenWidth(int width)
-{
-    m_penWidth = width;
-    m_painterOutOfDate = true;
-}
-
-void PainterCanvas::setPenStyle(PenStyle style)
-{
-    m_penStyle = style;
-    m_painterOutOfDate = true;
-}
-
-void PainterCanvas::setBrushColor(Color color)
-{
-    m_brushColor = color;
-    if (m_brushStyle == BrushStyle::bsClear)
-        m_brushStyle = BrushStyle::bsSolid;
-    m_painterOutOfDate = true;
-}
-
-void PainterCanvas::setBrushStyle(BrushStyle style)
-{
-    m_brushStyle = style;
-    if (style == BrushStyle::bsClear)
-        m_brushColor = clWhite;
-    m_painterOutOfDate = true;
-}
-
-void PainterCanvas::setFontName(const std::string &name)
-{
-    if (name == m_fontName)
-        return;
-    m_fontName = name;
-    changeFont();
-}
-
-void PainterCanvas::setFontSize(int points)
-{
-    if (points == m_fontSize)
-        return;
-    m_fontSize = points;
-    changeFont();
-}
-
-void PainterCanvas::setFontEscapement(int tenthsOfDegree)
-{
-    m_fontEscapement = tenthsOfDegree;
+    fontChanged();
 }
 
 void PainterCanvas::syncPenAndBrush()
@@ -191,34 +136,32 @@ void PainterCanvas::syncPenAndBrush()
     if (!m_painterOutOfDate)
         return;
     m_painterOutOfDate = false;
-    if (m_penStyle == PenStyle::psClear)
+    if (penStyle() == PenStyle::psClear)
         m_painter.setPen(Qt::NoPen);
     else // flat ends: a line ends where its end pixel begins
-        m_painter.setPen(QPen(QColor(m_penColor), std::max(m_penWidth, 1), Qt::SolidLine,
+        m_painter.setPen(QPen(QColor(penColor()), std::max(penWidth(), 1), Qt::SolidLine,
                               Qt::FlatCap, Qt::MiterJoin));
     m_painter.setBrush(brush());
 }
 
 QBrush PainterCanvas::brush() const
 {
-    switch (m_brushStyle) {
+    switch (brushStyle()) {
     case BrushStyle::bsSolid:
-        return QBrush(QColor(m_brushColor), Qt::SolidPattern);
+        return QBrush(QColor(brushColor()), Qt::SolidPattern);
     case BrushStyle::bsDiagCross:
-        return QBrush(QColor(m_brushColor), Qt::DiagCrossPattern);
+        return QBrush(QColor(brushColor()), Qt::DiagCrossPattern);
     case BrushStyle::bsClear:
         break;
     }
     return QBrush(Qt::NoBrush);
 }
 
-void PainterCanvas::changeFont()
+void PainterCanvas::fontChanged()
 {
-    m_fontEscapement = 0; // a new name or size drops the rotation
-    m_font = QFont(QString::fromStdString(m_fontName));
+    m_font = QFont(QString::fromStdString(fontName()));
     m_font.setStyleHint(QFont::SansSerif);
-    // Points at 96 dots per inch, rounded half up as the platform does.
-    m_font.setPixelSize(std::max(1, (std::abs(m_fontSize) * 96 + 36) / 72));
+    m_font.setPixelSize(fontPixelSize());
     m_painter.setFont(m_font);
     m_metrics.reset();
     m_digits.reset();
@@ -246,11 +189,11 @@ void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     syncPenAndBrush();
     const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
-    if (m_hatchAsLines && m_brushStyle == BrushStyle::bsDiagCross)
-        drawHatchLines(m_painter, QPolygonF(QRectF(area.topLeft(), area.size())), m_brushColor);
-    else if (m_brushStyle != BrushStyle::bsClear)
+    if (m_hatchAsLines && brushStyle() == BrushStyle::bsDiagCross)
+        drawHatchLines(m_painter, QPolygonF(QRectF(area.topLeft(), area.size())), brushColor());
+    else if (brushStyle() != BrushStyle::bsClear)
         m_painter.fillRect(area, m_painter.brush());
-    if (m_penStyle != PenStyle::psClear) {
+    if (penStyle() != PenStyle::psClear) {
         const QBrush brush = m_painter.brush();
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawRect(boxLessRightAndBottom(x1, y1, x2, y2));
@@ -265,9 +208,9 @@ void PainterCanvas::Polygon(std::span<const Point> points)
     polygon.reserve(qsizetype(points.size()));
     for (const Point &p : points)
         polygon << through(p.x, p.y);
-    if (m_hatchAsLines && m_brushStyle == BrushStyle::bsDiagCross) {
-        drawHatchLines(m_painter, polygon, m_brushColor);
-        if (m_penStyle != PenStyle::psClear) {
+    if (m_hatchAsLines && brushStyle() == BrushStyle::bsDiagCross) {
+        drawHatchLines(m_painter, polygon, brushColor());
+        if (penStyle() != PenStyle::psClear) {
             const QBrush brush = m_painter.brush();
             m_painter.setBrush(Qt::NoBrush);
             m_painter.drawPolygon(polygon);
@@ -275,7 +218,7 @@ void PainterCanvas::Polygon(std::span<const Point> points)
         }
         return;
     }
-    if (!m_image || m_penStyle == PenStyle::psClear) {
+    if (!m_image || penStyle() == PenStyle::psClear) {
         m_painter.drawPolygon(polygon);
         return;
     }
@@ -302,7 +245,7 @@ void PainterCanvas::LineTo(int x, int y)
 {
     const QPoint from = m_penPosition;
     m_penPosition = QPoint(x, y);
-    if (m_penStyle == PenStyle::psClear || from == m_penPosition)
+    if (penStyle() == PenStyle::psClear || from == m_penPosition)
         return;
     QPointF start = through(from.x(), from.y());
     QPointF end = through(x, y);
@@ -319,7 +262,7 @@ void PainterCanvas::LineTo(int x, int y)
         const QPointF d = end - start;
         const bool xMajor = std::abs(d.x()) >= std::abs(d.y());
         QPointF back = 0.5 * d / std::max(std::abs(d.x()), std::abs(d.y()));
-        if (std::max(m_penWidth, 1) % 2 == 0)
+        if (std::max(penWidth(), 1) % 2 == 0)
             back += xMajor ? QPointF(0, 0.5) : QPointF(0.5, 0);
         start -= back;
         end -= back;
@@ -370,10 +313,10 @@ void PainterCanvas::rasterLine(QPoint from, QPoint to)
     if (first > last)
         return;
 
-    const int penWidth = std::max(m_penWidth, 1);
-    const std::int64_t width = std::max<std::int64_t>(std::llround(m_scale * penWidth), 1);
-    const std::int64_t lowOffset = -std::llround(m_scale * (penWidth / 2));
-    const QRgb color = 0xff000000u | m_penColor;
+    const int lineWidth = std::max(penWidth(), 1);
+    const std::int64_t width = std::max<std::int64_t>(std::llround(m_scale * lineWidth), 1);
+    const std::int64_t lowOffset = -std::llround(m_scale * (lineWidth / 2));
+    const QRgb color = 0xff000000u | penColor();
     uchar *const bits = m_image->bits();
     const std::int64_t stride = m_image->bytesPerLine();
 
@@ -420,7 +363,7 @@ void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
     const QRectF shape = boxLessRightAndBottom(x1, y1, x2, y2);
     const QSize box(std::abs(x2 - x1), std::abs(y2 - y1));
     // A hatch depends on where it lies; such a brush is drawn in place.
-    if (!m_image || m_brushStyle == BrushStyle::bsDiagCross || box.width() > 256 ||
+    if (!m_image || brushStyle() == BrushStyle::bsDiagCross || box.width() > 256 ||
         box.height() > 256) {
         m_painter.drawEllipse(shape);
         return;
@@ -449,8 +392,8 @@ void PainterCanvas::Ring(int x, int y, double inner, double outer)
 const QImage &PainterCanvas::ellipseTile(QSize box)
 {
     const auto &t = m_ellipseTile;
-    if (t && t->box == box && t->penColor == m_penColor && t->penWidth == m_penWidth &&
-        t->penStyle == m_penStyle && t->brushColor == m_brushColor && t->brushStyle == m_brushStyle)
+    if (t && t->box == box && t->penColor == penColor() && t->penWidth == penWidth() &&
+        t->penStyle == penStyle() && t->brushColor == brushColor() && t->brushStyle == brushStyle())
         return t->image;
     QImage image(
         QSize(int(std::ceil(box.width() * m_scale)), int(std::ceil(box.height() * m_scale))),
@@ -463,14 +406,14 @@ const QImage &PainterCanvas::ellipseTile(QSize box)
     painter.setBrush(m_painter.brush());
     painter.drawEllipse(boxLessRightAndBottom(0, 0, box.width(), box.height()));
     painter.end();
-    m_ellipseTile = EllipseTile{box,          m_penColor,   m_penWidth,      m_penStyle,
-                                m_brushColor, m_brushStyle, std::move(image)};
+    m_ellipseTile = EllipseTile{box,          penColor(),   penWidth(),      penStyle(),
+                                brushColor(), brushStyle(), std::move(image)};
     return m_ellipseTile->image;
 }
 
 const PainterCanvas::DigitGlyphs *PainterCanvas::digitGlyphs(const std::string &text)
 {
-    if (text.empty() || m_fontEscapement != 0 || !m_image)
+    if (text.empty() || fontEscapement() != 0 || !m_image)
         return nullptr;
     for (const char c : text) {
         if (c < '0' || c > '9')
@@ -499,8 +442,8 @@ void PainterCanvas::TextOut(int x, int y, const std::string &text)
     const int cellWidth = TextWidth(text);
     m_painterOutOfDate = true; // the text is drawn with a pen of its own
     if (const DigitGlyphs *digits = digitGlyphs(text)) {
-        if (m_brushStyle == BrushStyle::bsSolid)
-            m_painter.fillRect(QRect(x, y, cellWidth, fm.height()), QColor(m_brushColor));
+        if (brushStyle() == BrushStyle::bsSolid)
+            m_painter.fillRect(QRect(x, y, cellWidth, fm.height()), QColor(brushColor()));
         m_glyphs.clear();
         m_glyphPositions.clear();
         qreal advance = 0;
@@ -519,10 +462,10 @@ void PainterCanvas::TextOut(int x, int y, const std::string &text)
     }
     m_painter.save();
     m_painter.translate(x, y);
-    if (m_fontEscapement != 0)
-        m_painter.rotate(-m_fontEscapement / 10.0); // counter-clockwise on a y-down surface
-    if (m_brushStyle == BrushStyle::bsSolid)
-        m_painter.fillRect(QRect(0, 0, cellWidth, fm.height()), QColor(m_brushColor));
+    if (fontEscapement() != 0)
+        m_painter.rotate(-fontEscapement() / 10.0); // counter-clockwise on a y-down surface
+    if (brushStyle() == BrushStyle::bsSolid)
+        m_painter.fillRect(QRect(0, 0, cellWidth, fm.height()), QColor(brushColor()));
     m_painter.setPen(QColor(clBlack));
     m_painter.drawText(QPoint(0, fm.ascent()), QString::fromStdString(text));
     m_painter.restore();

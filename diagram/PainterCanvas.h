@@ -5,7 +5,7 @@
 // at the finer resolution, so a high-density picture is the sharp version of the same one. On
 // a vector device figures run through the centres of the same logical pixels. Texts come as
 // UTF-8 and are drawn with Qt's fonts.
-#include "Canvas.h"
+#include "SettingsCanvas.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -15,20 +15,11 @@
 #include <cstdint>
 #include <optional>
 
-class PainterCanvas final : public Canvas
+class PainterCanvas final : public SettingsCanvas
 {
 public:
     // `painter` is active and outlives the canvas, which sets its pen, brush and font.
     explicit PainterCanvas(QPainter &painter);
-
-    void setPenColor(Color color) override;
-    void setPenWidth(int width) override;
-    void setPenStyle(PenStyle style) override;
-    void setBrushColor(Color color) override;
-    void setBrushStyle(BrushStyle style) override;
-    void setFontName(const std::string &name) override;
-    void setFontSize(int points) override;
-    void setFontEscapement(int tenthsOfDegree) override;
 
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Polygon(std::span<const Point> points) override;
@@ -45,7 +36,8 @@ private:
     // step, mostly for lines that do not go through Qt.
     void syncPenAndBrush();
     [[nodiscard]] QBrush brush() const;
-    void changeFont();
+    void penOrBrushChanged() override { m_painterOutOfDate = true; }
+    void fontChanged() override;
     [[nodiscard]] const QFontMetrics &metrics();
     // Where a figure through pixel (x, y) is drawn: the pixel itself on the exact grid, its
     // centre otherwise.
@@ -87,15 +79,7 @@ private:
     qreal m_scale = 0;         // then its device pixels per logical pixel, at least 1
     bool m_pixelGrid;          // one device pixel per logical pixel, no transformation
 
-    Color m_penColor = clBlack;
-    int m_penWidth = 1;
-    PenStyle m_penStyle = PenStyle::psSolid;
-    Color m_brushColor = clWhite;
-    BrushStyle m_brushStyle = BrushStyle::bsSolid;
     bool m_painterOutOfDate = true;
-    std::string m_fontName = "Tahoma";
-    int m_fontSize = 8;
-    int m_fontEscapement = 0;
     QFont m_font;
     std::optional<QFontMetrics> m_metrics;
     std::optional<DigitGlyphs> m_digits;

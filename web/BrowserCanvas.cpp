@@ -30,69 +30,12 @@ static_assert(sizeof(Point) == 2 * sizeof(int), "a polygon's points go over as p
 
 BrowserCanvas::BrowserCanvas()
 {
-    changeFont();
+    fontChanged();
 }
 
-void BrowserCanvas::setPenColor(Color color)
+void BrowserCanvas::fontChanged()
 {
-    m_penColor = color;
-    m_surfaceOutOfDate = true;
-}
-
-void BrowserCanvas::setPenWidth(int width)
-{
-    m_penWidth = width;
-    m_surfaceOutOfDate = true;
-}
-
-void BrowserCanvas::setPenStyle(PenStyle style)
-{
-    m_penStyle = style;
-    m_surfaceOutOfDate = true;
-}
-
-void BrowserCanvas::setBrushColor(Color color)
-{
-    m_brushColor = color;
-    if (m_brushStyle == BrushStyle::bsClear)
-        m_brushStyle = BrushStyle::bsSolid;
-    m_surfaceOutOfDate = true;
-}
-
-void BrowserCanvas::setBrushStyle(BrushStyle style)
-{
-    m_brushStyle = style;
-    if (style == BrushStyle::bsClear)
-        m_brushColor = clWhite;
-    m_surfaceOutOfDate = true;
-}
-
-void BrowserCanvas::setFontName(const std::string &name)
-{
-    if (name == m_fontName)
-        return;
-    m_fontName = name;
-    changeFont();
-}
-
-void BrowserCanvas::setFontSize(int points)
-{
-    if (points == m_fontSize)
-        return;
-    m_fontSize = points;
-    changeFont();
-}
-
-void BrowserCanvas::setFontEscapement(int tenthsOfDegree)
-{
-    m_fontEscapement = tenthsOfDegree;
-}
-
-void BrowserCanvas::changeFont()
-{
-    m_fontEscapement = 0; // a new name or size drops the rotation
-    // Points at 96 dots per inch, rounded half up as the platform does.
-    surfaceFont(m_fontName.c_str(), std::max(1, (std::abs(m_fontSize) * 96 + 36) / 72));
+    surfaceFont(fontName().c_str(), fontPixelSize());
 }
 
 void BrowserCanvas::syncPenAndBrush()
@@ -100,8 +43,8 @@ void BrowserCanvas::syncPenAndBrush()
     if (!m_surfaceOutOfDate)
         return;
     m_surfaceOutOfDate = false;
-    surfacePen(m_penColor, std::max(m_penWidth, 1), m_penStyle == PenStyle::psClear);
-    surfaceBrush(m_brushColor, int(m_brushStyle));
+    surfacePen(penColor(), std::max(penWidth(), 1), penStyle() == PenStyle::psClear);
+    surfaceBrush(brushColor(), int(brushStyle()));
 }
 
 void BrowserCanvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -125,7 +68,7 @@ void BrowserCanvas::LineTo(int x, int y)
 {
     const Point from = m_penPosition;
     m_penPosition = {x, y};
-    if (m_penStyle == PenStyle::psClear || from == m_penPosition)
+    if (penStyle() == PenStyle::psClear || from == m_penPosition)
         return;
     syncPenAndBrush();
     surfaceLine(from.x, from.y, x, y);
@@ -146,7 +89,7 @@ void BrowserCanvas::Ring(int x, int y, double inner, double outer)
 void BrowserCanvas::TextOut(int x, int y, const std::string &text)
 {
     syncPenAndBrush();
-    surfaceText(x, y, text.c_str(), m_fontEscapement);
+    surfaceText(x, y, text.c_str(), fontEscapement());
 }
 
 int BrowserCanvas::TextWidth(const std::string &text)
