@@ -204,7 +204,7 @@ const kCans = { a: 0, b: 1, c: 2 };
 document.addEventListener('keydown', (event) => {
   const key = event.key.toLowerCase();
   const ctrl = event.ctrlKey || event.metaKey;
-  if ((ctrl || event.altKey) && !event.shiftKey && (key === 'k' || key === 'u')) {
+  if ((ctrl || event.altKey) && !event.shiftKey && (key === 'k' || key === 'g')) {
     event.preventDefault();
     if (key === 'k') toggleShortest();
     else toggleGame();

@@ -128,7 +128,7 @@ export const cases = {
 
     // A whole game by keys, opened from a link: letters pour, a pour that moves nothing is
     // refused, Ctrl+Z and Ctrl+Shift+Z / Ctrl+Y go back and forth, a new pour drops what was
-    // taken back, H asks for a hint, Alt+N starts anew, Ctrl+U leaves.
+    // taken back, H asks for a hint, Alt+N starts anew, Ctrl+G leaves.
     async gameByKeys(t) {
         const capacities = [8, 5, 3];
         const path = t.kannen('8', '5', '3', '4', '--pick', '2').lines;
@@ -186,7 +186,7 @@ export const cases = {
         await expectPlayed(page, path, 0, capacities, 'Alt+N');
         assert.equal((await gameState(page)).hints, 0, 'a new game has no hints');
 
-        await page.chord(['Control'], 'KeyU');
+        await page.chord(['Control'], 'KeyG');
         assert.equal(await page.pressed(names.game), 'false');
         assert.deepEqual(await page.allLines(names.solutions), t.kannen('8', '5', '3', '4').lines);
         assert.deepEqual(page.errors(), []);
