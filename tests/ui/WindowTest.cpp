@@ -3,7 +3,9 @@
 #include "ApplicationIcon.h"
 #include "BreadthFirstPours.h"
 #include "ListBox.h"
+#include "ListExplanation.h"
 #include "PaintBox.h"
+#include "SolutionSearch.h"
 #include "Tform1.h"
 #include "UpDown.h"
 
@@ -653,26 +655,35 @@ private slots:
     void fixedRunsMissWhatShortestWaysFind()
     {
         // Every goal of every triple up to 9 whose fixed-runs list is empty while the shortest
-        // ways list is not gets that reason.
-        bool found = false;
+        // ways list is not gets that reason; the window shows it for the first few of them (all
+        // of them through the window would take minutes under memcheck).
+        int shown = 0;
         for (int a = 2; a <= 9; ++a)
             for (int b = 1; b <= a; ++b)
                 for (int c = 1; c <= a; ++c)
                     for (int goal = 1; goal <= a; ++goal) {
-                        if (shortestLines(a, b, c, goal).isEmpty())
+                        if (shortestLines(a, b, c, goal).isEmpty() ||
+                            searchSolutions(a, b, c, goal)->next())
                             continue;
+                        const VolumeTexts texts{QString::number(a), QString::number(b),
+                                                QString::number(c), QString::number(goal)};
+                        QVERIFY2(noSolutionReason(texts, false).contains(
+                                     QStringLiteral("Kürzeste Wege")),
+                                 qPrintable(noSolutionReason(texts, false)));
+                        if (shown == 3)
+                            continue;
+                        ++shown;
                         m_form->setShortestWays(false);
-                        retype("Edit1", QString::number(a));
-                        retype("Edit2", QString::number(b));
-                        retype("Edit3", QString::number(c));
-                        retype("Edit4", QString::number(goal));
-                        if (lines(LBox1()) != QStringList{QStringLiteral("keine Lösungsmöglichkeit")})
-                            continue;
-                        found = true;
+                        retype("Edit1", texts[0]);
+                        retype("Edit2", texts[1]);
+                        retype("Edit3", texts[2]);
+                        retype("Edit4", texts[3]);
+                        QCOMPARE(lines(LBox1()),
+                                 QStringList{QStringLiteral("keine Lösungsmöglichkeit")});
                         QVERIFY2(LBox1()->toolTip().contains(QStringLiteral("Kürzeste Wege")),
                                  qPrintable(LBox1()->toolTip()));
                     }
-        QVERIFY2(found, "no volumes where only the shortest ways find the goal");
+        QVERIFY2(shown > 0, "no volumes where only the shortest ways find the goal");
     }
 
     // The one-pixel frames of the text box and the lists stay whole at every scale, fractional
