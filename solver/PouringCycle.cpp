@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <numeric>
 
 using orbit::mulMod;
@@ -75,32 +76,35 @@ PouringCycle::PouringCycle(std::int32_t capA, std::int32_t capB, std::int32_t ca
     // Each stretch holds at least one cut and no cut twice: a bound that only a wrong model hits.
     for (u64 guard = 0; guard <= m_m; ++guard) {
         const bool first = m_stretches.empty();
-        std::optional<u64> toFlip;
-        if (flips)
-            toFlip = stepsInto(s, u64(m_a - m_c + 1), u64(m_b - 1));
-        std::optional<u64> toClose = stepsInto(s, startSum, startSum);
+        // Pours to the next flip, back to startSum and to the sum 0; kNever where none comes.
+        // Plain numbers rather than optionals: optimised comparisons of empty optionals read
+        // their unset values, which memcheck reports.
+        constexpr u64 kNever = std::numeric_limits<u64>::max();
+        const u64 toFlip =
+            flips ? stepsInto(s, u64(m_a - m_c + 1), u64(m_b - 1)).value_or(kNever) : kNever;
+        u64 toClose = stepsInto(s, startSum, startSum).value_or(kNever);
         if (first && toClose == 0)
             toClose = m_n; // the whole orbit round, unless a flip comes first
-        std::optional<u64> toZero;
-        if (startSum != 0 && s != 0)
-            toZero = stepsInto(s, 0, 0);
+        const u64 toZero =
+            startSum != 0 && s != 0 ? stepsInto(s, 0, 0).value_or(kNever) : kNever;
 
-        if (toClose && (!toFlip || *toClose <= *toFlip) && (!toZero || *toClose < *toZero)) {
-            if (*toClose > 0)
-                m_stretches.push_back({s, *toClose, pours});
+        if (toClose != kNever && toClose <= toFlip && toClose < toZero) {
+            if (toClose > 0)
+                m_stretches.push_back({s, toClose, pours});
             // Into the start state from the sum capB takes one pour.
-            m_length = pours + 2 * *toClose - (startSum == 0 ? 1 : 0);
+            m_length = pours + 2 * toClose - (startSum == 0 ? 1 : 0);
             return;
         }
-        if (toZero && (!toFlip || *toZero < *toFlip)) {
-            m_stretches.push_back({s, *toZero, pours});
-            pours += 2 * *toZero - 1;
+        if (toZero != kNever && toZero < toFlip) {
+            m_stretches.push_back({s, toZero, pours});
+            pours += 2 * toZero - 1;
             s = 0;
             continue;
         }
-        m_stretches.push_back({s, *toFlip + 1, pours});
-        pours += 2 * (*toFlip + 1) + 1;
-        s = u64(m_a) - (s + mulMod(*toFlip, u64(m_c), m_m)) % m_m;
+        assert(toFlip != kNever);
+        m_stretches.push_back({s, toFlip + 1, pours});
+        pours += 2 * (toFlip + 1) + 1;
+        s = u64(m_a) - (s + mulMod(toFlip, u64(m_c), m_m)) % m_m;
     }
     assert(false && "the cut walk does not close");
 }
