@@ -1,9 +1,6 @@
 #include "GameMode.h"
 
 #include "CansView.h"
-#include "GameMarks.h"
-#include "GameTexts.h"
-#include "LatticeGeometry.h"
 #include "ListBox.h"
 #include "PaintBox.h"
 #include "QtPaintValues.h"
@@ -25,11 +22,6 @@ namespace {
 constexpr QRect kGamePanelGeometry(24, 256, 217, 140);
 constexpr int kButtonHeight = 24;
 
-Capacities capacitiesOf(const DiagramVolumes &v)
-{
-    return {v.capA, v.capB, v.capC};
-}
-
 QAction *makeAction(QObject *parent, const char *name, const QString &text,
                     const QString &buttonText, const QKeySequence &shortcut)
 {
@@ -47,7 +39,7 @@ QAction *makeAction(QObject *parent, const char *name, const QString &text,
 } // namespace
 
 GameMode::GameMode(const Controls &controls, std::function<DiagramVolumes()> volumes,
-                   std::function<std::optional<QString>()> unreadable,
+                   std::function<std::optional<std::string>()> unreadable,
                    std::function<void()> repaint, ErrorBox errorBox, QObject *parent)
     : QObject(parent), m_controls(controls), m_volumes(std::move(volumes)),
       m_unreadable(std::move(unreadable)), m_repaint(std::move(repaint)),
@@ -76,35 +68,19 @@ void GameMode::createActions()
         action->setVisible(false);
         form->addAction(action);
     }
-    connect(m_undo, &QAction::triggered, this, [this] {
-        handle([this] {
-            if (m_game && m_game->undo()) {
-                m_note.source.reset();
-                m_hinted.reset();
-                showGame();
-            }
+    // A command acts on the round; the window shows it again when something changed.
+    const auto command = [this](QAction *action, bool (GameSession::*act)()) {
+        connect(action, &QAction::triggered, this, [this, act] {
+            handle([this, act] {
+                if ((m_session.*act)())
+                    showGame();
+            });
         });
-    });
-    connect(m_redo, &QAction::triggered, this, [this] {
-        handle([this] {
-            if (m_game && m_game->redo()) {
-                m_note.source.reset();
-                m_hinted.reset();
-                showGame();
-            }
-        });
-    });
-    connect(m_restart, &QAction::triggered, this, [this] {
-        handle([this] {
-            if (m_game) {
-                m_game->restart();
-                m_note.source.reset();
-                m_hinted.reset();
-                showGame();
-            }
-        });
-    });
-    connect(m_hint, &QAction::triggered, this, [this] { handle([this] { askHint(); }); });
+    };
+    command(m_undo, &GameSession::undo);
+    command(m_redo, &GameSession::redo);
+    command(m_restart, &GameSession::restart);
+    command(m_hint, &GameSession::hint);
 
     // Two letters pour: the source can's, then the target can's. An edit with the focus takes
     // its letters itself, so hexadecimal volumes can still be typed.
@@ -186,9 +162,7 @@ GameMode::Before GameMode::leave()
     if (!m_active)
         return m_before;
     m_active = false;
-    m_game.reset();
-    m_hinted.reset();
-    m_note = {};
+    m_session.stop();
     for (QShortcut *shortcut : m_pourKeys)
         shortcut->setEnabled(false);
     for (QAction *action : commands()) {
@@ -210,106 +184,56 @@ GameMode::Before GameMode::leave()
 
 void GameMode::newGame()
 {
-    m_note = {};
-    m_hinted.reset();
-    if (const std::optional<QString> why = m_unreadable()) {
-        m_game.reset();
-        showUnreadable(*why);
-        return;
-    }
-    const DiagramVolumes v = m_volumes();
-    m_game.emplace(capacitiesOf(v), v.goal);
-    // The least pours from the start, for the end of the game; a search of at most a frame.
-    m_fewest = nextPourHint(m_game->capacities(), m_game->goal(), m_game->start());
+    m_session.start(m_volumes(), m_unreadable());
     showGame();
 }
 
 bool GameMode::pour(Pour p)
 {
-    if (!m_game)
+    if (!m_session.game())
         return false;
-    m_note.source.reset();
-    m_hinted.reset();
-    // Once a can holds the goal the game waits for an undo or a new start.
-    const bool poured = !m_game->isSolved() && m_game->pour(p);
-    if (!poured)
-        m_note.refused = p;
+    const bool poured = m_session.pour(p);
     showGame();
     return poured;
 }
 
 void GameMode::canKey(Can can)
 {
-    if (!m_game || m_game->isSolved())
-        return;
-    if (m_note.source && *m_note.source != can) {
-        pour({*m_note.source, can});
-        return;
-    }
-    m_note.source = can;
-    showGame();
+    if (m_session.canKey(can))
+        showGame();
 }
 
 bool GameMode::pourAt(QPoint point)
 {
-    if (!m_game)
+    if (!m_session.game())
         return false;
-    const std::vector<PouringGame::Move> moves = m_game->moves();
-    std::vector<CanState> targets;
-    for (const PouringGame::Move &move : moves)
-        targets.push_back(move.to);
-    const LatticeGeometry geometry(toSize(m_controls.diagram->size()), m_game->capacities().A);
-    const std::optional<std::size_t> hit = targetAt(geometry, targets, toPoint(point));
-    return hit && pour(moves[*hit].pour);
-}
-
-void GameMode::askHint()
-{
-    if (!m_game || m_game->isSolved())
-        return;
-    m_note.source.reset();
-    m_note.hint = m_game->hint();
-    m_hinted.reset();
-    if (m_note.hint->kind == PourHint::Kind::Next) {
-        for (const PouringGame::Move &move : m_game->moves()) {
-            if (move.pour == m_note.hint->next)
-                m_hinted = move.to;
-        }
-    }
-    showGame();
+    const bool poured = m_session.pourAt(toPoint(point), toSize(m_controls.diagram->size()));
+    if (poured)
+        showGame();
+    return poured;
 }
 
 void GameMode::showGame()
 {
-    const PouringGame &game = *m_game;
-    const std::span<const CanState> played = game.steps();
-    m_controls.stepLines->setSteps(
-        std::make_unique<ListedSteps>(std::vector<CanState>(played.begin(), played.end())));
-    const QModelIndex last = m_controls.stepLines->index(m_controls.stepLines->rowCount() - 1);
-    m_controls.steps->scrollTo(last);
-    m_controls.task->setPlainText(QString::fromStdString(gameStatusText(game, m_note, m_fewest)));
-    // A note holds until the next move, a typed source until its target.
-    m_note = {.hint = {}, .refused = {}, .source = m_note.source};
-    m_cans->setCans(game.capacities(), game.state(),
-                    game.isSolved() ? std::optional(game.goal()) : std::nullopt);
-    m_undo->setEnabled(game.canUndo());
-    m_redo->setEnabled(game.canRedo());
-    m_restart->setEnabled(true);
-    m_hint->setEnabled(!game.isSolved());
-    m_cans->show();
-    ++m_marksRevision;
-    m_repaint();
-}
-
-void GameMode::showUnreadable(const QString &why)
-{
-    // Nothing to pour: no steps, no rings, no cans, and the status says which volume to mend.
-    m_controls.stepLines->setSteps(std::make_unique<ListedSteps>(std::vector<CanState>{}));
-    m_controls.task->setPlainText(
-        QStringLiteral("%1\nSobald alle vier Volumen lesbar sind, kannst du umfüllen.").arg(why));
-    for (QAction *action : commands())
-        action->setEnabled(false);
-    m_cans->hide();
+    const PouringGame *game = m_session.game();
+    std::vector<CanState> played;
+    if (game)
+        played.assign(game->steps().begin(), game->steps().end());
+    m_controls.stepLines->setSteps(std::make_unique<ListedSteps>(std::move(played)));
+    if (game) {
+        const QModelIndex last = m_controls.stepLines->index(m_controls.stepLines->rowCount() - 1);
+        m_controls.steps->scrollTo(last);
+        m_cans->setCans(game->capacities(), game->state(),
+                        game->isSolved() ? std::optional(game->goal()) : std::nullopt);
+    }
+    // Without a game (a volume does not read) there is nothing to pour: no cans, no commands.
+    m_cans->setVisible(game != nullptr);
+    m_controls.task->setPlainText(QString::fromStdString(m_session.statusText()));
+    const GameSession::Commands enabled = m_session.commands();
+    m_undo->setEnabled(enabled.undo);
+    m_redo->setEnabled(enabled.redo);
+    m_restart->setEnabled(enabled.restart);
+    m_hint->setEnabled(enabled.hint);
     ++m_marksRevision;
     m_repaint();
 }
@@ -322,14 +246,7 @@ void GameMode::focusGame()
 
 DiagramOverlay GameMode::marks() const
 {
-    if (!m_game)
-        return {};
-    std::vector<CanState> targets;
-    if (!m_game->isSolved()) {
-        for (const PouringGame::Move &move : m_game->moves())
-            targets.push_back(move.to);
-    }
-    return gameMarks(m_game->state(), std::move(targets), {m_hinted, m_game->isSolved()});
+    return m_session.marks();
 }
 
 void GameMode::handle(const std::function<void()> &handler) const

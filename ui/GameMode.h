@@ -8,9 +8,8 @@
 
 #include "DiagramVolumes.h"
 #include "ErrorBox.h"
-#include "GameTexts.h"
+#include "GameSession.h"
 #include "LatticeDiagram.h"
-#include "PouringGame.h"
 
 #include <QObject>
 #include <QPoint>
@@ -19,6 +18,7 @@
 #include <QSize>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class CansView;
@@ -52,7 +52,7 @@ public:
     // `repaint` draws the diagram at once. An exception escaping one of the mode's handlers (a
     // command, a letter, a click) is shown by `errorBox`, as the window's own handlers' are.
     GameMode(const Controls &controls, std::function<DiagramVolumes()> volumes,
-             std::function<std::optional<QString>()> unreadable, std::function<void()> repaint,
+             std::function<std::optional<std::string>()> unreadable, std::function<void()> repaint,
              ErrorBox errorBox, QObject *parent = nullptr);
 
     // The checkable "Selbst umfüllen"; the window connects its toggles.
@@ -69,7 +69,7 @@ public:
 
     [[nodiscard]] bool isActive() const { return m_active; }
     // The game being played; null while the mode is off or a volume does not read.
-    [[nodiscard]] const PouringGame *game() const { return m_game ? &*m_game : nullptr; }
+    [[nodiscard]] const PouringGame *game() const { return m_session.game(); }
 
     // What the window showed before the mode, to give back when it ends.
     struct Before
@@ -105,9 +105,8 @@ protected:
 private:
     void buildPanel();
     void createActions();
+    // Shows the session: the played steps, the status, the cans, the commands and the rings.
     void showGame();
-    void showUnreadable(const QString &why);
-    void askHint();
     // `handler` as a handler of the mode: what escapes it goes to the error box.
     void handle(const std::function<void()> &handler) const;
     // The letters and the game's keys act on the game: the diagram takes the focus.
@@ -115,7 +114,7 @@ private:
 
     Controls m_controls;
     std::function<DiagramVolumes()> m_volumes;
-    std::function<std::optional<QString>()> m_unreadable;
+    std::function<std::optional<std::string>()> m_unreadable;
     std::function<void()> m_repaint;
     ErrorBox m_errorBox;
 
@@ -128,15 +127,11 @@ private:
     QWidget *m_gamePanel = nullptr;
     CansView *m_cans = nullptr;
 
-    // The mode's state: whether it is on, the game (engaged while it is on and the volumes
-    // read), the note on the last thing done at the current state, the least pours from the
-    // start, and what to give back.
+    // The mode's state: whether it is on, the round played (a game while it is on and the
+    // volumes read), and what to give back.
     bool m_active = false;
-    std::optional<PouringGame> m_game;
-    GameNote m_note;
-    std::optional<CanState> m_hinted; // where the pour the last hint names leads, until a move
+    GameSession m_session;
     std::uint64_t m_marksRevision = 0;
-    PourHint m_fewest;
     Before m_before;
     QString m_taskText;
     QString m_stepsCaptionText;

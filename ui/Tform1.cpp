@@ -240,7 +240,7 @@ void Tform1::buildControls()
     Memo1->setPlainText(taskLines().join(QLatin1Char('\n')));
 
     Label3 = makeLabel(Panel1, "Label3", listCaption(), {24, 256});
-    Label3->setToolTip(listMeaning(false));
+    Label3->setToolTip(QString::fromStdString(listMeaning(false)));
     LBox1 = makeListBox(Panel1, "LBox1", {24, 280, 217, 116}, 40, m_solutions);
     Label5 =
         makeLabel(Panel1, "Label5",
@@ -386,7 +386,7 @@ void Tform1::setShortestWays(bool on)
     m_shortestWaysAction->setChecked(on); // its signal comes back here and finds the kind set
     Label3->setText(on ? shortestWaysCaption() : listCaption());
     Label3->adjustSize();
-    Label3->setToolTip(listMeaning(on));
+    Label3->setToolTip(QString::fromStdString(listMeaning(on)));
     // The chosen state stays chosen where the other list holds it too.
     const QModelIndexList selected = LBox1->selectionModel()->selectedIndexes();
     const std::optional<CanState> chosen =
@@ -410,16 +410,22 @@ void Tform1::PaintB1Paint()
     PaintB1->repaint();
 }
 
-std::array<QString, 4> Tform1::volumeTexts() const
+VolumeTexts Tform1::volumeTexts() const
 {
-    return {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text()};
+    return {Edit1->text().toStdString(), Edit2->text().toStdString(),
+            Edit3->text().toStdString(), Edit4->text().toStdString()};
 }
 
 void Tform1::explainList()
 {
-    LBox1->setToolTip(m_solutions->isWithoutSolution()
-                          ? noSolutionReason(volumeTexts(), m_listKind == ListKind::ShortestWays)
-                          : QString());
+    if (!m_solutions->isWithoutSolution()) {
+        LBox1->setToolTip({});
+        return;
+    }
+    const QString command = QStringLiteral("Ansicht › Kürzeste Wege (%1)")
+                                .arg(kShortestWaysKey.toString(QKeySequence::NativeText));
+    LBox1->setToolTip(QString::fromStdString(noSolutionReason(
+        volumeTexts(), m_listKind == ListKind::ShortestWays, command.toStdString())));
 }
 
 DiagramVolumes Tform1::volumes() const

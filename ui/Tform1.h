@@ -8,6 +8,7 @@
 #include "ErrorBox.h"
 #include "ListKind.h"
 #include "PaintBox.h"
+#include "VolumeCheck.h"
 
 #include <QFont>
 #include <QString>
@@ -81,7 +82,7 @@ private:
     [[nodiscard]] QImage renderDiagramImage(const PaintBox::Key &key);
     [[nodiscard]] DiagramVolumes volumes() const;
     // The four edits' texts, capacities first.
-    [[nodiscard]] std::array<QString, 4> volumeTexts() const;
+    [[nodiscard]] VolumeTexts volumeTexts() const;
     // The solution list's tooltip: why it holds no solution, when it holds none.
     void explainList();
     // The step selected in LBox2, which the diagram marks.

@@ -108,6 +108,18 @@ val gameState(const KannenPage &page)
     return state;
 }
 
+// Which of the game's buttons act now: all off while a volume does not read.
+val gameCommands(const KannenPage &page)
+{
+    const GameSession::Commands commands = page.gameCommands();
+    val enabled = val::object();
+    enabled.set("undo", commands.undo);
+    enabled.set("redo", commands.redo);
+    enabled.set("restart", commands.restart);
+    enabled.set("hint", commands.hint);
+    return enabled;
+}
+
 void canKey(KannenPage &page, int can)
 {
     page.canKey(canOf(can));
@@ -212,6 +224,8 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("setShortestWays", &KannenPage::setShortestWays)
         .function("isShortestWays", &KannenPage::isShortestWays)
         .function("solutionsCaption", &KannenPage::solutionsCaption)
+        .function("solutionsMeaning", &KannenPage::solutionsMeaning)
+        .function("noSolutionReason", &KannenPage::noSolutionReason)
         .function("solutionCount", &solutionCount)
         .function("solutionLines", &solutionLines)
         .function("selectSolution", &selectSolution)
@@ -226,6 +240,7 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("setGameMode", &KannenPage::setGameMode)
         .function("isGameMode", &KannenPage::isGameMode)
         .function("game", &gameState)
+        .function("gameCommands", &gameCommands)
         .function("canKey", &canKey)
         .function("pour", &pour)
         .function("undo", &KannenPage::undo)

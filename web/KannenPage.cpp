@@ -2,9 +2,8 @@
 
 #include "CansPicture.h"
 #include "DiagramDescription.h"
-#include "GameMarks.h"
 #include "LatticeDiagram.h"
-#include "LatticeGeometry.h"
+#include "ListExplanation.h"
 #include "ListLines.h"
 #include "NumberReading.h"
 #include "ShortestSolutions.h"
@@ -25,10 +24,8 @@ const char *const kTaskText = "Der Inhalt der vollständig \n"
 constexpr std::string_view kShortestMode = "kurz";
 constexpr std::string_view kGameMode = "spiel";
 
-Capacities capacitiesOf(const DiagramVolumes &v)
-{
-    return {v.capA, v.capB, v.capC};
-}
+// Where the person turns the shortest ways on: the button, with its key.
+constexpr std::string_view kShortestWaysCommand = "„Kürzeste Wege“ (Strg+K)";
 
 } // namespace
 
@@ -75,7 +72,7 @@ DiagramVolumes KannenPage::volumes() const
 void KannenPage::setShortestWays(bool on)
 {
     // The game hides the list and keeps its kind until it ends.
-    if (on == m_shortestWays || m_game)
+    if (on == m_shortestWays || m_gameMode)
         return;
     m_shortestWays = on;
     rm1Change();
@@ -84,6 +81,17 @@ void KannenPage::setShortestWays(bool on)
 std::string KannenPage::solutionsCaption() const
 {
     return m_shortestWays ? "Kürzeste Wege" : "Lösungsmöglichkeiten";
+}
+
+std::string KannenPage::solutionsMeaning() const
+{
+    return listMeaning(m_shortestWays);
+}
+
+std::string KannenPage::noSolutionReason() const
+{
+    return m_solutionCount == 0 ? ::noSolutionReason(m_texts, m_shortestWays, kShortestWaysCommand)
+                                : std::string();
 }
 
 std::unique_ptr<SolutionSequence> KannenPage::newSearch() const
@@ -97,7 +105,7 @@ std::unique_ptr<SolutionSequence> KannenPage::newSearch() const
 void KannenPage::rm1Change()
 {
     ++m_revision;
-    if (m_game) {
+    if (m_gameMode) {
         newGame(); // the lists come back when the game ends
         return;
     }
@@ -141,7 +149,7 @@ std::vector<std::string> KannenPage::solutionLines(std::uint64_t first, std::uin
 
 void KannenPage::selectSolution(std::int64_t row)
 {
-    if (row < 0 || std::uint64_t(row) >= m_solutionRows || m_game)
+    if (row < 0 || std::uint64_t(row) >= m_solutionRows || m_gameMode)
         return;
     ++m_revision;
     m_selectedSolution = row;
@@ -184,7 +192,7 @@ std::vector<std::string> KannenPage::stepLines(std::uint64_t first, std::uint64_
 
 std::string KannenPage::stepsCaption() const
 {
-    return m_game ? "Gespielte Schritte\nKanne  A          B          C"
+    return m_gameMode ? "Gespielte Schritte\nKanne  A          B          C"
                   : "Ausgewählte Lösung\nKanne  A          B          C";
 }
 
@@ -199,7 +207,7 @@ void KannenPage::markStep(std::int64_t row)
 
 std::string KannenPage::taskText() const
 {
-    return m_game ? gameStatusText(*m_game, m_note, m_fewest) : kTaskText;
+    return m_gameMode ? m_session.statusText() : kTaskText;
 }
 
 std::string KannenPage::diagramDescription() const
@@ -212,17 +220,17 @@ std::string KannenPage::diagramDescription() const
 
 void KannenPage::setGameMode(bool on)
 {
-    if (on == m_game.has_value())
+    if (on == m_gameMode)
         return;
     ++m_revision;
+    m_gameMode = on;
     if (on) {
         m_volumesBefore = volumes();
         m_markedBefore = m_markedStep;
         newGame();
         return;
     }
-    m_game.reset();
-    m_note = {};
+    m_session.stop();
     ++m_stepsRevision;
     m_steps.reset();
     m_markedStep = -1;
@@ -238,103 +246,56 @@ void KannenPage::setGameMode(bool on)
 
 void KannenPage::newGame()
 {
-    const DiagramVolumes v = volumes();
-    m_game.emplace(capacitiesOf(v), v.goal);
-    m_note = {};
-    m_hinted.reset();
-    // The least pours from the start, for the end of the game; a search of at most a frame.
-    m_fewest = nextPourHint(m_game->capacities(), m_game->goal(), m_game->start());
+    m_session.start(volumes(), unreadableVolume(m_texts));
     showGame();
 }
 
 void KannenPage::showGame()
 {
     ++m_revision;
-    const std::span<const CanState> played = m_game->steps();
-    showSteps(std::make_unique<ListedSteps>(std::vector<CanState>(played.begin(), played.end())));
-}
-
-std::vector<PouringGame::Move> KannenPage::gameMoves() const
-{
-    // Once solved, the game offers no pour until an undo or "Neu".
-    return m_game && !m_game->isSolved() ? m_game->moves() : std::vector<PouringGame::Move>{};
+    std::vector<CanState> played;
+    if (const PouringGame *game = m_session.game())
+        played.assign(game->steps().begin(), game->steps().end());
+    showSteps(std::make_unique<ListedSteps>(std::move(played)));
 }
 
 bool KannenPage::pour(Pour pour)
 {
-    if (!m_game)
+    if (!m_session.game())
         return false;
-    m_note = {};
-    m_hinted.reset();
-    // Once a can holds the goal the game waits for an undo or a new start.
-    const bool poured = !m_game->isSolved() && m_game->pour(pour);
-    if (!poured)
-        m_note.refused = pour;
+    const bool poured = m_session.pour(pour);
     showGame();
     return poured;
 }
 
 void KannenPage::canKey(Can can)
 {
-    if (!m_game || m_game->isSolved())
-        return;
-    if (m_note.source && *m_note.source != can) {
-        pour({*m_note.source, can});
-        return;
-    }
-    // A note holds until the next move, a typed source until its target.
-    m_note = {.hint = {}, .refused = {}, .source = can};
-    ++m_revision;
+    if (m_session.canKey(can))
+        showGame();
 }
 
 void KannenPage::undo()
 {
-    if (m_game && m_game->undo()) {
-        m_note = {};
-        m_hinted.reset();
+    if (m_session.undo())
         showGame();
-    }
 }
 
 void KannenPage::redo()
 {
-    if (m_game && m_game->redo()) {
-        m_note = {};
-        m_hinted.reset();
+    if (m_session.redo())
         showGame();
-    }
 }
 
 void KannenPage::restart()
 {
-    if (m_game) {
-        m_game->restart();
-        m_note = {};
-        m_hinted.reset();
+    if (m_session.restart())
         showGame();
-    }
 }
 
 void KannenPage::hint()
 {
-    if (!m_game || m_game->isSolved())
-        return;
-    m_note = {};
-    m_note.hint = m_game->hint();
-    m_hinted.reset();
-    if (m_note.hint->kind == PourHint::Kind::Next) {
-        for (const PouringGame::Move &move : m_game->moves()) {
-            if (move.pour == m_note.hint->next)
-                m_hinted = move.to;
-        }
-    }
-    showGame();
-}
-
-std::string KannenPage::cansDescription() const
-{
-    return m_game ? ::cansDescription(m_game->capacities(), m_game->state(), m_game->isSolved())
-                  : std::string();
+    if (m_session.hint())
+        showGame();
 }
 
 std::string KannenPage::link() const
@@ -342,7 +303,7 @@ std::string KannenPage::link() const
     const DiagramVolumes v = volumes();
     std::string fragment = std::to_string(v.capA) + ',' + std::to_string(v.capB) + ',' +
                            std::to_string(v.capC) + ',' + std::to_string(v.goal);
-    if (m_game) {
+    if (m_gameMode) {
         fragment += ',';
         fragment += kGameMode;
     } else if (m_shortestWays) {
@@ -383,45 +344,27 @@ void KannenPage::paintDiagram(Canvas &canvas, Size box) const
     std::optional<std::uint64_t> marked;
     if (m_markedStep >= 0)
         marked = std::uint64_t(m_markedStep);
-    DiagramOverlay overlay;
-    if (m_game) {
-        std::vector<CanState> targets;
-        for (const PouringGame::Move &move : gameMoves())
-            targets.push_back(move.to);
-        overlay = gameMarks(m_game->state(), std::move(targets), {m_hinted, m_game->isSolved()});
-    }
-    ::paintDiagram(canvas, box, volumes(), m_steps.get(), marked, overlay);
+    ::paintDiagram(canvas, box, volumes(), m_steps.get(), marked, m_session.marks());
 }
 
 void KannenPage::paintCans(Canvas &canvas, Size box) const
 {
-    if (m_game)
-        ::paintCans(canvas, box, m_game->capacities(), m_game->state(),
-                    m_game->isSolved() ? std::optional(m_game->goal()) : std::nullopt);
+    if (const PouringGame *game = m_session.game())
+        ::paintCans(canvas, box, game->capacities(), game->state(),
+                    game->isSolved() ? std::optional(game->goal()) : std::nullopt);
 }
 
 bool KannenPage::pourAt(Point click, Size box)
 {
-    if (!m_game)
-        return false;
-    const std::vector<PouringGame::Move> moves = gameMoves();
-    std::vector<CanState> targets;
-    for (const PouringGame::Move &move : moves)
-        targets.push_back(move.to);
-    const LatticeGeometry geometry(box, m_game->capacities().A);
-    const std::optional<std::size_t> hit = targetAt(geometry, targets, click);
-    return hit && pour(moves[*hit].pour);
+    const bool poured = m_session.pourAt(click, box);
+    if (poured)
+        showGame();
+    return poured;
 }
 
 std::vector<Point> KannenPage::targetPoints(Size box) const
 {
-    std::vector<Point> points;
-    if (!m_game)
-        return points;
-    const LatticeGeometry geometry(box, m_game->capacities().A);
-    for (const PouringGame::Move &move : gameMoves())
-        points.push_back(geometry.StatePoint(move.to.A, move.to.B));
-    return points;
+    return m_session.targetPoints(box);
 }
 
 std::unique_ptr<StepSequence> KannenPage::worksheetAnswer()

@@ -8,9 +8,8 @@
 #include "CanState.h"
 #include "Canvas.h"
 #include "DiagramVolumes.h"
-#include "GameTexts.h"
+#include "GameSession.h"
 #include "PageTexts.h"
-#include "PouringGame.h"
 #include "SolutionSearch.h"
 #include "StepSequence.h"
 
@@ -44,6 +43,10 @@ public:
     void setShortestWays(bool on);
     [[nodiscard]] bool isShortestWays() const { return m_shortestWays; }
     [[nodiscard]] std::string solutionsCaption() const;
+    // The tooltips: what the list means, on its caption; why it holds no solution, on the list
+    // while it shows "keine Lösungsmöglichkeit" (empty otherwise).
+    [[nodiscard]] std::string solutionsMeaning() const;
+    [[nodiscard]] std::string noSolutionReason() const;
 
     // The solution list: at least one line ("keine Lösungsmöglichkeit" when there is none).
     [[nodiscard]] std::uint64_t solutionCount() const { return m_solutionRows; }
@@ -69,10 +72,12 @@ public:
 
     // "Selbst umfüllen": on starts a game for the current volumes; off gives back the lists.
     void setGameMode(bool on);
-    [[nodiscard]] bool isGameMode() const { return m_game.has_value(); }
-    [[nodiscard]] const PouringGame *game() const { return m_game ? &*m_game : nullptr; }
+    [[nodiscard]] bool isGameMode() const { return m_gameMode; }
+    // The game being played; null while the mode is off or a volume does not read.
+    [[nodiscard]] const PouringGame *game() const { return m_session.game(); }
     // The states one pour away, in the order of the pours.
-    [[nodiscard]] std::vector<PouringGame::Move> gameMoves() const;
+    [[nodiscard]] std::vector<PouringGame::Move> gameMoves() const { return m_session.moves(); }
+    [[nodiscard]] GameSession::Commands gameCommands() const { return m_session.commands(); }
     bool pour(Pour pour);
     // A can's letter: the first names the source, the next one the target and pours.
     void canKey(Can can);
@@ -80,7 +85,7 @@ public:
     void redo();
     void restart();
     void hint();
-    [[nodiscard]] std::string cansDescription() const;
+    [[nodiscard]] std::string cansDescription() const { return m_session.cansDescription(); }
 
     // The pictures for a box of `box` pixels: the diagram with the path, the marked step and
     // the game's rings; the game's cans.
@@ -140,11 +145,9 @@ private:
     std::unique_ptr<StepSequence> m_steps;
     std::int64_t m_markedStep = -1;
 
-    // The game while it runs, its note, the least pours from the start, and what to give back.
-    std::optional<PouringGame> m_game;
-    GameNote m_note;
-    std::optional<CanState> m_hinted; // the target of the pour the last hint named
-    PourHint m_fewest;
+    // The game's round while the mode is on, and what to give back.
+    bool m_gameMode = false;
+    GameSession m_session;
     DiagramVolumes m_volumesBefore;
     std::int64_t m_markedBefore = -1;
 

@@ -305,6 +305,107 @@ TEST(Game, SuccessWaitsForUndoOrNew)
     EXPECT_TRUE(page.pour(solve.back()));
 }
 
+TEST(Game, SuccessLeavesOnlyUndoAndNew)
+{
+    KannenPage page;
+    setVolumes(page, {"4", "3", "1", "3"});
+    page.setGameMode(true);
+    EXPECT_TRUE(page.gameCommands().hint);
+    EXPECT_FALSE(page.gameCommands().undo);
+    ASSERT_TRUE(page.pour({Can::A, Can::B}));
+    ASSERT_TRUE(page.game()->isSolved());
+    const GameSession::Commands commands = page.gameCommands();
+    EXPECT_TRUE(commands.undo);
+    EXPECT_FALSE(commands.redo);
+    EXPECT_TRUE(commands.restart);
+    EXPECT_FALSE(commands.hint);
+}
+
+// A volume that does not read stops the game: it is named with the range, nothing pours and no
+// command acts until it reads; then a game starts for the volumes typed.
+TEST(Game, UnreadableVolumeIsNamedAndOffersNoPour)
+{
+    KannenPage page;
+    page.setGameMode(true);
+    page.setText(3, "4a");
+    ASSERT_TRUE(page.isGameMode());
+    EXPECT_EQ(page.game(), nullptr);
+    EXPECT_NE(page.taskText().find("Zielvolumen: „4a“ ist kein Volumen (erlaubt: ganze Zahlen "
+                                   "von 1 bis 2147483647)."),
+              std::string::npos)
+        << page.taskText();
+    EXPECT_FALSE(page.pour({Can::A, Can::B}));
+    page.canKey(Can::A);
+    page.canKey(Can::B);
+    EXPECT_FALSE(page.pourAt({0, 0}, {713, 685}));
+    EXPECT_TRUE(page.gameMoves().empty());
+    EXPECT_EQ(page.stepCount(), 0u);
+    EXPECT_EQ(page.cansDescription(), "");
+    const GameSession::Commands commands = page.gameCommands();
+    EXPECT_FALSE(commands.undo || commands.redo || commands.restart || commands.hint);
+    EXPECT_EQ(page.link(), "8,5,3,1,spiel");
+
+    page.setText(2, "");
+    EXPECT_NE(page.taskText().find("Kanne C: kein Volumen eingegeben"), std::string::npos)
+        << page.taskText();
+    page.setText(2, "3");
+    page.setText(3, "4");
+    ASSERT_NE(page.game(), nullptr);
+    EXPECT_EQ(page.game()->goal(), 4);
+    EXPECT_TRUE(page.pour({Can::A, Can::B}));
+}
+
+// --- the list's tooltips: what it means, and why it is empty --------------------------------
+
+struct ReasonCase
+{
+    const char *name;
+    std::vector<std::string> texts;
+    bool shortestWays;
+    const char *reason; // the start of the tooltip; empty for a list with solutions
+};
+
+class NoSolutionReason : public testing::TestWithParam<ReasonCase>
+{
+};
+
+TEST_P(NoSolutionReason, SaysWhyTheListIsEmpty)
+{
+    const ReasonCase &c = GetParam();
+    KannenPage page;
+    page.setShortestWays(c.shortestWays);
+    setVolumes(page, c.texts);
+    const std::string reason = page.noSolutionReason();
+    if (*c.reason == 0) {
+        EXPECT_EQ(reason, "");
+        return;
+    }
+    EXPECT_EQ(page.solutionLines(0, 2), std::vector<std::string>{std::string(kNoSolutionLine)});
+    EXPECT_EQ(reason.rfind(c.reason, 0), 0u) << reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NoSolutionReason,
+    testing::Values(
+        ReasonCase{"WithSolutions", {"8", "5", "3", "4"}, false, ""},
+        ReasonCase{"Unreadable", {"8", "x", "3", "4"}, false, "Kanne B: „x“ ist kein Volumen"},
+        ReasonCase{"GoalAboveA", {"8", "5", "3", "9"}, true,
+                   "Das Zielvolumen 9 ist größer als Kanne A (8)"},
+        ReasonCase{"NoMultipleOfTheDivisor", {"8", "6", "4", "3"}, false,
+                   "Keine Kanne kann je 3 enthalten: Jede Füllung ist ein Vielfaches von 2"},
+        ReasonCase{"OnlyOtherPours", {"4", "1", "1", "2"}, false,
+                   "Die beiden festen Umfüllfolgen erreichen keinen Zustand mit dem "
+                   "Zielvolumen, andere Umfüllungen schon: „Kürzeste Wege“ (Strg+K) zeigt sie."}),
+    [](const testing::TestParamInfo<ReasonCase> &info) { return std::string(info.param.name); });
+
+TEST(SolutionList, CaptionMeaningFollowsTheMode)
+{
+    KannenPage page;
+    EXPECT_NE(page.solutionsMeaning().find("festen Umfüllfolgen"), std::string::npos);
+    page.setShortestWays(true);
+    EXPECT_NE(page.solutionsMeaning().find("sechs"), std::string::npos);
+}
+
 // --- the worksheet ----------------------------------------------------------------------------
 
 TEST(Worksheet, AnswerIsTheChosenLineElseTheFirst)

@@ -168,7 +168,7 @@ private slots:
         GameMode mode({&form, panel, task, solutionsCaption, solutions, stepsCaption, stepList,
                        stepLines, diagram},
                       [] { return DiagramVolumes{8, 5, 3, 4}; },
-                      [] { return std::optional<QString>(); },
+                      [] { return std::optional<std::string>(); },
                       [&] {
                           if (failing)
                               throw std::runtime_error("Zeichnen misslungen");

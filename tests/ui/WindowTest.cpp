@@ -665,19 +665,20 @@ private slots:
                         if (shortestLines(a, b, c, goal).isEmpty() ||
                             searchSolutions(a, b, c, goal)->next())
                             continue;
-                        const VolumeTexts texts{QString::number(a), QString::number(b),
-                                                QString::number(c), QString::number(goal)};
-                        QVERIFY2(noSolutionReason(texts, false).contains(
-                                     QStringLiteral("Kürzeste Wege")),
-                                 qPrintable(noSolutionReason(texts, false)));
+                        const VolumeTexts texts{std::to_string(a), std::to_string(b),
+                                                std::to_string(c), std::to_string(goal)};
+                        const std::string reason = noSolutionReason(texts, false, "Kürzeste Wege");
+                        QVERIFY2(reason.find("festen Umfüllfolgen erreichen keinen") !=
+                                     std::string::npos,
+                                 reason.c_str());
                         if (shown == 3)
                             continue;
                         ++shown;
                         m_form->setShortestWays(false);
-                        retype("Edit1", texts[0]);
-                        retype("Edit2", texts[1]);
-                        retype("Edit3", texts[2]);
-                        retype("Edit4", texts[3]);
+                        retype("Edit1", QString::number(a));
+                        retype("Edit2", QString::number(b));
+                        retype("Edit3", QString::number(c));
+                        retype("Edit4", QString::number(goal));
                         QCOMPARE(lines(LBox1()),
                                  QStringList{QStringLiteral("keine Lösungsmöglichkeit")});
                         QVERIFY2(LBox1()->toolTip().contains(QStringLiteral("Kürzeste Wege")),

@@ -100,6 +100,8 @@ function update() {
   if (revision !== shown.revision) {
     shown.revision = revision;
     $('label3').textContent = page.solutionsCaption();
+    $('label3').title = page.solutionsMeaning();
+    $('lbox1').title = page.noSolutionReason();
     $('label5').textContent = page.stepsCaption();
     $('memo1').textContent = page.taskText();
     $('shortest').setAttribute('aria-pressed', String(page.isShortestWays()));
@@ -108,9 +110,10 @@ function update() {
     $('solutions').hidden = game;
     $('game-panel').hidden = !game;
     if (game) {
-      const state = page.game();
-      $('undo').disabled = !state.canUndo;
-      $('redo').disabled = !state.canRedo;
+      const enabled = page.gameCommands();
+      for (const command of ['undo', 'redo', 'restart', 'hint']) $(command).disabled = !enabled[command];
+      // Without a game (a volume does not read) there are no cans to show.
+      $('cans').hidden = page.game() === null;
     }
     const list = page.listRevision();
     if (list !== shown.list) {
@@ -293,28 +296,31 @@ window.kannen = Object.freeze({
   ready,
   timing,
   state() {
+    const playing = page.isGameMode();
     const game = page.game();
     return {
       texts: edits.map((_, i) => page.text(i)),
       volumes: page.volumes(),
-      mode: game ? 'spiel' : page.isShortestWays() ? 'kurz' : 'fest',
+      mode: playing ? 'spiel' : page.isShortestWays() ? 'kurz' : 'fest',
       solutionCount: page.solutionCount(),
       selectedSolution: page.selectedSolution(),
       stepCount: page.stepCount(),
       markedStep: page.markedStep(),
       link: currentLink(),
       description: page.diagramDescription(),
-      game: game && {
-        pours: game.pours,
-        hints: game.hints,
-        state: game.state,
-        solved: game.solved,
+      // While a volume does not read, the mode is on with no game: only its status and commands.
+      game: playing ? {
+        pours: game?.pours ?? null,
+        hints: game?.hints ?? null,
+        state: game?.state ?? null,
+        solved: game?.solved ?? false,
         status: page.taskText(),
+        commands: page.gameCommands(),
         // In CSS pixels from the diagram's top left, where a click pours.
         targets: page.gameTargets(kDiagramBox.width, kDiagramBox.height).map((t) => ({
           state: t.state, x: t.x * diagramScale(), y: t.y * diagramScale(),
         })),
-      },
+      } : null,
     };
   },
 });

@@ -179,4 +179,23 @@ export const cases = {
         assert.deepEqual(shown.map((line) => line.pos), shown.map((_, i) => shown[0].pos + i));
         assert.deepEqual(page.errors(), []);
     },
+
+    // The tooltips say what the list means (the fixed runs, or in the mode all six pours) and,
+    // on "keine Lösungsmöglichkeit", why: here only other pours than the fixed runs reach the goal.
+    async listTooltips(t) {
+        const page = await t.newPage();
+        await page.open('#4,1,1,2');
+        const title = async (selector) => page.page.$eval(selector, (element) => element.title);
+        assert.deepEqual(await page.allLines(names.solutions), ['keine Lösungsmöglichkeit']);
+        assert.match(await title('#label3'), /festen Umfüllfolgen/);
+        assert.equal(await (await page.control(names.solutions, 'listbox')).evaluate((element) => element.title),
+                     'Die beiden festen Umfüllfolgen erreichen keinen Zustand mit dem Zielvolumen, ' +
+                     'andere Umfüllungen schon: „Kürzeste Wege“ (Strg+K) zeigt sie.');
+        await page.click(names.shortest);
+        assert.match(await title('#label3'), /sechs/);
+        assert.equal(await title('#lbox1'), '', 'a list with solutions needs no reason');
+        await page.retype(editGoal, '5');
+        assert.match(await title('#lbox1'), /^Das Zielvolumen 5 ist größer als Kanne A \(4\)/);
+        assert.deepEqual(page.errors(), []);
+    },
 };

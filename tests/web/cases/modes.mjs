@@ -191,4 +191,39 @@ export const cases = {
         assert.deepEqual(await page.allLines(names.solutions), t.kannen('8', '5', '3', '4').lines);
         assert.deepEqual(page.errors(), []);
     },
+
+    // A goal that is no volume stops the game: the status names it and the range, no button
+    // acts, no cans and no ring are shown; once it reads, a game starts. A solved game leaves
+    // Tipp off until a pour is taken back.
+    async gameWaitsForReadableVolumes(t) {
+        const page = await t.newPage();
+        await page.open('#8,5,3,4,spiel');
+        const commands = ['Zurück', 'Vor', 'Neu', 'Tipp'];
+        const disabled = async () => Object.fromEntries(await Promise.all(commands.map(async (name) =>
+            [name, await (await page.control(name, 'button')).evaluate((element) => element.disabled)])));
+        assert.deepEqual(await disabled(), { Zurück: true, Vor: true, Neu: false, Tipp: false });
+
+        await page.retype(names.edits[3], '4a');
+        assert.equal(await page.text(names.task, 'status'),
+                     'Zielvolumen: „4a“ ist kein Volumen (erlaubt: ganze Zahlen von 1 bis 2147483647).\n' +
+                     'Sobald alle vier Volumen lesbar sind, kannst du umfüllen.');
+        assert.deepEqual(await disabled(), { Zurück: true, Vor: true, Neu: true, Tipp: true });
+        assert.equal(await page.hasControl('Kannen', 'img'), false, 'no cans without a game');
+        const waiting = await page.state();
+        assert.equal(waiting.mode, 'spiel');
+        assert.deepEqual(waiting.game.targets, []);
+        assert.deepEqual(await page.shownLines(names.steps), []);
+        await t.shot('waiting');
+
+        await page.retype(names.edits[3], '3');
+        const game = (await page.state()).game;
+        assert.deepEqual(game.state, [8, 0, 0]);
+        assert.ok(await page.hasControl('Kannen', 'img'), 'the cans are back');
+        await page.pourAt([3, 5, 0]);
+        assert.equal((await page.state()).game.solved, true);
+        assert.deepEqual(await disabled(), { Zurück: false, Vor: true, Neu: false, Tipp: true });
+        await page.click('Zurück');
+        assert.deepEqual(await disabled(), { Zurück: true, Vor: false, Neu: false, Tipp: false });
+        assert.deepEqual(page.errors(), []);
+    },
 };

@@ -1,0 +1,158 @@
+#include "GameSession.h"
+
+#include "GameMarks.h"
+#include "LatticeGeometry.h"
+
+void GameSession::start(const DiagramVolumes &volumes, std::optional<std::string> unreadable)
+{
+    clearNote();
+    m_unreadable = std::move(unreadable);
+    if (m_unreadable) {
+        m_game.reset();
+        return;
+    }
+    m_game.emplace(Capacities{volumes.capA, volumes.capB, volumes.capC}, volumes.goal);
+    // The least pours from the start, for the end of the game; a search of at most a frame.
+    m_fewest = nextPourHint(m_game->capacities(), m_game->goal(), m_game->start());
+}
+
+void GameSession::stop()
+{
+    clearNote();
+    m_game.reset();
+    m_unreadable.reset();
+}
+
+void GameSession::clearNote()
+{
+    m_note = {};
+    m_hinted.reset();
+}
+
+bool GameSession::pour(Pour pour)
+{
+    if (!m_game)
+        return false;
+    clearNote();
+    // Once a can holds the goal the game waits for an undo or a new start.
+    const bool poured = !m_game->isSolved() && m_game->pour(pour);
+    if (!poured)
+        m_note.refused = pour;
+    return poured;
+}
+
+bool GameSession::canKey(Can can)
+{
+    if (!m_game || m_game->isSolved())
+        return false;
+    if (m_note.source && *m_note.source != can) {
+        pour({*m_note.source, can});
+        return true;
+    }
+    // A note holds until the next move, a typed source until its target.
+    clearNote();
+    m_note.source = can;
+    return true;
+}
+
+bool GameSession::undo()
+{
+    if (!m_game || !m_game->undo())
+        return false;
+    clearNote();
+    return true;
+}
+
+bool GameSession::redo()
+{
+    if (!m_game || !m_game->redo())
+        return false;
+    clearNote();
+    return true;
+}
+
+bool GameSession::restart()
+{
+    if (!m_game)
+        return false;
+    m_game->restart();
+    clearNote();
+    return true;
+}
+
+bool GameSession::hint()
+{
+    if (!m_game || m_game->isSolved())
+        return false;
+    clearNote();
+    m_note.hint = m_game->hint();
+    if (m_note.hint->kind == PourHint::Kind::Next) {
+        for (const PouringGame::Move &move : m_game->moves()) {
+            if (move.pour == m_note.hint->next)
+                m_hinted = move.to;
+        }
+    }
+    return true;
+}
+
+std::vector<PouringGame::Move> GameSession::moves() const
+{
+    return m_game && !m_game->isSolved() ? m_game->moves() : std::vector<PouringGame::Move>{};
+}
+
+bool GameSession::pourAt(Point click, Size box)
+{
+    if (!m_game)
+        return false;
+    const std::vector<PouringGame::Move> offered = moves();
+    std::vector<CanState> targets;
+    for (const PouringGame::Move &move : offered)
+        targets.push_back(move.to);
+    const LatticeGeometry geometry(box, m_game->capacities().A);
+    const std::optional<std::size_t> hit = targetAt(geometry, targets, click);
+    return hit && pour(offered[*hit].pour);
+}
+
+std::vector<Point> GameSession::targetPoints(Size box) const
+{
+    std::vector<Point> points;
+    if (!m_game)
+        return points;
+    const LatticeGeometry geometry(box, m_game->capacities().A);
+    for (const PouringGame::Move &move : moves())
+        points.push_back(geometry.StatePoint(move.to.A, move.to.B));
+    return points;
+}
+
+GameSession::Commands GameSession::commands() const
+{
+    if (!m_game)
+        return {};
+    return {.undo = m_game->canUndo(),
+            .redo = m_game->canRedo(),
+            .restart = true,
+            .hint = !m_game->isSolved()};
+}
+
+std::string GameSession::statusText() const
+{
+    if (m_unreadable)
+        return *m_unreadable + "\nSobald alle vier Volumen lesbar sind, kannst du umfüllen.";
+    return m_game ? gameStatusText(*m_game, m_note, m_fewest) : std::string();
+}
+
+DiagramOverlay GameSession::marks() const
+{
+    if (!m_game)
+        return {};
+    std::vector<CanState> targets;
+    for (const PouringGame::Move &move : moves())
+        targets.push_back(move.to);
+    return gameMarks(m_game->state(), std::move(targets), {m_hinted, m_game->isSolved()});
+}
+
+std::string GameSession::cansDescription() const
+{
+    return m_game ? ::cansDescription(m_game->capacities(), m_game->state(), m_game->isSolved())
+                  : std::string();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// One round of "Selbst umfüllen" as the window and the page play it: the game, the note on what
+// the player last did at the current state, the target of the pour the last hint named, and the
+// least pours from the start; or, while a volume does not read, no game and the reason. The
+// controls around it (buttons, keys, lists) only show what this holds.
+
+#include "DiagramVolumes.h"
+#include "GameTexts.h"
+#include "LatticeDiagram.h"
+#include "PouringGame.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class GameSession
+{
+public:
+    // A new game for `volumes`; none while `unreadable` names a volume that does not read.
+    void start(const DiagramVolumes &volumes, std::optional<std::string> unreadable = {});
+    // Back to no game and no note.
+    void stop();
+
+    // The game being played; null before start(), after stop() and while a volume does not read.
+    [[nodiscard]] const PouringGame *game() const { return m_game ? &*m_game : nullptr; }
+
+    // Pours, unless the goal is reached, and says whether it poured; a pour that moves nothing
+    // is noted as refused, so the status changes either way while a game runs.
+    bool pour(Pour pour);
+    // The rest return whether what the session shows changed.
+    // A can's letter: the first names the source, the next one the target, and then it pours.
+    // The same letter twice keeps the source.
+    bool canKey(Can can);
+    bool undo();
+    bool redo();
+    bool restart();
+    // Names the next pour of a shortest way and marks its target; nothing once solved.
+    bool hint();
+    // Pours into the target nearest to `click` in a diagram of `box` pixels, if one is near
+    // enough; whether it poured.
+    bool pourAt(Point click, Size box);
+
+    // The pours offered: none once the goal is reached (until an undo or a new start).
+    [[nodiscard]] std::vector<PouringGame::Move> moves() const;
+    // Where the states of moves() lie in a diagram of `box` pixels, in their order.
+    [[nodiscard]] std::vector<Point> targetPoints(Size box) const;
+
+    // Which of the game's commands can act now.
+    struct Commands
+    {
+        bool undo = false;
+        bool redo = false;
+        bool restart = false;
+        bool hint = false;
+    };
+    [[nodiscard]] Commands commands() const;
+
+    // The status: the game's, or which volume to mend.
+    [[nodiscard]] std::string statusText() const;
+    // The rings of the current state and the targets; nothing without a game.
+    [[nodiscard]] DiagramOverlay marks() const;
+    // The cans picture's description; empty without a game.
+    [[nodiscard]] std::string cansDescription() const;
+
+private:
+    void clearNote();
+
+    std::optional<PouringGame> m_game;
+    std::optional<std::string> m_unreadable;
+    GameNote m_note;
+    std::optional<CanState> m_hinted;
+    PourHint m_fewest;
+};
