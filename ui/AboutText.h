@@ -1,9 +1,11 @@
 #pragma once
-// What the "Über Kannenspiel" box says.
+// What the "Über Kannenspiel" box says in the window.
+
+#include "ProgramTexts.h"
 
 #include <QString>
 
-inline const QString kAboutTitle = QStringLiteral("Über Kannenspiel");
+inline const QString kAboutTitle = QString::fromUtf8(kAboutBoxTitle);
 
-// The program's name and version, one sentence on what it does, and its licence.
+// The program's name and version, what it does, and its licence, with Qt's.
 [[nodiscard]] QString aboutText();

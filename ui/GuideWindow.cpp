@@ -1,62 +1,14 @@
 #include "GuideWindow.h"
 
 #include "MainMenu.h"
+#include "ProgramTexts.h"
 
-#include <QKeySequence>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-namespace {
-
-QString keyName(const QKeySequence &key)
-{
-    return key.toString(QKeySequence::NativeText).toHtmlEscaped();
-}
-
-} // namespace
-
 QString guideHtml()
 {
-    return QStringLiteral(
-               "<h2>Das Rätsel</h2>"
-               "<p>Kanne A ist voll, die Kannen B und C sind leer. Gieße so von Kanne zu Kanne, "
-               "dass eine Kanne das Zielvolumen enthält. Gemessen wird nur, indem eine Kanne ganz "
-               "leer oder eine andere ganz voll wird. Die Volumen stehen oben rechts: ganze Zahlen "
-               "von 1 bis 2147483647.</p>"
-               "<h2>Das Diagramm</h2>"
-               "<p>Jeder Punkt des Dreiecks ist eine Verteilung: in der Ecke A ist alles in Kanne "
-               "A, in den Ecken B und C so viel in B oder C wie möglich. Schraffiert sind die "
-               "Bereiche, in denen Kanne B oder C überliefe. Die Linien des Zielvolumens führen "
-               "durch alle Verteilungen, in denen eine Kanne das Zielvolumen enthält. Eine "
-               "gewählte Lösung ist ein Weg aus nummerierten gelben Kreisen; ein gewählter "
-               "Schritt trägt einen roten Ring, und die Pfeiltasten gehen den Weg entlang.</p>"
-               "<h2>Die Listen</h2>"
-               "<p><b>Lösungsmöglichkeiten</b> zeigt die Verteilungen mit dem Zielvolumen, die "
-               "zwei feste Umfüllfolgen erreichen (A → B → C → A und A → C → B → A), mit der "
-               "Zahl der Umfüllungen der kürzeren. <b>Kürzeste Wege</b> (Ansicht, %1) zeigt "
-               "jede erreichbare Verteilung mit dem Zielvolumen und die wenigsten Umfüllungen "
-               "über alle sechs Arten zu gießen. Die untere Liste zeigt die Schritte der "
-               "gewählten Zeile. Steht dort „keine Lösungsmöglichkeit“, sagt der Tooltip der "
-               "Liste, warum.</p>"
-               "<h2>Selbst umfüllen</h2>"
-               "<p>Ansicht › Selbst umfüllen (%2) macht das Fenster zum Spiel. Der pinke Ring "
-               "zeigt, wo du stehst, die türkisen Ringe, wohin eine Umfüllung führt: Klicke "
-               "einen an. „Tipp“ nennt die nächste Umfüllung eines kürzesten Weges und "
-               "färbt ihren Ring orange. Ist das Ziel erreicht, zeigen es ein grüner "
-               "Doppelring und ein grüner Rahmen um die Kanne; weitere Umfüllungen warten "
-               "auf „Zurück“ oder „Neu“.</p>"
-               "<table cellspacing=\"0\" cellpadding=\"2\">"
-               "<tr><td><b>A, B, C</b></td><td>erst die Kanne, aus der du gießt, dann die, in "
-               "die du gießt: A B gießt A in B</td></tr>"
-               "<tr><td><b>H</b></td><td>Tipp</td></tr>"
-               "<tr><td><b>%3 / %4</b></td><td>Umfüllung zurücknehmen / wiederholen</td></tr>"
-               "<tr><td><b>%5</b></td><td>neu beginnen</td></tr>"
-               "</table>"
-               "<p>Ein Klick ins Diagramm, auf die Kannen oder einen Knopf gibt die Tasten "
-               "dem Spiel; ein Feld, in das du klickst, behält seine eigenen Tasten.</p>")
-        .arg(keyName(kShortestWaysKey), keyName(kGameKey),
-             keyName(QKeySequence(QKeySequence::Undo)), keyName(QKeySequence(QKeySequence::Redo)),
-             keyName(QKeySequence(QKeySequence::New)));
+    return QString::fromStdString(::guideHtml(windowCommandWords()));
 }
 
 GuideWindow::GuideWindow(QWidget *parent) : QWidget(parent, Qt::Window)

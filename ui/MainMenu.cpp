@@ -57,3 +57,19 @@ void MainMenu::addViewAction(QAction *action)
     m_view->addAction(action);
     m_view->menuAction()->setVisible(true);
 }
+
+CommandWords windowCommandWords()
+{
+    const auto keyName = [](const QKeySequence &key) {
+        return key.toString(QKeySequence::NativeText).toHtmlEscaped().toStdString();
+    };
+    return {.shortestWays = "Ansicht › Kürzeste Wege",
+            .shortestWaysHint = "Ansicht, " + keyName(kShortestWaysKey),
+            .selfPour = "Ansicht › Selbst umfüllen",
+            .selfPourKey = keyName(kGameKey),
+            .undoKey = keyName(QKeySequence(QKeySequence::Undo)),
+            .redoKey = keyName(QKeySequence(QKeySequence::Redo)),
+            .restartKey = keyName(QKeySequence(QKeySequence::New)),
+            .surface = "das Fenster",
+            .volumesPlace = "oben rechts"};
+}

@@ -2,6 +2,8 @@
 // The window's menu bar: Datei, Bearbeiten, Ansicht and Hilfe, with mnemonics and the
 // platform's standard shortcuts. It holds the actions; the window connects them.
 
+#include "ProgramTexts.h"
+
 #include <QKeySequence>
 #include <QMenuBar>
 
@@ -9,6 +11,10 @@
 // for its own commands (Ctrl+U deletes its text), which are left to it.
 inline const QKeySequence kShortestWaysKey{Qt::CTRL | Qt::Key_K};
 inline const QKeySequence kGameKey{Qt::CTRL | Qt::Key_G};
+
+// The menu's words and keys for the guide and the "Über" box, the keys as the menu shows them
+// and HTML-escaped.
+[[nodiscard]] CommandWords windowCommandWords();
 
 class MainMenu : public QMenuBar
 {

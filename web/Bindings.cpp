@@ -211,10 +211,23 @@ void paintWorksheetDiagram(KannenPage &page, int width, int height, bool withAns
     ::paintDiagram(canvas, {width, height}, page.volumes(), answer.get());
 }
 
+std::string pageGuide()
+{
+    return guideHtml(pageCommandWords());
+}
+
+std::string pageAbout()
+{
+    return aboutText(pageCommandWords(), KANNEN_VERSION, {});
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(kannenspiel)
 {
+    emscripten::function("guideHtml", &pageGuide);
+    emscripten::function("aboutText", &pageAbout);
+    emscripten::constant("aboutTitle", std::string(kAboutBoxTitle));
     emscripten::class_<KannenPage>("KannenPage")
         .constructor<>()
         .function("text", &KannenPage::text)

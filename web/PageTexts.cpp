@@ -88,3 +88,16 @@ AnswerTable answerTable(const StepSequence &answer, std::uint64_t capacity)
         table.note = "Gekürzt: der letzte Schritt, " + germanNumber(std::int64_t(n - 1)) + '.';
     return table;
 }
+
+CommandWords pageCommandWords()
+{
+    return {.shortestWays = "„Kürzeste Wege“",
+            .shortestWaysHint = "Strg+K",
+            .selfPour = "„Selbst umfüllen“",
+            .selfPourKey = "Strg+G",
+            .undoKey = "Strg+Z",
+            .redoKey = "Strg+Umschalt+Z",
+            .restartKey = "Alt+N",
+            .surface = "die Seite",
+            .volumesPlace = "in den Feldern Kanne A, B, C und Zielvolumen"};
+}

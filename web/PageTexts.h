@@ -1,10 +1,12 @@
 #pragma once
-// The page's own German texts made from the solver's values: the printed worksheet's. The game's
-// status and the descriptions are the window's own (GameTexts.h, DiagramDescription.h).
+// The page's own German texts made from the solver's values: the printed worksheet's; and the
+// page's words for the guide and the "Über" box. The game's status, the descriptions, the guide
+// and the "Über" box are the window's own (GameTexts.h, DiagramDescription.h, ProgramTexts.h).
 
 #include "CanState.h"
 #include "DiagramVolumes.h"
 #include "PouringGame.h"
+#include "ProgramTexts.h"
 #include "StepSequence.h"
 
 #include <array>
@@ -37,3 +39,7 @@ struct AnswerTable
 
 // A count with German thousands separators: 8.888.888.888.
 [[nodiscard]] std::string germanNumber(std::int64_t value);
+
+// The page's buttons and keys, as the guide and the "Über" box name them; Alt+N starts a game
+// anew, since browsers keep Ctrl+N for a new window.
+[[nodiscard]] CommandWords pageCommandWords();

@@ -20,8 +20,9 @@ import * as lists from './cases/lists.mjs';
 import * as modes from './cases/modes.mjs';
 import * as links from './cases/links.mjs';
 import * as delivery from './cases/delivery.mjs';
+import * as help from './cases/help.mjs';
 
-const all = { ...lists.cases, ...modes.cases, ...links.cases, ...delivery.cases };
+const all = { ...lists.cases, ...modes.cases, ...links.cases, ...delivery.cases, ...help.cases };
 
 const name = process.argv[2];
 if (name === '--list') {

@@ -205,6 +205,11 @@ diagram.addEventListener('pointerdown', (event) => {
 
 const kCans = { a: 0, b: 1, c: 2 };
 document.addEventListener('keydown', (event) => {
+  if (event.key === 'F1') {
+    event.preventDefault();
+    openGuide();
+    return;
+  }
   const key = event.key.toLowerCase();
   const ctrl = event.ctrlKey || event.metaKey;
   if ((ctrl || event.altKey) && !event.shiftKey && (key === 'k' || key === 'g')) {
@@ -253,10 +258,58 @@ async function copyText(text) {
     return copied;
   }
 }
-$('copy-link').addEventListener('click', async () => {
+// A short note beside the tools, gone after a while.
+let statusTimer = null;
+function showStatus(text) {
   const status = $('tool-status');
-  status.textContent = (await copyText(location.href)) ? 'Link kopiert' : location.href;
-  setTimeout(() => { status.textContent = ''; }, 4000);
+  status.textContent = text;
+  clearTimeout(statusTimer);
+  statusTimer = setTimeout(() => { status.textContent = ''; }, 4000);
+}
+$('copy-link').addEventListener('click', async () => {
+  showStatus((await copyText(location.href)) ? 'Link kopiert' : location.href);
+});
+
+// The diagram as the window shows it, at its 713 × 685 pixels, on a canvas of its own.
+function diagramCanvas() {
+  const canvas = document.createElement('canvas');
+  const surface = new Surface(core, canvas);
+  surface.begin(kDiagramBox.width, kDiagramBox.height, 1);
+  page.paintDiagram(kDiagramBox.width, kDiagramBox.height);
+  surface.end();
+  return canvas;
+}
+$('copy-diagram').addEventListener('click', async () => {
+  const canvas = diagramCanvas();
+  const png = new Promise((resolve, reject) =>
+    canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('kein Bild'))), 'image/png'));
+  try {
+    await navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]);
+    showStatus('Diagramm kopiert');
+  } catch {
+    // A browser without image copying, or one that was not allowed to.
+    showStatus('Das Diagramm lässt sich hier nicht kopieren.');
+  }
+});
+
+// The guide beside the page; "Über Kannenspiel" as a box. Their texts are the window's.
+const guide = $('guide');
+function openGuide() {
+  const text = $('guide-text');
+  if (!text.hasChildNodes()) text.innerHTML = core.guideHtml();
+  if (!guide.open) guide.show();
+  guide.querySelector('button').focus();
+}
+$('guide-open').addEventListener('click', openGuide);
+guide.addEventListener('keydown', (event) => {
+  if (event.key === 'Escape') {
+    event.preventDefault();
+    guide.close();
+  }
+});
+$('about-open').addEventListener('click', () => {
+  $('about-text').textContent = core.aboutText();
+  $('about').showModal();
 });
 // The fragment as typed: an address bar writes blanks and other signs as %-escapes.
 function openedLink() {
