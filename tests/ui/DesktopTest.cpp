@@ -7,6 +7,7 @@
 #include "CutOffToolTip.h"
 #include "DiagramImage.h"
 #include "DiagramVolumes.h"
+#include "FormTest.h"
 #include "LatticeGeometry.h"
 #include "ListBox.h"
 #include "MainMenu.h"
@@ -110,21 +111,11 @@ private:
 
 } // namespace
 
-class DesktopTest : public QObject
+class DesktopTest : public FormTest
 {
     Q_OBJECT
 
 private:
-    template<typename T> T *control(const char *name) const
-    {
-        T *found = m_form->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    ListBox *LBox1() const { return control<ListBox>("LBox1"); }
-    ListBox *LBox2() const { return control<ListBox>("LBox2"); }
-    PaintBox *PaintB1() const { return control<PaintBox>("PaintB1"); }
     QAction *action(const char *name) const { return control<QAction>(name); }
 
     void clickRow(ListBox *list, int row)
@@ -163,7 +154,6 @@ private:
     QString file(const QString &name) const { return m_dir->filePath(name); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Tform1> m_form;
     QStringList m_errors;
     // The dialogs' answers and what they were asked.
     QString m_saveAs;

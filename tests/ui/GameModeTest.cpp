@@ -4,6 +4,7 @@
 #include "GameMode.h"
 #include "CansPicture.h"
 #include "CansView.h"
+#include "FormTest.h"
 #include "GameMarks.h"
 #include "LatticeGeometry.h"
 #include "ListBox.h"
@@ -71,21 +72,11 @@ struct WindowShot
 
 } // namespace
 
-class GameModeTest : public QObject
+class GameModeTest : public FormTest
 {
     Q_OBJECT
 
 private:
-    template<typename T> T *control(const char *name) const
-    {
-        T *found = m_form->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    ListBox *LBox1() const { return control<ListBox>("LBox1"); }
-    ListBox *LBox2() const { return control<ListBox>("LBox2"); }
-    PaintBox *PaintB1() const { return control<PaintBox>("PaintB1"); }
     QPlainTextEdit *Memo1() const { return control<QPlainTextEdit>("Memo1"); }
     QAction *toggle() const { return m_form->gameMode()->toggleAction(); }
 
@@ -136,7 +127,6 @@ private:
         QVERIFY(actual.picture == expected.picture);
     }
 
-    std::unique_ptr<Tform1> m_form;
     QStringList m_errors;
 
 private slots:

@@ -2,6 +2,7 @@
 // environment): where it fits, it is as always; where it does not, it opens inside the screen's
 // available area with its title and menu in sight, and every control can be scrolled to.
 
+#include "FormTest.h"
 #include "MainMenu.h"
 #include "Tform1.h"
 
@@ -11,25 +12,17 @@
 #include <QTest>
 #include <memory>
 
-class ScreenFitTest : public QObject
+class ScreenFitTest : public FormTest
 {
     Q_OBJECT
 
 private:
-    template<typename T> T *control(const char *name) const
-    {
-        T *found = m_form->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
     // The window with its frame and the menu bar fit on the screen at these logical pixels.
     static bool windowFits(QSize available)
     {
         return available.width() >= 976 + 16 && available.height() >= 685 + 30 + 48;
     }
 
-    std::unique_ptr<Tform1> m_form;
 
 private slots:
     void init()

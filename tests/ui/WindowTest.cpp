@@ -2,6 +2,7 @@
 
 #include "ApplicationIcon.h"
 #include "BreadthFirstPours.h"
+#include "FormTest.h"
 #include "ListBox.h"
 #include "ListExplanation.h"
 #include "PaintBox.h"
@@ -77,20 +78,11 @@ QStringList shortestLines(int a, int b, int c, int goal)
 
 } // namespace
 
-class WindowTest : public QObject
+class WindowTest : public FormTest
 {
     Q_OBJECT
 
 private:
-    template<typename T> T *control(const char *name) const
-    {
-        T *found = m_form->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    ListBox *LBox1() const { return control<ListBox>("LBox1"); }
-    ListBox *LBox2() const { return control<ListBox>("LBox2"); }
     QLineEdit *edit(const QString &name) const
     {
         return control<QLineEdit>(name.toLatin1().constData());
@@ -119,7 +111,6 @@ private:
         return image.pixel(int(x * ratio), int(y * ratio)) & 0xFFFFFFu;
     }
 
-    std::unique_ptr<Tform1> m_form;
     QStringList m_errors;
 
 private slots:
