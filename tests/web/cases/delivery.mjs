@@ -146,7 +146,8 @@ export const cases = {
         // 44 CSS pixels, the touch target size of the accessibility guidelines.
         const targets = [...names.edits, ...names.edits.flatMap((edit) => [stepButton(edit, true),
                                                                             stepButton(edit, false)]),
-                         names.shortest, names.game, names.copyLink, names.print];
+                         names.shortest, names.game, names.copyLink, names.print, names.save,
+                         names.saveFormat];
         for (const name of targets) {
             const handle = await page.control(name);
             const box = await handle.boundingBox();
@@ -202,7 +203,7 @@ export const cases = {
         const snapshot = await page.page.accessibility.snapshot({ interestingOnly: true });
         const controls = [];
         (function walk(node) {
-            if (['button', 'textbox', 'listbox', 'img', 'image', 'spinbutton', 'checkbox', 'link']
+            if (['button', 'textbox', 'listbox', 'img', 'image', 'spinbutton', 'checkbox', 'link', 'combobox']
                 .includes(node.role))
                 controls.push(node);
             for (const child of node.children ?? [])
@@ -211,7 +212,7 @@ export const cases = {
         const unnamed = controls.filter((node) => !node.name?.trim()).map((node) => node.role);
         assert.deepEqual(unnamed, [], 'every control has a name');
         const focusable = await page.page.evaluate(() =>
-            [...document.querySelectorAll('button, input, [role="listbox"], a[href], [tabindex]')]
+            [...document.querySelectorAll('button, input, select, [role="listbox"], a[href], [tabindex]')]
                 .filter((element) => element.tabIndex >= 0 && !element.disabled &&
                                      element.getClientRects().length > 0 &&
                                      getComputedStyle(element).visibility !== 'hidden')
