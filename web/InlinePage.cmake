@@ -12,8 +12,9 @@ string(REPLACE "|" ";" MODULES "${MODULES}")
 set(modules "")
 foreach(module IN LISTS MODULES)
   file(READ ${module} text)
-  # Imports between the page's modules fall away; exported names stay as plain declarations.
-  string(REGEX REPLACE "(^|\n)import [^\n]*from '\\./[^']*';" "\\1" text "${text}")
+  # Imports between the page's modules fall away, on one line or on several; exported names stay
+  # as plain declarations.
+  string(REGEX REPLACE "(^|\n)import [^;]*from '\\./[^']*';" "\\1" text "${text}")
   string(REGEX REPLACE "(^|\n)export (function|const|class|let|async function)" "\\1\\2" text "${text}")
   get_filename_component(name ${module} NAME)
   string(APPEND modules "// ${name}\n${text}\n")

@@ -15,6 +15,8 @@ export const names = {
     game: 'Selbst umfüllen',
     copyLink: 'Link kopieren',
     print: 'Arbeitsblatt drucken',
+    save: 'Diagramm speichern',
+    saveFormat: 'Format des Diagramms',
 };
 
 // The up-down button of an edit: "Volumen Kanne A um 1 erhöhen", "Zielvolumen um 1 verringern".

@@ -9,7 +9,8 @@
 //   KANNEN_WEB_EXPECTED      the lines of the native kannen (expectations.mjs --out)
 //   KANNEN_WEB_SHOTS         folder for the screenshots, NAME.png and NAME-STEP.png
 //   KANNEN_WEB_NODE_MODULES  node_modules with puppeteer-core
-//   KANNEN_CHROMIUM, KANNEN_PDFINFO, KANNEN_PDFTOTEXT, KANNEN_PDFTOPPM: the programs
+//   KANNEN_CHROMIUM, KANNEN_PDFINFO, KANNEN_PDFTOTEXT, KANNEN_PDFTOPPM, KANNEN_RSVG_CONVERT:
+//                            the programs
 
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';

@@ -4,6 +4,7 @@
 
 import { VirtualList } from './listbox.js';
 import { Surface } from './painter.js';
+import { SvgSurface } from './svgsurface.js';
 import { fillWorksheet, printWorksheet } from './worksheet.js';
 
 const moduleStart = performance.now();
@@ -323,17 +324,28 @@ window.addEventListener('hashchange', () => act(() => page.openLink(openedLink()
 
 $('print').addEventListener('click', () => printWorksheet(core, page));
 
-// The diagram as the window shows it, at its 713 × 685 pixels, as a PNG file.
-$('save-diagram').addEventListener('click', () => {
-  const canvas = document.createElement('canvas');
-  const surface = new Surface(core, canvas);
-  surface.begin(kDiagramBox.width, kDiagramBox.height, 1);
-  page.paintDiagram(kDiagramBox.width, kDiagramBox.height);
-  surface.end();
+// The diagram as a file in the chosen format, at its 713 × 685 pixels as the window shows it.
+const diagramFiles = {
+  png() {
+    const canvas = diagramCanvas();
+    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+  },
+  svg() {
+    const surface = new SvgSurface(core);
+    surface.begin(kDiagramBox.width, kDiagramBox.height);
+    page.paintDiagram(kDiagramBox.width, kDiagramBox.height);
+    return new Blob([surface.end()], { type: 'image/svg+xml' });
+  },
+};
+$('save-diagram').addEventListener('click', async () => {
+  const format = $('save-format').value;
+  const file = await diagramFiles[format]();
   const link = document.createElement('a');
-  link.download = `kannenspiel-${page.link().replaceAll(',', '-')}.png`;
-  link.href = canvas.toDataURL('image/png');
+  link.download = `kannenspiel-${page.link().replaceAll(',', '-')}.${format}`;
+  link.href = URL.createObjectURL(file);
   link.click();
+  // Released later: some browsers fetch the file only after the click has returned.
+  setTimeout(() => URL.revokeObjectURL(link.href), 30_000);
 });
 // The browser's own print command prints the worksheet too.
 window.addEventListener('beforeprint', () => fillWorksheet(core, page));

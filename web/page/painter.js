@@ -4,12 +4,53 @@
 // through pixel centres, so lines stay sharp at any devicePixelRatio. Nothing here knows what
 // the picture shows.
 
-const kFontFamilies = 'Verdana, "DejaVu Sans", "Bitstream Vera Sans", sans-serif';
-const kBrushClear = 2;
-const kBrushDiagCross = 1;
+export const kFontFamilies = 'Verdana, "DejaVu Sans", "Bitstream Vera Sans", sans-serif';
+export const kBrushSolid = 0;
+export const kBrushDiagCross = 1;
+export const kBrushClear = 2;
 
-function cssColor(color) {
+export function cssColor(color) {
   return `#${(color & 0xffffff).toString(16).padStart(6, '0')}`;
+}
+
+// The C++'s font name first, then the page's own fonts.
+export function fontFamily(name) {
+  return `"${name}", ${kFontFamilies}`;
+}
+
+// Sets the font on `ctx` and gives its ascent and line height in whole pixels, which the C++
+// lays text out by.
+export function setFont(ctx, name, pixels) {
+  ctx.font = `${pixels}px ${fontFamily(name)}`;
+  const m = ctx.measureText('Hg');
+  const ascent = Math.round(m.fontBoundingBoxAscent);
+  return { ascent, height: ascent + Math.round(m.fontBoundingBoxDescent) };
+}
+
+// The pixels x1 .. x2 - 1 and y1 .. y2 - 1 of a figure's box, given either way round.
+export function pixelBox(x1, y1, x2, y2) {
+  return {
+    left: Math.min(x1, x2 - 1),
+    right: Math.max(x1, x2 - 1),
+    top: Math.min(y1, y2 - 1),
+    bottom: Math.max(y1, y2 - 1),
+  };
+}
+
+// Through pixel centres the line would cover half of its end pixel: moved back by half a
+// pixel along its main axis it covers its first pixel and stops short of the last. An even
+// width lies across the pixel boundary before its centre line. Gives [x1, y1, x2, y2].
+export function lineThroughCentres(x1, y1, x2, y2, width) {
+  const dx = x2 - x1;
+  const dy = y2 - y1;
+  const major = Math.max(Math.abs(dx), Math.abs(dy));
+  let backX = (0.5 * dx) / major;
+  let backY = (0.5 * dy) / major;
+  if (width % 2 === 0) {
+    if (Math.abs(dx) >= Math.abs(dy)) backY += 0.5;
+    else backX += 0.5;
+  }
+  return [x1 + 0.5 - backX, y1 + 0.5 - backY, x2 + 0.5 - backX, y2 + 0.5 - backY];
 }
 
 export class Surface {
@@ -96,10 +137,7 @@ export class Surface {
 
   font(name, pixels) {
     this.flush();
-    this.ctx.font = `${pixels}px "${name}", ${kFontFamilies}`;
-    const m = this.ctx.measureText('Hg');
-    this.ascent = Math.round(m.fontBoundingBoxAscent);
-    this.height = this.ascent + Math.round(m.fontBoundingBoxDescent);
+    ({ ascent: this.ascent, height: this.height } = setFont(this.ctx, name, pixels));
   }
 
   fillAndStroke() {
@@ -109,10 +147,7 @@ export class Surface {
 
   rectangle(x1, y1, x2, y2) {
     this.flush();
-    const left = Math.min(x1, x2 - 1);
-    const right = Math.max(x1, x2 - 1);
-    const top = Math.min(y1, y2 - 1);
-    const bottom = Math.max(y1, y2 - 1);
+    const { left, right, top, bottom } = pixelBox(x1, y1, x2, y2);
     const ctx = this.ctx;
     if (this.brushStyle !== kBrushClear) ctx.fillRect(left, top, right - left + 1, bottom - top + 1);
     if (!this.penClear) ctx.strokeRect(left + 0.5, top + 0.5, right - left, bottom - top);
@@ -127,35 +162,22 @@ export class Surface {
     this.fillAndStroke();
   }
 
-  // Through pixel centres the line would cover half of its end pixel: moved back by half a
-  // pixel along its main axis it covers its first pixel and stops short of the last. An even
-  // width lies across the pixel boundary before its centre line.
   line(x1, y1, x2, y2) {
-    const dx = x2 - x1;
-    const dy = y2 - y1;
-    const major = Math.max(Math.abs(dx), Math.abs(dy));
-    let backX = (0.5 * dx) / major;
-    let backY = (0.5 * dy) / major;
-    if (this.penWidth % 2 === 0) {
-      if (Math.abs(dx) >= Math.abs(dy)) backY += 0.5;
-      else backX += 0.5;
-    }
+    const [fromX, fromY, toX, toY] = lineThroughCentres(x1, y1, x2, y2, this.penWidth);
     const ctx = this.ctx;
     if (this.lines === 0) ctx.beginPath();
-    ctx.moveTo(x1 + 0.5 - backX, y1 + 0.5 - backY);
-    ctx.lineTo(x2 + 0.5 - backX, y2 + 0.5 - backY);
+    ctx.moveTo(fromX, fromY);
+    ctx.lineTo(toX, toY);
     ++this.lines;
   }
 
   ellipse(x1, y1, x2, y2) {
     this.flush();
-    const left = Math.min(x1, x2 - 1) + 0.5;
-    const right = Math.max(x1, x2 - 1) + 0.5;
-    const top = Math.min(y1, y2 - 1) + 0.5;
-    const bottom = Math.max(y1, y2 - 1) + 0.5;
+    const { left, right, top, bottom } = pixelBox(x1, y1, x2, y2);
     const ctx = this.ctx;
     ctx.beginPath();
-    ctx.ellipse((left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2, 0, 0, 2 * Math.PI);
+    ctx.ellipse((left + right + 1) / 2, (top + bottom + 1) / 2, (right - left) / 2, (bottom - top) / 2,
+                0, 0, 2 * Math.PI);
     this.fillAndStroke();
   }
 
@@ -175,7 +197,7 @@ export class Surface {
     ctx.save();
     ctx.translate(x, y);
     if (escapement !== 0) ctx.rotate((-escapement / 10) * (Math.PI / 180));
-    if (this.brushStyle === 0) {
+    if (this.brushStyle === kBrushSolid) {
       ctx.fillStyle = this.brushColor;
       ctx.fillRect(0, 0, this.textWidth(text), this.height);
     }

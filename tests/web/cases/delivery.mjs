@@ -1,9 +1,9 @@
-// The page as it reaches people: printed as the worksheet, opened from one file on disk, on a
-// phone, and used with the keyboard and a screen reader.
+// The page as it reaches people: printed as the worksheet, the diagram saved as a file, opened
+// from one file on disk, on a phone, and used with the keyboard and a screen reader.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -42,6 +42,133 @@ async function expectSharpDiagram(page, label) {
               Math.abs(canvas.height - canvas.cssHeight * canvas.ratio) <= 1,
               `${label}: canvas ${canvas.width}x${canvas.height} for ${canvas.cssWidth}x${canvas.cssHeight} ` +
               `CSS pixels at ratio ${canvas.ratio}`);
+}
+
+// The file the browser saves as `name` into `folder`: it has that name once it is complete.
+async function savedFile(folder, name) {
+    const file = join(folder, name);
+    for (let waited = 0; waited < 10_000; waited += 100) {
+        if (existsSync(file))
+            return file;
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.fail(`no ${name} saved, only ${JSON.stringify(readdirSync(folder))}`);
+}
+
+// Pictures as an <img> in the browser shows them: { width, height, pixels (RGBA) } of each file.
+// What a picture leaves transparent comes out black.
+async function decoded(page, files) {
+    const urls = files.map(([type, bytes]) => `data:${type};base64,${bytes.toString('base64')}`);
+    const pictures = await page.page.evaluate((sources) => Promise.all(sources.map(async (source) => {
+        const image = new Image();
+        image.src = source;
+        await image.decode();
+        const canvas = document.createElement('canvas');
+        canvas.width = image.naturalWidth;
+        canvas.height = image.naturalHeight;
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
+        let bytes = '';
+        for (let i = 0; i < data.length; i += 0x8000)
+            bytes += String.fromCharCode(...data.subarray(i, i + 0x8000));
+        return { width: canvas.width, height: canvas.height, pixels: btoa(bytes) };
+    })), urls);
+    return pictures.map((picture) => ({ ...picture, pixels: Buffer.from(picture.pixels, 'base64') }));
+}
+
+const mean = (values) => values.reduce((sum, value) => sum + value, 0) / values.length;
+
+// The [r, g, b] pixels of a picture's box.
+function pixelsIn(picture, x, y, width, height) {
+    const pixels = [];
+    for (let row = y; row < y + height; ++row)
+        for (let column = x; column < x + width; ++column) {
+            const at = 4 * (row * picture.width + column);
+            pixels.push([picture.pixels[at], picture.pixels[at + 1], picture.pixels[at + 2]]);
+        }
+    return pixels;
+}
+
+function meanColour(pixels) {
+    return [0, 1, 2].map((channel) => mean(pixels.map((pixel) => pixel[channel])));
+}
+
+const isColour = (colour) => (pixel) => pixel.every((value, channel) => value === colour[channel]);
+const isWhite = isColour([255, 255, 255]);
+const isLime = isColour([0, 255, 0]);
+const isSilver = isColour([192, 192, 192]);
+const isDark = (pixel) => Math.max(...pixel) < 80;
+const isYellow = (pixel) => pixel[0] > 200 && pixel[1] > 200 && pixel[2] < 60;
+const share = (pixels, test) => pixels.filter(test).length / pixels.length;
+
+// Where a saved SVG is held against the saved PNG: the blocks of the PNG whose pixels, the block
+// grown by `margin` on each side, pass `test`.
+const kBlockKinds = [
+    { what: 'hatch', size: [8, 8], margin: 0,
+      test: (pixels) => pixels.every((p) => isLime(p) || isWhite(p)) && share(pixels, isLime) >= 1 / 8 },
+    { what: 'white area', size: [8, 8], margin: 8, test: (pixels) => pixels.every(isWhite) },
+    { what: 'caption letter', size: [8, 8], margin: 4,
+      test: (pixels) => !pixels.some(isYellow) && share(pixels, isDark) >= 1 / 8 },
+    { what: 'path disc', size: [8, 8], margin: 0, test: (pixels) => share(pixels, isYellow) >= 0.6 },
+    // Two rows high: in a square block a line is too small a part to be missed.
+    { what: 'lattice line', size: [8, 2], margin: 0,
+      test: (pixels) => pixels.every((p) => isSilver(p) || isWhite(p)) && share(pixels, isSilver) >= 1 / 4 },
+];
+
+// Smoothed edges move a part of a figure's colour to its neighbours (Chromium draws the thin
+// hatch lines lighter, librsvg places glyphs a little differently): a block may differ by a
+// third of its colour off white and a little more. A figure left out or drawn in another colour
+// differs by all of it.
+function tolerance(channel) {
+    return 8 + (255 - channel) / 3;
+}
+
+// The corners of the blocks of one kind in the PNG.
+function* blocksOf(png, { size: [width, height], margin, test }) {
+    for (let y = margin; y + height + margin <= png.height; y += height)
+        for (let x = margin; x + width + margin <= png.width; x += width)
+            if (test(pixelsIn(png, x - margin, y - margin, width + 2 * margin, height + 2 * margin)))
+                yield [x, y];
+}
+
+// Compares each rendering with the PNG block by block; every kind of block must be in the PNG.
+function expectSamePicture(png, renderings) {
+    const problems = [];
+    for (const kind of kBlockKinds) {
+        const [width, height] = kind.size;
+        let blocks = 0;
+        for (const [x, y] of blocksOf(png, kind)) {
+            ++blocks;
+            const expected = meanColour(pixelsIn(png, x, y, width, height));
+            for (const [viewer, picture] of Object.entries(renderings)) {
+                const drawn = meanColour(pixelsIn(picture, x, y, width, height));
+                const off = (value, channel) => Math.abs(value - expected[channel]) > tolerance(expected[channel]);
+                if (drawn.some(off))
+                    problems.push(`${viewer}, ${kind.what} at ${x},${y}: ` +
+                                  `${drawn.map(Math.round)} for ${expected.map(Math.round)}`);
+            }
+        }
+        assert.ok(blocks > 0, `the PNG has a ${kind.what}`);
+    }
+    assert.deepEqual(problems.slice(0, 10), [], `${problems.length} blocks differ`);
+}
+
+// A block's mean is the same wherever the hatch lies in it: its lines must also run through the
+// pixels that are lime in the PNG, darker there in red than on the PNG's white by more than half
+// of white (a line half a pixel off is not).
+function expectHatchInPlace(png, renderings) {
+    const hatch = kBlockKinds.find((kind) => kind.what === 'hatch');
+    for (const [viewer, picture] of Object.entries(renderings)) {
+        const red = { lime: [], white: [] };
+        for (const [x, y] of blocksOf(png, hatch)) {
+            const drawn = pixelsIn(picture, x, y, ...hatch.size);
+            pixelsIn(png, x, y, ...hatch.size).forEach((pixel, i) =>
+                red[isLime(pixel) ? 'lime' : 'white'].push(drawn[i][0]));
+        }
+        const [onLime, onWhite] = [mean(red.lime), mean(red.white)];
+        assert.ok(onWhite - onLime > 128, `${viewer}: red ${onLime} on the hatch's pixels, ${onWhite} beside them`);
+    }
 }
 
 export const cases = {
@@ -97,6 +224,59 @@ export const cases = {
         assert.deepEqual(page.errors(), []);
     },
 
+    // "Diagramm speichern" saves the diagram, with a chosen line's path and its numbered discs,
+    // as PNG (the first choice) or as SVG: a file of 713 x 685 pixels that the browser and
+    // librsvg draw as the PNG shows it, its hatch as lines any viewer draws, not as a pattern.
+    async savedDiagram(t) {
+        const folder = mkdtempSync(join(tmpdir(), 'kannen-saved-'));
+        try {
+            const page = await t.newPage();
+            const session = await page.page.createCDPSession();
+            await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+            await page.open('#8,5,3,4');
+            await page.clickLine(names.solutions, 2);
+            const format = await page.control(names.saveFormat, 'combobox');
+            assert.equal(await format.evaluate((element) => element.selectedOptions[0].textContent), 'PNG');
+            await page.click(names.save);
+            const png = readFileSync(await savedFile(folder, 'kannenspiel-8-5-3-4.png'));
+            await format.select('svg');
+            await t.shot('svg');
+            await page.click(names.save);
+            const svgFile = await savedFile(folder, 'kannenspiel-8-5-3-4.svg');
+            const svg = readFileSync(svgFile, 'utf8');
+
+            assert.match(svg, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg /);
+            const root = svg.match(/<svg [^>]*>/)[0];
+            for (const attribute of ['width="713"', 'height="685"', 'viewBox="0 0 713 685"'])
+                assert.ok(root.includes(attribute), `${root} has ${attribute}`);
+            assert.doesNotMatch(svg, /<pattern/);
+            assert.ok(svg.includes('>« Umfüllen zwischen B und C »</text>'), 'the captions in UTF-8');
+
+            const librsvg = execFileSync(tool('KANNEN_RSVG_CONVERT', 'rsvg-convert'), [svgFile]);
+            const [saved, browser, rsvg] = await decoded(page, [
+                ['image/png', png], ['image/svg+xml', Buffer.from(svg)], ['image/png', librsvg]]);
+            for (const [what, picture] of Object.entries({ 'the PNG': saved, 'the SVG': browser, librsvg: rsvg }))
+                assert.deepEqual([picture.width, picture.height], [713, 685], `${what}: its size`);
+            expectSamePicture(saved, { browser, librsvg: rsvg });
+            expectHatchInPlace(saved, { browser, librsvg: rsvg });
+
+            // Signs of XML in a text: escaped, and a control character, which XML has no room for, left out.
+            const text = await page.page.evaluate(async () => {
+                const { SvgSurface } = await import('./svgsurface.js');
+                const surface = new SvgSurface({});
+                surface.begin(40, 20);
+                surface.font('Verdana', 12);
+                surface.text(0, 0, 'a\u0001<&>"\'', 0);
+                const file = new DOMParser().parseFromString(surface.end(), 'image/svg+xml');
+                return file.querySelector('parsererror')?.textContent ?? file.querySelector('text').textContent;
+            });
+            assert.equal(text, 'a<&>"\'');
+            assert.deepEqual(page.errors(), []);
+        } finally {
+            rmSync(folder, { recursive: true, force: true });
+        }
+    },
+
     // The self-contained file, alone in a folder and opened from disk, works with no request
     // beyond itself, with a link's hash too.
     async singleFile(t) {
@@ -146,7 +326,8 @@ export const cases = {
         // 44 CSS pixels, the touch target size of the accessibility guidelines.
         const targets = [...names.edits, ...names.edits.flatMap((edit) => [stepButton(edit, true),
                                                                             stepButton(edit, false)]),
-                         names.shortest, names.game, names.copyLink, names.print];
+                         names.shortest, names.game, names.copyLink, names.print, names.save,
+                         names.saveFormat];
         for (const name of targets) {
             const handle = await page.control(name);
             const box = await handle.boundingBox();
@@ -202,7 +383,7 @@ export const cases = {
         const snapshot = await page.page.accessibility.snapshot({ interestingOnly: true });
         const controls = [];
         (function walk(node) {
-            if (['button', 'textbox', 'listbox', 'img', 'image', 'spinbutton', 'checkbox', 'link']
+            if (['button', 'textbox', 'listbox', 'img', 'image', 'spinbutton', 'checkbox', 'link', 'combobox']
                 .includes(node.role))
                 controls.push(node);
             for (const child of node.children ?? [])
@@ -211,7 +392,7 @@ export const cases = {
         const unnamed = controls.filter((node) => !node.name?.trim()).map((node) => node.role);
         assert.deepEqual(unnamed, [], 'every control has a name');
         const focusable = await page.page.evaluate(() =>
-            [...document.querySelectorAll('button, input, [role="listbox"], a[href], [tabindex]')]
+            [...document.querySelectorAll('button, input, select, [role="listbox"], a[href], [tabindex]')]
                 .filter((element) => element.tabIndex >= 0 && !element.disabled &&
                                      element.getClientRects().length > 0 &&
                                      getComputedStyle(element).visibility !== 'hidden')
