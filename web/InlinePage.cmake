@@ -1,8 +1,10 @@
-# Writes the page as one self-contained HTML file: the style sheet, the Emscripten core (its
-# WebAssembly inside) and the page's modules inline, the modules joined into one module script.
-# Each module's imports name only other modules of the page, which then share the one scope.
+# Writes the page as one HTML file: the style sheet, the Emscripten core and the page's modules
+# inline, the modules joined into one module script. Each module's imports name only other
+# modules of the page, which then share the one scope. With WASM, the core's WebAssembly stays a
+# file of that name beside the page, fetched from the start (the served page: two files, and
+# nothing else for the browser to wait for); without, the core holds it (the single file).
 #   cmake -DPAGE=index.html -DSTYLE=kannen.css -DCORE=kannen-core.js "-DMODULES=a.js|b.js"
-#         -DOUTPUT=kannenspiel.html -P InlinePage.cmake
+#         [-DWASM=kannen-core.wasm] -DOUTPUT=kannenspiel.html -P InlinePage.cmake
 
 file(READ ${PAGE} page)
 file(READ ${STYLE} style)
@@ -38,8 +40,12 @@ foreach(placeholder IN LISTS placeholders)
   endif()
 endforeach()
 
-# The modules are inline: nothing to load ahead.
-string(REGEX REPLACE "<link rel=\"modulepreload\" href=\"[^\"]*\">\n" "" page "${page}")
+# The modules are inline: nothing to load ahead but the WebAssembly, if it is a file.
+if(WASM)
+  string(REPLACE "<meta charset=\"utf-8\">"
+         "<meta charset=\"utf-8\">\n<link rel=\"preload\" href=\"${WASM}\" as=\"fetch\" type=\"application/wasm\" crossorigin>"
+         page "${page}")
+endif()
 
 # string(REPLACE) takes no special characters in its replacement, unlike REGEX REPLACE.
 string(REPLACE "<link rel=\"stylesheet\" href=\"kannen.css\">" "<style>\n${style}</style>" page "${page}")

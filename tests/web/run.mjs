@@ -14,6 +14,7 @@
 
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { serveFolder } from './serve.mjs';
 import { TestPage } from './page.mjs';
 
@@ -48,6 +49,9 @@ const expectedRuns = JSON.parse(readFileSync(env('KANNEN_WEB_EXPECTED'), 'utf8')
 // puppeteer-core is loaded only now: listing the tests needs no npm packages.
 const { launchBrowser } = await import('./browser.mjs');
 const server = await serveFolder(env('KANNEN_WEB_SITE_DIR'));
+// The page's modules one by one, as written, for tests of a single module: the served page holds
+// them inline.
+const modules = await serveFolder(fileURLToPath(new URL('../../web/page/', import.meta.url)));
 const browser = await launchBrowser();
 
 // What every test gets: the browser, the page's addresses and the native kannen's lines.
@@ -55,6 +59,7 @@ const context = {
     name,
     browser,
     siteUrl: server.url,
+    modulesUrl: modules.url,
     singleFile: env('KANNEN_WEB_SINGLE_FILE'),
     shotsDir: shots,
     pages: [],
@@ -98,5 +103,6 @@ try {
     console.log(`screenshots: ${join(shots, name)}*.png`);
     await browser.close();
     await server.close();
+    await modules.close();
 }
 process.exit(failed ? 1 : 0);

@@ -8,13 +8,33 @@ import { SvgSurface } from './svgsurface.js';
 import { fillWorksheet, printWorksheet } from './worksheet.js';
 
 const moduleStart = performance.now();
+const $ = (id) => document.getElementById(id);
+const edits = [1, 2, 3, 4].map((n) => $(`edit${n}`));
+const diagram = $('diagram');
+
+// The diagram is painted for the window's paint box and scaled to the room it has: on a narrow
+// screen the same picture, smaller, and sharp at the screen's pixel density.
+const kDiagramBox = { width: 713, height: 685 };
+
+function diagramScale() {
+  return diagram.getBoundingClientRect().width / kDiagramBox.width;
+}
+
+function diagramRatio() {
+  return (window.devicePixelRatio || 1) * diagramScale();
+}
+
+// While the core compiles: the diagram's canvas made ready and the fonts looked up.
+{
+  const early = new Surface(null, diagram);
+  early.prepare(kDiagramBox.width, kDiagramBox.height, diagramRatio());
+  early.prepareFonts();
+}
+
 const core = await window.kannenCore;
 const page = new core.KannenPage();
 const coreReady = performance.now();
 
-const $ = (id) => document.getElementById(id);
-const edits = [1, 2, 3, 4].map((n) => $(`edit${n}`));
-const diagram = $('diagram');
 const diagramSurface = new Surface(core, diagram);
 const cansSurface = new Surface(core, $('cans'));
 // Milliseconds since navigation: the page's module running, its C++ ready, the first diagram;
@@ -43,17 +63,9 @@ function showLink() {
   if (link !== location.hash) history.replaceState(null, '', link);
 }
 
-// The diagram is painted for the window's paint box and scaled to the room it has: on a narrow
-// screen the same picture, smaller, and sharp at the screen's pixel density.
-const kDiagramBox = { width: 713, height: 685 };
-
-function diagramScale() {
-  return diagram.getBoundingClientRect().width / kDiagramBox.width;
-}
-
 function drawDiagram() {
   const scale = diagramScale();
-  const ratio = (window.devicePixelRatio || 1) * scale;
+  const ratio = diagramRatio();
   const key = `${page.revision()} ${ratio}`;
   if (key === shown.diagramKey || !(scale > 0)) return;
   shown.diagramKey = key;

@@ -62,20 +62,34 @@ export class Surface {
     this.hatches = new Map();
   }
 
-  // Sizes the canvas for a box of width × height CSS pixels at `ratio` device pixels each and
-  // makes it the surface the C++ paints on until end().
-  begin(width, height, ratio) {
+  // Sizes the canvas for a box of width × height CSS pixels at `ratio` device pixels each,
+  // white, and gives its context. The page does this once ahead, while its core still compiles:
+  // the canvas's memory and the fonts' lookup are then ready when the first picture comes.
+  prepare(width, height, ratio) {
     const pixelsWide = Math.max(1, Math.round(width * ratio));
     const pixelsHigh = Math.max(1, Math.round(height * ratio));
     if (this.canvas.width !== pixelsWide) this.canvas.width = pixelsWide;
     if (this.canvas.height !== pixelsHigh) this.canvas.height = pixelsHigh;
     if (this.ratio !== ratio) this.hatches.clear();
     this.ratio = ratio;
-    this.ctx = this.canvas.getContext('2d', { alpha: false });
-    const ctx = this.ctx;
+    const ctx = this.canvas.getContext('2d', { alpha: false });
     ctx.setTransform(pixelsWide / width, 0, 0, pixelsHigh / height, 0, 0);
     ctx.fillStyle = '#ffffff';
     ctx.fillRect(0, 0, width, height);
+    return ctx;
+  }
+
+  // Looks the fonts up once: the first text in a font costs the browser a search of the
+  // machine's fonts.
+  prepareFonts() {
+    const ctx = this.canvas.getContext('2d', { alpha: false });
+    for (const name of ['Verdana', 'Tahoma']) setFont(ctx, name, 12);
+  }
+
+  // Prepares the canvas as above and makes it the surface the C++ paints on until end().
+  begin(width, height, ratio) {
+    this.ctx = this.prepare(width, height, ratio);
+    const ctx = this.ctx;
     ctx.lineCap = 'butt';
     ctx.lineJoin = 'miter';
     ctx.textBaseline = 'alphabetic';

@@ -261,6 +261,7 @@ export const cases = {
             expectHatchInPlace(saved, { browser, librsvg: rsvg });
 
             // Signs of XML in a text: escaped, and a control character, which XML has no room for, left out.
+            await page.page.goto(`${t.modulesUrl}svgsurface.js`);
             const text = await page.page.evaluate(async () => {
                 const { SvgSurface } = await import('./svgsurface.js');
                 const surface = new SvgSurface({});
