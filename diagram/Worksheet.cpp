@@ -4,11 +4,11 @@
 #include "DiagramImage.h"
 #include "ProgramFont.h"
 #include "SaveFailure.h"
+#include "WorksheetTexts.h"
 
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -42,17 +42,6 @@ QFont pageFont(qreal size, bool bold = false)
     QFont font = programFont(int(size));
     font.setBold(bold);
     return font;
-}
-
-QString number(std::int64_t value)
-{
-    static const QLocale german(QLocale::German, QLocale::Germany);
-    return german.toString(qlonglong(value));
-}
-
-QString litres(std::int64_t value)
-{
-    return number(value) + QStringLiteral(" Liter");
 }
 
 // One page being filled from the top, in points from the top left of its printable area.
@@ -176,44 +165,9 @@ private:
     qreal m_top = 0;
 };
 
-QString taskText(const DiagramVolumes &v)
+QString text(const std::string &utf8)
 {
-    return QStringLiteral("Kanne A fasst %1 und ist voll, Kanne B fasst %2, Kanne C %3; beide "
-                          "sind leer. Fülle so lange von einer Kanne in eine andere um, bis eine "
-                          "der Kannen genau %4 enthält. Bei jedem Umfüllen gießt du, bis die eine "
-                          "Kanne leer oder die andere voll ist.")
-        .arg(litres(v.capA), litres(v.capB), litres(v.capC), litres(v.goal));
-}
-
-QString diagramText(const DiagramVolumes &v)
-{
-    QString text = QStringLiteral(
-        "Im Diagramm ist jede Verteilung der Milch ein Punkt: an der Spitze ist alles in Kanne A, "
-        "unten links alles in Kanne C, unten rechts alles in Kanne B.");
-    if (v.capB <= v.capA || v.capC <= v.capA)
-        text += QStringLiteral(" In den schraffierten Bereichen liefe eine Kanne über.");
-    if (v.goal <= v.capA)
-        text += QStringLiteral(" Auf den dunkelblauen Linien enthält eine Kanne %1.")
-                    .arg(litres(v.goal));
-    return text + QStringLiteral(" Zeichne deinen Weg ein und trage jeden Schritt in die Tabelle "
-                                 "ein.");
-}
-
-QString volumesText(const DiagramVolumes &v)
-{
-    return QStringLiteral("Kanne A %1, Kanne B %2, Kanne C %3, Ziel %4.")
-        .arg(litres(v.capA), litres(v.capB), litres(v.capC), litres(v.goal));
-}
-
-QString stateText(const CanState &s)
-{
-    return QStringLiteral("(%1,%2,%3)").arg(s.A).arg(s.B).arg(s.C);
-}
-
-QString poursText(std::uint64_t pours)
-{
-    return pours == 1 ? QStringLiteral("1 Umfüllung")
-                      : QStringLiteral("%1 Umfüllungen").arg(number(std::int64_t(pours)));
+    return QString::fromStdString(utf8);
 }
 
 void paintTaskPage(QPainter &painter, QPagedPaintDevice &device, const DiagramVolumes &volumes)
@@ -221,8 +175,9 @@ void paintTaskPage(QPainter &painter, QPagedPaintDevice &device, const DiagramVo
     Page page(painter, device);
     page.title(QStringLiteral("Umfüllen mit drei Kannen"),
                QStringLiteral("Name: ____________________"));
-    page.paragraph(taskText(volumes), kTextSize);
-    page.paragraph(diagramText(volumes), kSmallSize);
+    const WorksheetTexts texts = worksheetTexts(volumes, nullptr);
+    page.paragraph(text(texts.task), kTextSize);
+    page.paragraph(text(texts.diagram), kSmallSize);
 
     // Columns wide enough to write the largest number by hand, at least as wide as two digits.
     const QString widest = QString(QString::number(volumes.capA).size() + 1, QLatin1Char('8'));
@@ -242,16 +197,12 @@ void paintAnswerPage(QPainter &painter, QPagedPaintDevice &device, const Diagram
 {
     Page page(painter, device);
     page.title(QStringLiteral("Lösung"));
-    page.paragraph(volumesText(volumes), kTextSize);
-    if (!answer || answer->size() == 0) {
-        page.paragraph(QStringLiteral("Für diese Volumen gibt es keine Lösungsmöglichkeit."),
-                       kTextSize);
+    const WorksheetTexts texts = worksheetTexts(volumes, answer);
+    page.paragraph(text(texts.volumes), kTextSize);
+    page.paragraph(text(texts.answer), kTextSize);
+    if (!answer || answer->size() == 0)
         return;
-    }
     const std::uint64_t n = answer->size();
-    page.paragraph(QStringLiteral("Eine Lösung: %1 mit %2.")
-                       .arg(stateText(answer->state(n - 1)), poursText(n - 1)),
-                   kTextSize);
 
     const qreal stepWidth = std::max(Page::cellWidth(QStringLiteral("Schritt"), true),
                                      Page::cellWidth(QString::number(n - 1)));
@@ -278,32 +229,18 @@ void paintAnswerPage(QPainter &painter, QPagedPaintDevice &device, const Diagram
         groups = int(std::min<std::uint64_t>(rowsFor(n, rowsFit), std::uint64_t(maxGroups)));
         rows = int(rowsFor(n, groups));
     }
-    const std::uint64_t capacity = std::uint64_t(groups) * std::uint64_t(rows);
-    // A cut list shows its first lines, an ellipsis and the last line.
-    const std::uint64_t head = cut ? std::max<std::uint64_t>(capacity, 2) - 2 : n;
-    const auto stepCells = [&](std::uint64_t i) {
-        const CanState s = answer->state(i);
-        return QStringList{QString::number(i), QString::number(s.A), QString::number(s.B),
-                           QString::number(s.C)};
-    };
+    // A cut list shows its first lines, an ellipsis and the last line, and a note says so.
+    const AnswerTable table = answerTable(*answer, std::uint64_t(groups) * std::uint64_t(rows));
     page.stepTable(groups, rows, kPrintedRowHeight, stepWidth, valueWidth, [&](int line) {
-        const auto i = std::uint64_t(line);
-        if (i < head)
-            return stepCells(i);
-        if (cut && i == head)
-            return QStringList(4, QStringLiteral("…"));
-        if (cut && i == head + 1)
-            return stepCells(n - 1);
-        return QStringList();
+        if (std::size_t(line) >= table.rows.size())
+            return QStringList();
+        QStringList cells;
+        for (const std::string &cell : table.rows[std::size_t(line)])
+            cells << text(cell);
+        return cells;
     });
-    if (cut && head > 0)
-        page.paragraph(QStringLiteral("Gekürzt: die Schritte 0 bis %1 und der letzte, Schritt %2.")
-                           .arg(number(std::int64_t(head - 1)), number(std::int64_t(n - 1))),
-                       kSmallSize);
-    else if (cut)
-        page.paragraph(
-            QStringLiteral("Gekürzt: der letzte Schritt, %1.").arg(number(std::int64_t(n - 1))),
-            kSmallSize);
+    if (!table.note.empty())
+        page.paragraph(text(table.note), kSmallSize);
 }
 
 } // namespace

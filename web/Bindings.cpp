@@ -4,6 +4,8 @@
 #include "BrowserCanvas.h"
 #include "KannenPage.h"
 #include "LatticeDiagram.h"
+#include "PageTexts.h"
+#include "WorksheetTexts.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

@@ -9,7 +9,6 @@
 #include "Canvas.h"
 #include "DiagramVolumes.h"
 #include "GameSession.h"
-#include "PageTexts.h"
 #include "SolutionSearch.h"
 #include "StepSequence.h"
 

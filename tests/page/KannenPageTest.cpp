@@ -1,8 +1,8 @@
 #include "KannenPage.h"
 
 #include "ListLines.h"
-#include "PageTexts.h"
 #include "SolutionSearch.h"
+#include "WorksheetTexts.h"
 
 #include <gtest/gtest.h>
 

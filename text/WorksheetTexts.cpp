@@ -1,0 +1,92 @@
+#include "WorksheetTexts.h"
+
+#include <algorithm>
+
+namespace {
+
+using std::to_string;
+
+std::string stateText(const CanState &s)
+{
+    return '(' + to_string(s.A) + ',' + to_string(s.B) + ',' + to_string(s.C) + ')';
+}
+
+} // namespace
+
+std::string germanNumber(std::int64_t value)
+{
+    const std::string digits = to_string(value < 0 ? -(value + 1) + 1ULL : std::uint64_t(value));
+    std::string text = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += '.';
+        text += digits[i];
+    }
+    return text;
+}
+
+namespace {
+
+std::string litres(std::int64_t value)
+{
+    return germanNumber(value) + " Liter";
+}
+
+} // namespace
+
+WorksheetTexts worksheetTexts(const DiagramVolumes &v, const StepSequence *answer)
+{
+    WorksheetTexts texts;
+    texts.task = "Kanne A fasst " + litres(v.capA) + " und ist voll, Kanne B fasst " +
+                 litres(v.capB) + ", Kanne C " + litres(v.capC) +
+                 "; beide sind leer. Fülle so lange von einer Kanne in eine andere um, bis eine "
+                 "der Kannen genau " +
+                 litres(v.goal) +
+                 " enthält. Bei jedem Umfüllen gießt du, bis die eine Kanne leer oder die "
+                 "andere voll ist.";
+    texts.diagram = "Im Diagramm ist jede Verteilung der Milch ein Punkt: an der Spitze ist alles "
+                    "in Kanne A, unten links alles in Kanne C, unten rechts alles in Kanne B.";
+    if (v.capB <= v.capA || v.capC <= v.capA)
+        texts.diagram += " In den schraffierten Bereichen liefe eine Kanne über.";
+    if (v.goal <= v.capA)
+        texts.diagram += " Auf den dunkelblauen Linien enthält eine Kanne " + litres(v.goal) + '.';
+    texts.diagram += " Zeichne deinen Weg ein und trage jeden Schritt in die Tabelle ein.";
+    texts.volumes = "Kanne A " + litres(v.capA) + ", Kanne B " + litres(v.capB) + ", Kanne C " +
+                    litres(v.capC) + ", Ziel " + litres(v.goal) + '.';
+    if (!answer || answer->size() == 0) {
+        texts.answer = "Für diese Volumen gibt es keine Lösungsmöglichkeit.";
+        return texts;
+    }
+    const std::uint64_t count = answer->size() - 1;
+    texts.answer = "Eine Lösung: " + stateText(answer->state(count)) + " mit " +
+                   (count == 1 ? std::string("1 Umfüllung")
+                               : germanNumber(std::int64_t(count)) + " Umfüllungen") +
+                   '.';
+    return texts;
+}
+
+AnswerTable answerTable(const StepSequence &answer, std::uint64_t capacity)
+{
+    AnswerTable table;
+    const std::uint64_t n = answer.size();
+    capacity = std::max<std::uint64_t>(capacity, 2);
+    const bool cut = n > capacity;
+    const std::uint64_t head = cut ? capacity - 2 : n;
+    const auto row = [&](std::uint64_t i) {
+        const CanState s = answer.state(i);
+        return std::array<std::string, 4>{to_string(i), to_string(s.A), to_string(s.B),
+                                          to_string(s.C)};
+    };
+    for (std::uint64_t i = 0; i < head; ++i)
+        table.rows.push_back(row(i));
+    if (!cut)
+        return table;
+    table.rows.push_back({"…", "…", "…", "…"});
+    table.rows.push_back(row(n - 1));
+    if (head > 0)
+        table.note = "Gekürzt: die Schritte 0 bis " + germanNumber(std::int64_t(head - 1)) +
+                     " und der letzte, Schritt " + germanNumber(std::int64_t(n - 1)) + '.';
+    else
+        table.note = "Gekürzt: der letzte Schritt, " + germanNumber(std::int64_t(n - 1)) + '.';
+    return table;
+}
