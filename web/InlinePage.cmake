@@ -1,10 +1,12 @@
 # Writes the page as one HTML file: the style sheet, the Emscripten core and the page's modules
 # inline, the modules joined into one module script. Each module's imports name only other
-# modules of the page, which then share the one scope. With WASM, the core's WebAssembly stays a
-# file of that name beside the page, fetched from the start (the served page: two files, and
-# nothing else for the browser to wait for); without, the core holds it (the single file).
+# modules of the page, which then share the one scope. The core's WebAssembly is either a file
+# beside the page, fetched from the start (WASM, its name: the served page, two files and nothing
+# else to wait for), or inline in base64 (WASM_BASE64, a file holding it: the single file), where
+# the page's first script begins to compile it.
 #   cmake -DPAGE=index.html -DSTYLE=kannen.css -DCORE=kannen-core.js "-DMODULES=a.js|b.js"
-#         [-DWASM=kannen-core.wasm] -DOUTPUT=kannenspiel.html -P InlinePage.cmake
+#         (-DWASM=kannen-core.wasm | -DWASM_BASE64=kannen-core.wasm.b64) -DOUTPUT=kannenspiel.html
+#         -P InlinePage.cmake
 
 file(READ ${PAGE} page)
 file(READ ${STYLE} style)
@@ -40,12 +42,19 @@ foreach(placeholder IN LISTS placeholders)
   endif()
 endforeach()
 
-# The modules are inline: nothing to load ahead but the WebAssembly, if it is a file.
+# The modules are inline: nothing to load ahead but the WebAssembly.
 if(WASM)
-  string(REPLACE "<meta charset=\"utf-8\">"
-         "<meta charset=\"utf-8\">\n<link rel=\"preload\" href=\"${WASM}\" as=\"fetch\" type=\"application/wasm\" crossorigin>"
-         page "${page}")
+  set(wasm_start "<link rel=\"preload\" href=\"${WASM}\" as=\"fetch\" type=\"application/wasm\" crossorigin>")
+elseif(WASM_BASE64)
+  file(READ ${WASM_BASE64} wasm_base64)
+  if(NOT wasm_base64 MATCHES "^[A-Za-z0-9+/=]+$")
+    message(FATAL_ERROR "${WASM_BASE64} is not base64")
+  endif()
+  set(wasm_start "<script>window.kannenWasm = WebAssembly.compile(Uint8Array.from(atob(\"${wasm_base64}\"), (c) => c.charCodeAt(0)));</script>")
+else()
+  message(FATAL_ERROR "give WASM or WASM_BASE64")
 endif()
+string(REPLACE "<meta charset=\"utf-8\">" "<meta charset=\"utf-8\">\n${wasm_start}" page "${page}")
 
 # string(REPLACE) takes no special characters in its replacement, unlike REGEX REPLACE.
 string(REPLACE "<link rel=\"stylesheet\" href=\"kannen.css\">" "<style>\n${style}</style>" page "${page}")
