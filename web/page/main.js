@@ -4,6 +4,7 @@
 
 import { VirtualList } from './listbox.js';
 import { Surface } from './painter.js';
+import { picturePdf } from './pdffile.js';
 import { SvgSurface } from './svgsurface.js';
 import { fillWorksheet, printWorksheet } from './worksheet.js';
 
@@ -336,7 +337,8 @@ window.addEventListener('hashchange', () => act(() => page.openLink(openedLink()
 
 $('print').addEventListener('click', () => printWorksheet(core, page));
 
-// The diagram as a file in the chosen format, at its 713 × 685 pixels as the window shows it.
+// The diagram as a file in the chosen format, at its 713 × 685 pixels as the window shows it; a
+// PDF as the window's page of that size.
 const diagramFiles = {
   png() {
     const canvas = diagramCanvas();
@@ -347,6 +349,10 @@ const diagramFiles = {
     surface.begin(kDiagramBox.width, kDiagramBox.height);
     page.paintDiagram(kDiagramBox.width, kDiagramBox.height);
     return new Blob([surface.end()], { type: 'image/svg+xml' });
+  },
+  pdf() {
+    return picturePdf(core, kDiagramBox, () => page.paintDiagram(kDiagramBox.width, kDiagramBox.height),
+                      `Kannenspiel ${page.volumes().join(', ')}`);
   },
 };
 $('save-diagram').addEventListener('click', async () => {
