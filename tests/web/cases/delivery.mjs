@@ -2,7 +2,7 @@
 // from one file on disk, on a phone, and used with the keyboard and a screen reader.
 
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
@@ -75,6 +75,26 @@ async function decoded(page, files) {
         return { width: canvas.width, height: canvas.height, pixels: btoa(bytes) };
     })), urls);
     return pictures.map((picture) => ({ ...picture, pixels: Buffer.from(picture.pixels, 'base64') }));
+}
+
+// A binary PPM picture as decoded() gives one, each `factor` × `factor` pixels averaged into one.
+function reduced(ppm, factor) {
+    const [header, wide, high] = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(ppm.toString('latin1', 0, 40));
+    const rgb = ppm.subarray(header.length);
+    const [width, height] = [Math.floor(wide / factor), Math.floor(high / factor)];
+    const pixels = Buffer.alloc(4 * width * height);
+    for (let y = 0; y < height; ++y)
+        for (let x = 0; x < width; ++x)
+            for (let channel = 0; channel < 3; ++channel) {
+                let sum = 0;
+                for (let row = y * factor; row < (y + 1) * factor; ++row)
+                    for (let column = x * factor; column < (x + 1) * factor; ++column)
+                        sum += rgb[3 * (row * wide + column) + channel];
+                pixels[4 * (y * width + x) + channel] = Math.round(sum / factor ** 2);
+            }
+    for (let alpha = 3; alpha < pixels.length; alpha += 4)
+        pixels[alpha] = 255;
+    return { width, height, pixels };
 }
 
 const mean = (values) => values.reduce((sum, value) => sum + value, 0) / values.length;
@@ -171,6 +191,35 @@ function expectHatchInPlace(png, renderings) {
     }
 }
 
+// A poppler tool's standard output; it must succeed and read the file without a complaint. It
+// repairs a wrong cross-reference table or stream quietly but for a line on standard error
+// ("Syntax Error", "Internal Error: xref num 4 not found", ...), and only for the objects it
+// reads: pdfinfo not the picture's.
+function strictRead(key, fallback, args) {
+    const run = spawnSync(tool(key, fallback), args, { encoding: 'utf8' });
+    const command = `${fallback} ${args.join(' ')}`;
+    assert.equal(run.status, 0, `${command}: exit status\n${run.stderr}`);
+    assert.doesNotMatch(run.stderr, /Error|Warning/, `${command}: complains`);
+    return run.stdout;
+}
+
+// The cross-reference table of a PDF: for each object in use, "N 0 obj" at the offset it gives.
+function expectExactXref(pdf) {
+    const text = pdf.toString('latin1');
+    const start = Number(/startxref\n(\d+)\n%%EOF\n$/.exec(text)?.[1]);
+    const table = /^xref\n0 (\d+)\n((?:\d{10} \d{5} [fn] \n)*)trailer\n<< \/Size (\d+) /.exec(text.slice(start));
+    assert.ok(table, `a cross-reference table at ${start}: ${JSON.stringify(text.slice(start, start + 40))}`);
+    const entries = table[2].match(/.{20}/gs);
+    assert.equal(entries.length, Number(table[1]), 'as many entries as the table says');
+    assert.equal(table[3], table[1], 'the trailer\'s /Size');
+    entries.forEach((entry, number) => {
+        const [offset, , kind] = entry.split(' ');
+        if (kind === 'n')
+            assert.equal(text.substr(Number(offset), `${number} 0 obj`.length), `${number} 0 obj`,
+                         `object ${number} at ${Number(offset)}`);
+    });
+}
+
 export const cases = {
     // "Arbeitsblatt drucken" prints; the print is two A4 pages: the task with an empty table,
     // then the answer key with the chosen line's steps (the first line's when none is chosen).
@@ -227,6 +276,8 @@ export const cases = {
     // "Diagramm speichern" saves the diagram, with a chosen line's path and its numbered discs,
     // as PNG (the first choice) or as SVG: a file of 713 x 685 pixels that the browser and
     // librsvg draw as the PNG shows it, its hatch as lines any viewer draws, not as a pattern.
+    // Or as PDF: one page of the window's PDF's size, its cross-reference table exact, that
+    // poppler reads without a complaint and draws as the PNG shows it.
     async savedDiagram(t) {
         const folder = mkdtempSync(join(tmpdir(), 'kannen-saved-'));
         try {
@@ -244,6 +295,9 @@ export const cases = {
             await page.click(names.save);
             const svgFile = await savedFile(folder, 'kannenspiel-8-5-3-4.svg');
             const svg = readFileSync(svgFile, 'utf8');
+            await format.select('pdf');
+            await page.click(names.save);
+            const pdfFile = await savedFile(folder, 'kannenspiel-8-5-3-4.pdf');
 
             assert.match(svg, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg /);
             const root = svg.match(/<svg [^>]*>/)[0];
@@ -252,13 +306,28 @@ export const cases = {
             assert.doesNotMatch(svg, /<pattern/);
             assert.ok(svg.includes('>« Umfüllen zwischen B und C »</text>'), 'the captions in UTF-8');
 
+            // The window's PDF page: 713 x 685 pixels at 96 dots per inch, in whole points.
+            const info = strictRead('KANNEN_PDFINFO', 'pdfinfo', ['-box', pdfFile]);
+            for (const line of [/^Pages:\s+1$/m, /^Page size:\s+535 x 514 pts$/m,
+                                /^MediaBox:\s+0\.00\s+0\.00\s+535\.00\s+514\.00$/m,
+                                /^Title:\s+Kannenspiel 8, 5, 3, 4$/m, /^Producer:\s+Kannenspiel$/m])
+                assert.match(info, line, `pdfinfo says ${line}:\n${info}`);
+            expectExactXref(readFileSync(pdfFile));
+            // Drawn four times as fine and averaged: at 96 dots per inch poppler would stretch the
+            // picture by a pixel, as it does with any image whose edge lies on a pixel's border.
+            const rendered = join(folder, 'poppler');
+            strictRead('KANNEN_PDFTOPPM', 'pdftoppm',
+                       ['-r', '384', '-W', '2852', '-H', '2740', '-singlefile', pdfFile, rendered]);
+            const poppler = reduced(readFileSync(`${rendered}.ppm`), 4);
+
             const librsvg = execFileSync(tool('KANNEN_RSVG_CONVERT', 'rsvg-convert'), [svgFile]);
             const [saved, browser, rsvg] = await decoded(page, [
                 ['image/png', png], ['image/svg+xml', Buffer.from(svg)], ['image/png', librsvg]]);
-            for (const [what, picture] of Object.entries({ 'the PNG': saved, 'the SVG': browser, librsvg: rsvg }))
+            const renderings = { browser, librsvg: rsvg, 'the PDF': poppler };
+            for (const [what, picture] of Object.entries({ 'the PNG': saved, ...renderings }))
                 assert.deepEqual([picture.width, picture.height], [713, 685], `${what}: its size`);
-            expectSamePicture(saved, { browser, librsvg: rsvg });
-            expectHatchInPlace(saved, { browser, librsvg: rsvg });
+            expectSamePicture(saved, renderings);
+            expectHatchInPlace(saved, renderings);
 
             // Signs of XML in a text: escaped, and a control character, which XML has no room for, left out.
             await page.page.goto(`${t.modulesUrl}svgsurface.js`);
