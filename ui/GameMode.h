@@ -15,7 +15,6 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
-#include <QSize>
 #include <functional>
 #include <optional>
 #include <string>

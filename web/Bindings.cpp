@@ -96,8 +96,6 @@ val gameState(const KannenPage &page)
     state.set("hints", double(game->hintsUsed()));
     state.set("state", stateArray(game->state()));
     state.set("solved", game->isSolved());
-    state.set("canUndo", game->canUndo());
-    state.set("canRedo", game->canRedo());
     val moves = val::array();
     for (const PouringGame::Move &move : page.gameMoves()) {
         val entry = val::object();
@@ -229,7 +227,6 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
 {
     emscripten::function("guideHtml", &pageGuide);
     emscripten::function("aboutText", &pageAbout);
-    emscripten::constant("aboutTitle", std::string(kAboutBoxTitle));
     emscripten::class_<KannenPage>("KannenPage")
         .constructor<>()
         .function("text", &KannenPage::text)

@@ -114,8 +114,6 @@ function update() {
   if (revision !== shown.revision) {
     shown.revision = revision;
     $('label3').textContent = page.solutionsCaption();
-    $('label3').title = page.solutionsMeaning();
-    $('lbox1').title = page.noSolutionReason();
     $('label5').textContent = page.stepsCaption();
     $('memo1').textContent = page.taskText();
     $('shortest').setAttribute('aria-pressed', String(page.isShortestWays()));
@@ -132,6 +130,9 @@ function update() {
     const list = page.listRevision();
     if (list !== shown.list) {
       shown.list = list;
+      // What the list means, and why it is empty: asked once per new list.
+      $('label3').title = page.solutionsMeaning();
+      $('lbox1').title = page.noSolutionReason();
       solutions.reset(page.solutionCount(), page.selectedSolution());
     } else {
       solutions.refresh(page.solutionCount(), page.selectedSolution());
