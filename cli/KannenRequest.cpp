@@ -3,8 +3,6 @@
 #include "NumberReading.h"
 #include "Printable.h"
 
-#include <getopt.h>
-
 namespace {
 
 const char *const kVolumeNames[4] = {"CAPA", "CAPB", "CAPC", "GOAL"};
@@ -13,7 +11,7 @@ const char *const kFindUsage = "Aufruf: kannen --find [--max-capacity N] [--pour
 
 enum OptionId
 {
-    kHelp = 0x100,
+    kHelp,
     kVersion,
     kPick,
     kImage,
@@ -27,22 +25,28 @@ enum OptionId
     kJobs
 };
 
-// The options; getopt takes a unique beginning of a name too, which kannen does not (see below).
-const option kOptions[] = {
-    {"help", no_argument, nullptr, kHelp},
-    {"h", no_argument, nullptr, kHelp},
-    {"version", no_argument, nullptr, kVersion},
-    {"pick", required_argument, nullptr, kPick},
-    {"image", required_argument, nullptr, kImage},
-    {"size", required_argument, nullptr, kSize},
-    {"worksheet", required_argument, nullptr, kWorksheet},
-    {"shortest", no_argument, nullptr, kShortest},
-    {"json", no_argument, nullptr, kJson},
-    {"find", no_argument, nullptr, kFind},
-    {"max-capacity", required_argument, nullptr, kMaxCapacity},
-    {"pours", required_argument, nullptr, kPours},
-    {"jobs", required_argument, nullptr, kJobs},
-    {nullptr, 0, nullptr, 0},
+struct OptionName
+{
+    const char *name;
+    bool takesValue;
+    OptionId id;
+};
+
+// The options, by their whole names only: a beginning of a name is no option.
+const OptionName kOptions[] = {
+    {"help", false, kHelp},
+    {"h", false, kHelp},
+    {"version", false, kVersion},
+    {"pick", true, kPick},
+    {"image", true, kImage},
+    {"size", true, kSize},
+    {"worksheet", true, kWorksheet},
+    {"shortest", false, kShortest},
+    {"json", false, kJson},
+    {"find", false, kFind},
+    {"max-capacity", true, kMaxCapacity},
+    {"pours", true, kPours},
+    {"jobs", true, kJobs},
 };
 
 constexpr std::int32_t kMaxJobs = 1024;
@@ -51,19 +55,11 @@ constexpr std::int32_t kMaxJobs = 1024;
 // one short line.
 constexpr std::size_t kNameInMessage = 200;
 
-// The name in an option word: after its one or two dashes, up to a "=".
-std::string optionName(const std::string &word)
+const OptionName *optionNamed(const std::string &name)
 {
-    const std::size_t start = word.rfind("--", 0) == 0 ? 2 : 1;
-    return word.substr(start, word.find('=') == std::string::npos ? std::string::npos
-                                                                  : word.find('=') - start);
-}
-
-const option *optionNamed(const std::string &name)
-{
-    for (const option *o = kOptions; o->name; ++o) {
-        if (name == o->name)
-            return o;
+    for (const OptionName &option : kOptions) {
+        if (name == option.name)
+            return &option;
     }
     return nullptr;
 }
@@ -103,56 +99,49 @@ UsageError parserError(const std::string &text)
 // The option words as given, in order, and what was left as arguments.
 struct Words
 {
-    std::vector<std::pair<int, std::string>> options; // id and value
+    std::vector<std::pair<OptionId, std::string>> options; // id and value
     std::vector<std::string> positional;
 };
 
+// A word of a dash and more is an option, named by all that follows its one or two dashes up to
+// a "="; the value of an option that takes one follows the "=" or is the next word, whatever it
+// says. An unknown name takes no value. "--" makes every word after it an argument.
 std::variant<Words, UsageError> splitWords(const std::vector<std::string> &arguments)
 {
-    std::vector<std::string> storage(arguments);
-    std::vector<char *> argv;
-    for (std::string &argument : storage)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const int argc = int(storage.size());
-
     Words words;
     std::optional<std::string> valueError;
     std::vector<std::string> unknown;
-    // "-" first: arguments come back in their place (code 1), so neither POSIXLY_CORRECT nor
-    // reordering plays a part. No short options: every word is read as a long option, whole.
-    opterr = 0;
-    optind = 0;
-    for (;;) {
-        const int before = std::max(optind, 1);
-        int index = -1;
-        const int code = getopt_long_only(argc, argv.data(), "-", kOptions, &index);
-        if (code == -1)
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string &word = arguments[i];
+        if (word == "--") {
+            words.positional.insert(words.positional.end(),
+                                    arguments.begin() + std::ptrdiff_t(i + 1), arguments.end());
             break;
-        if (code == 1) {
-            words.positional.emplace_back(optarg);
+        }
+        if (word.size() < 2 || word[0] != '-') {
+            words.positional.push_back(word);
             continue;
         }
-        const std::string &word = arguments[std::size_t(before)];
-        const std::string name = optionName(word);
-        const option *named = optionNamed(name);
-        if (code == '?' || !named) {
-            if (!named) {
-                unknown.push_back(name);
-                // A beginning of a name is no name; a value it took is an argument again.
-                if (code != '?' && optind == before + 2)
-                    optind = before + 1;
-            } else if (!valueError) {
-                valueError = named->has_arg == no_argument
-                                 ? "unerwarteter Wert nach '" + word.substr(0, word.find('=')) + "'"
-                                 : "Wert fehlt nach '" + word + "'";
-            }
+        const std::size_t start = word.starts_with("--") ? 2 : 1;
+        const std::size_t equals = word.find('=');
+        const std::string name =
+            word.substr(start, equals == std::string::npos ? std::string::npos : equals - start);
+        const OptionName *named = optionNamed(name);
+        if (!named) {
+            unknown.push_back(name);
             continue;
         }
-        words.options.emplace_back(code, optarg ? std::string(optarg) : std::string());
+        std::optional<std::string> value;
+        if (equals != std::string::npos)
+            value = word.substr(equals + 1);
+        else if (named->takesValue && i + 1 < arguments.size())
+            value = arguments[++i];
+        if (value.has_value() == named->takesValue)
+            words.options.emplace_back(named->id, value.value_or(std::string()));
+        else if (!valueError)
+            valueError = value ? "unerwarteter Wert nach '" + word.substr(0, equals) + "'"
+                               : "Wert fehlt nach '" + word + "'";
     }
-    for (int i = std::max(optind, 1); i < argc; ++i)
-        words.positional.push_back(arguments[std::size_t(i)]);
 
     if (valueError)
         return parserError(*valueError);

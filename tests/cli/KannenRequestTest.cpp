@@ -137,10 +137,12 @@ TEST_P(RejectArgumentsTest, SaysWhy)
 INSTANTIATE_TEST_SUITE_P(
     Forms, RejectArgumentsTest,
     testing::Values(
-        // getopt would take a unique beginning of a name; kannen takes whole names only, and a
-        // value the beginning took is read as an argument again.
+        // Options go by whole names: a beginning of one name, or of two, is an unknown option,
+        // and it takes no value, so the word after it is read on its own.
         RejectCase{"BeginningOfAName", {"8", "5", "3", "4", "--pi", "1"}, "unbekannte Option 'pi'"},
         RejectCase{"BeginningOfTwoNames", {"8", "5", "3", "4", "-p", "1"}, "unbekannte Option 'p'"},
+        RejectCase{"BeginningOfAFlag", {"8", "5", "3", "4", "-vers"}, "unbekannte Option 'vers'"},
+        RejectCase{"BeginningTakesNoValue", {"--pi", "--x", "8"}, "unbekannte Optionen: pi, x"},
         RejectCase{"TwoUnknown", {"--x", "-y=1", "8"}, "unbekannte Optionen: x, y"},
         RejectCase{"ValueErrorFirst", {"--x", "--json=1"}, "unerwarteter Wert nach '--json'"},
         RejectCase{"MissingValue", {"--find", "--jobs"}, "Wert fehlt nach '--jobs'"},
@@ -162,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"JobsTooMany", {"--find", "--jobs", "1025"}, "--jobs: '1025'"}),
     [](const testing::TestParamInfo<RejectCase> &info) { return info.param.name; });
 
-// With POSIXLY_CORRECT, getopt would stop at the first argument; kannen reads options anywhere.
+// Options count anywhere among the arguments, also where POSIXLY_CORRECT asks to stop at the
+// first argument.
 TEST(ReadArgumentsTest, SameUnderPosixlyCorrect)
 {
     setenv("POSIXLY_CORRECT", "1", 1);
