@@ -17,10 +17,27 @@ std::optional<DiagramFormat> diagramFormatOf(const QString &path)
     return diagramFormatOf(std::string_view(name));
 }
 
-std::optional<QString> commitFile(QSaveFile &file, const QByteArray &bytes)
+std::optional<QString>
+writeFileAtomically(const QString &path,
+                    const std::function<std::optional<QString>(QIODevice &)> &make)
 {
+    // Written to a temporary file beside the target that replaces it only when complete, so a
+    // failure leaves an existing file as it was. Opened before anything is made, so every kind
+    // of file fails the same way and early. The bytes are made in memory, since the writers
+    // would not notice a short write.
+    if (const std::optional<QString> name = unwritableName(path))
+        return name;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return saveFailureReason(file);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (const std::optional<QString> failure = make(buffer))
+        return failure;
+
     // Unbuffered, a short write comes back here (QSaveFile's own buffer would lose it at the
     // commit); it sets no error, but writing the rest again gives the reason, a full disk.
+    const QByteArray &bytes = buffer.data();
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
@@ -33,21 +50,12 @@ std::optional<QString> commitFile(QSaveFile &file, const QByteArray &bytes)
     return std::nullopt;
 }
 
-std::optional<QString> writePictureFile(const QString &path, DiagramFormat format, QSize box,
-                                        const std::function<void(QPainter &)> &paint)
-{
-    // Written to a temporary file beside the target that replaces it only when complete, so a
-    // failure leaves an existing file as it was. Opened before anything is painted, so every
-    // format fails the same way and early. The picture is made in memory, since the writers
-    // would not notice a short write.
-    if (const std::optional<QString> name = unwritableName(path))
-        return name;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return saveFailureReason(file);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
+namespace {
 
+// Writes the picture to `buffer` as writePictureFile() describes it; the reason when it fails.
+std::optional<QString> writePicture(QIODevice &buffer, DiagramFormat format, QSize box,
+                                    const std::function<void(QPainter &)> &paint)
+{
     switch (format) {
     case DiagramFormat::Png: {
         QImage image(box, QImage::Format_RGB32);
@@ -89,7 +97,16 @@ std::optional<QString> writePictureFile(const QString &path, DiagramFormat forma
         break;
     }
     }
-    return commitFile(file, buffer.data());
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> writePictureFile(const QString &path, DiagramFormat format, QSize box,
+                                        const std::function<void(QPainter &)> &paint)
+{
+    return writeFileAtomically(
+        path, [&](QIODevice &device) { return writePicture(device, format, box, paint); });
 }
 
 std::optional<QString> writeDiagramFile(const QString &path, DiagramFormat format, QSize box,

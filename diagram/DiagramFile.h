@@ -1,5 +1,6 @@
 #pragma once
-// Writing the lattice diagram to a file: PNG, SVG or PDF by the file's extension.
+// Writing the lattice diagram to a file: PNG, SVG or PDF by the file's extension. Every file
+// is saved whole or not at all, the worksheet too.
 
 #include "DiagramOptions.h"
 #include "DiagramVolumes.h"
@@ -10,15 +11,20 @@
 #include <functional>
 #include <optional>
 
+class QIODevice;
 class QPainter;
-class QSaveFile;
 
 // diagramFormatOf for a file name as Qt holds it.
 [[nodiscard]] std::optional<DiagramFormat> diagramFormatOf(const QString &path);
 
-// Writes `bytes` to `file`, open for writing unbuffered, and commits it: a file written in full
-// replaces the target, otherwise the target stays as it was. Returns the reason when that fails.
-[[nodiscard]] std::optional<QString> commitFile(QSaveFile &file, const QByteArray &bytes);
+// Saves under `path`, whole or not at all, the bytes that `make` writes to the buffer in memory
+// it is given; `make` returns the reason when it cannot make them. The file is opened before
+// `make` runs, so a file that cannot be saved fails early. A failure leaves the target as it was
+// (absent, or its old contents), with nothing half-written beside it, and returns the reason:
+// `make`'s own or the file's.
+[[nodiscard]] std::optional<QString>
+writeFileAtomically(const QString &path,
+                    const std::function<std::optional<QString>(QIODevice &)> &make);
 
 // Writes the picture that `paint` paints on a painter of `box` logical pixels: a PNG of `box`
 // pixels, or an SVG or PDF page of `box` pixels at 96 dots per inch drawn as vectors. Returns the

@@ -3,17 +3,14 @@
 #include "DiagramFile.h"
 #include "DiagramImage.h"
 #include "ProgramFont.h"
-#include "SaveFailure.h"
 #include "WorksheetTexts.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -264,24 +261,18 @@ bool paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const DiagramV
 std::optional<QString> writeWorksheetPdf(const QString &path, const DiagramVolumes &volumes,
                                          const StepSequence *answer)
 {
-    // Replaces an existing file only when complete, as the diagram files do.
-    if (const std::optional<QString> name = unwritableName(path))
-        return name;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return saveFailureReason(file);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageLayout(worksheetPageLayout());
-    writer.setTitle(QStringLiteral("Kannenspiel – Arbeitsblatt"));
-    writer.setCreator(QStringLiteral("Kannenspiel"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return QStringLiteral("PDF-Dokument lässt sich nicht zeichnen");
-    const bool painted = paintWorksheet(painter, writer, volumes, answer);
-    painter.end();
-    if (!painted)
-        return QStringLiteral("zweite Seite lässt sich nicht beginnen");
-    return commitFile(file, buffer.data());
+    return writeFileAtomically(path, [&](QIODevice &buffer) -> std::optional<QString> {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(worksheetPageLayout());
+        writer.setTitle(QStringLiteral("Kannenspiel – Arbeitsblatt"));
+        writer.setCreator(QStringLiteral("Kannenspiel"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QStringLiteral("PDF-Dokument lässt sich nicht zeichnen");
+        const bool painted = paintWorksheet(painter, writer, volumes, answer);
+        painter.end();
+        if (!painted)
+            return QStringLiteral("zweite Seite lässt sich nicht beginnen");
+        return std::nullopt;
+    });
 }
