@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 enum class ListKind
 {
@@ -26,3 +27,13 @@ enum class ListKind
 [[nodiscard]] std::unique_ptr<StepSequence> listSteps(ListKind kind, std::int32_t capA,
                                                       std::int32_t capB, std::int32_t capC,
                                                       const CanState &target);
+
+// The row (0-based) of the line with the fewest pours in the list solutionList gives for these
+// volumes, the first in list order of those that share the least count; nothing when the list is
+// empty. At once for any 32-bit volumes: the first `scanned` lines are read one by one, and past
+// them only the start state and the two states one pour from it are looked up, each by a binary
+// search over the rows (O(log capA) skips), so however long the list is it is never walked.
+[[nodiscard]] std::optional<std::uint64_t> fewestPoursRow(ListKind kind, std::int32_t capA,
+                                                          std::int32_t capB, std::int32_t capC,
+                                                          std::int32_t goal,
+                                                          std::uint64_t scanned = 64);
