@@ -2,7 +2,7 @@
 
 #include "Pour.h"
 #include "ShortestSolutions.h"
-#include "SolutionMerge.h"
+#include "Solution.h"
 #include "SolutionSteps.h"
 
 #include <algorithm>

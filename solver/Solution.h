@@ -14,3 +14,9 @@ struct Solution
 
     friend bool operator==(const Solution &, const Solution &) = default;
 };
+
+// The order of a solution list: A falling, then B falling.
+[[nodiscard]] inline bool comesBefore(const CanState &x, const CanState &y)
+{
+    return x.A != y.A ? x.A > y.A : x.B > y.B;
+}

@@ -12,12 +12,6 @@ namespace {
 
 using u64 = std::uint64_t;
 
-// The order of a solution list: A falling, then B falling.
-[[nodiscard]] bool comesBefore(const CanState &x, const CanState &y)
-{
-    return x.A != y.A ? x.A > y.A : x.B > y.B;
-}
-
 // A stream of solutions in list order, as one whole edge gives them: peek() shows the next one
 // (null past the last), pop() passes it, countAbove(t) counts those still to come with A > t and
 // dropAbove(t) passes them all at once.

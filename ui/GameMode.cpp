@@ -4,7 +4,6 @@
 #include "ListBox.h"
 #include "PaintBox.h"
 #include "QtPaintValues.h"
-#include "StepListModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,11 +36,9 @@ QAction *makeAction(QObject *parent, const char *name, const QString &text,
 
 } // namespace
 
-GameMode::GameMode(const Controls &controls, std::function<DiagramVolumes()> volumes,
-                   std::function<std::optional<std::string>()> unreadable,
-                   std::function<void()> repaint, ErrorBox errorBox, QObject *parent)
-    : QObject(parent), m_controls(controls), m_volumes(std::move(volumes)),
-      m_unreadable(std::move(unreadable)), m_repaint(std::move(repaint)),
+GameMode::GameMode(const Controls &controls, KannenForm &form, std::function<void()> show,
+                   ErrorBox errorBox, QObject *parent)
+    : QObject(parent), m_controls(controls), m_form(form), m_show(std::move(show)),
       m_errorBox(std::move(errorBox))
 {
     createActions();
@@ -67,19 +64,15 @@ void GameMode::createActions()
         action->setVisible(false);
         form->addAction(action);
     }
-    // A command acts on the round; the window shows it again when something changed.
-    const auto command = [this](QAction *action, bool (GameSession::*act)()) {
-        connect(action, &QAction::triggered, this, [this, act] {
-            handle([this, act] {
-                if ((m_session.*act)())
-                    showGame();
-            });
-        });
+    // A command acts on the round; the window shows it again.
+    const auto command = [this](QAction *action, void (KannenForm::*act)()) {
+        connect(action, &QAction::triggered, this,
+                [this, act] { play([act](KannenForm &form) { (form.*act)(); }); });
     };
-    command(m_undo, &GameSession::undo);
-    command(m_redo, &GameSession::redo);
-    command(m_restart, &GameSession::restart);
-    command(m_hint, &GameSession::hint);
+    command(m_undo, &KannenForm::undo);
+    command(m_redo, &KannenForm::redo);
+    command(m_restart, &KannenForm::restart);
+    command(m_hint, &KannenForm::hint);
 
     // Two letters pour: the source can's, then the target can's. An edit with the focus takes
     // its letters itself, so hexadecimal volumes can still be typed.
@@ -89,8 +82,7 @@ void GameMode::createActions()
         shortcut->setObjectName(QStringLiteral("canKey") + letter);
         shortcut->setContext(Qt::WindowShortcut);
         shortcut->setEnabled(false);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, can] { handle([this, can] { canKey(can); }); });
+        connect(shortcut, &QShortcut::activated, this, [this, can] { canKey(can); });
         m_pourKeys.push_back(shortcut);
     }
 }
@@ -126,42 +118,28 @@ void GameMode::buildPanel()
 
 void GameMode::enter()
 {
-    if (m_active)
+    if (m_form.isGameMode())
         return;
-    m_active = true;
-    const QModelIndexList selected = m_controls.steps->selectionModel()
-                                         ? m_controls.steps->selectionModel()->selectedIndexes()
-                                         : QModelIndexList{};
-    m_before = {m_volumes(), selected.isEmpty() ? -1 : selected.front().row()};
-    m_taskText = m_controls.task->toPlainText();
-    m_stepsCaptionText = m_controls.stepsCaption->text();
     m_focusBefore = QApplication::focusWidget();
     m_diagramFocusPolicy = m_controls.diagram->focusPolicy();
     // The status can outgrow the task text's box: it scrolls while the game shows it.
     m_controls.task->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_controls.diagram->setFocusPolicy(Qt::ClickFocus);
-
     m_controls.solutionsCaption->hide();
     m_controls.solutions->hide();
     m_gamePanel->show();
-    m_controls.stepsCaption->setText(
-        QStringLiteral("Gespielte Schritte\nKanne  A          B          C"));
-    for (QAction *action : commands()) {
+    for (QAction *action : commands())
         action->setVisible(true);
-        action->setEnabled(true);
-    }
     for (QShortcut *shortcut : m_pourKeys)
         shortcut->setEnabled(true);
-    newGame();
+    play([](KannenForm &form) { form.setGameMode(true); });
     focusGame();
 }
 
-GameMode::Before GameMode::leave()
+void GameMode::leave()
 {
-    if (!m_active)
-        return m_before;
-    m_active = false;
-    m_session.stop();
+    if (!m_form.isGameMode())
+        return;
     for (QShortcut *shortcut : m_pourKeys)
         shortcut->setEnabled(false);
     for (QAction *action : commands()) {
@@ -171,81 +149,72 @@ GameMode::Before GameMode::leave()
     m_gamePanel->hide();
     m_controls.solutionsCaption->show();
     m_controls.solutions->show();
-    m_controls.task->setPlainText(m_taskText);
-    m_controls.stepsCaption->setText(m_stepsCaptionText);
     m_controls.task->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const bool gameHadFocus = m_controls.diagram->hasFocus();
     m_controls.diagram->setFocusPolicy(m_diagramFocusPolicy);
     if (gameHadFocus && m_focusBefore)
         m_focusBefore->setFocus(Qt::OtherFocusReason);
-    return m_before;
-}
-
-void GameMode::newGame()
-{
-    m_session.start(m_volumes(), m_unreadable());
-    showGame();
+    play([](KannenForm &form) { form.setGameMode(false); });
 }
 
 bool GameMode::pour(Pour p)
 {
-    if (!m_session.game())
+    if (!m_form.game())
         return false;
-    const bool poured = m_session.pour(p);
-    showGame();
+    bool poured = false;
+    play([&](KannenForm &form) { poured = form.pour(p); });
     return poured;
 }
 
 void GameMode::canKey(Can can)
 {
-    if (m_session.canKey(can))
-        showGame();
+    play([can](KannenForm &form) { form.canKey(can); });
 }
 
 bool GameMode::pourAt(QPoint point)
 {
-    if (!m_session.game())
+    if (!m_form.game())
         return false;
-    const bool poured = m_session.pourAt(toPoint(point), toSize(m_controls.diagram->size()));
-    if (poured)
-        showGame();
+    bool poured = false;
+    play([&](KannenForm &form) {
+        poured = form.pourAt(toPoint(point), toSize(m_controls.diagram->size()));
+    });
     return poured;
+}
+
+void GameMode::play(const std::function<void(KannenForm &form)> &move)
+{
+    handle([&] {
+        move(m_form);
+        m_show();
+    });
 }
 
 void GameMode::showGame()
 {
-    const PouringGame *game = m_session.game();
-    std::vector<CanState> played;
-    if (game)
-        played.assign(game->steps().begin(), game->steps().end());
-    m_controls.stepLines->setSteps(std::make_unique<ListedSteps>(std::move(played)));
+    if (!m_form.isGameMode())
+        return;
+    const PouringGame *game = m_form.game();
     if (game) {
-        const QModelIndex last = m_controls.stepLines->index(m_controls.stepLines->rowCount() - 1);
-        m_controls.steps->scrollTo(last);
+        const int rows = m_controls.steps->model() ? m_controls.steps->model()->rowCount() : 0;
+        if (rows > 0)
+            m_controls.steps->scrollTo(m_controls.steps->model()->index(rows - 1, 0));
         m_cans->setCans(game->capacities(), game->state(),
                         game->isSolved() ? std::optional(game->goal()) : std::nullopt);
     }
     // Without a game (a volume does not read) there is nothing to pour: no cans, no commands.
     m_cans->setVisible(game != nullptr);
-    m_controls.task->setPlainText(QString::fromStdString(m_session.statusText()));
-    const GameSession::Commands enabled = m_session.commands();
+    const GameSession::Commands enabled = m_form.gameCommands();
     m_undo->setEnabled(enabled.undo);
     m_redo->setEnabled(enabled.redo);
     m_restart->setEnabled(enabled.restart);
     m_hint->setEnabled(enabled.hint);
-    ++m_marksRevision;
-    m_repaint();
 }
 
 void GameMode::focusGame()
 {
-    if (m_active)
+    if (m_form.isGameMode())
         m_controls.diagram->setFocus(Qt::OtherFocusReason);
-}
-
-DiagramOverlay GameMode::marks() const
-{
-    return m_session.marks();
 }
 
 void GameMode::handle(const std::function<void()> &handler) const
@@ -255,13 +224,13 @@ void GameMode::handle(const std::function<void()> &handler) const
 
 bool GameMode::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_active || event->type() != QEvent::MouseButtonPress)
+    if (!m_form.isGameMode() || event->type() != QEvent::MouseButtonPress)
         return QObject::eventFilter(watched, event);
     focusGame();
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (watched == m_controls.diagram && mouse->button() == Qt::LeftButton) {
         const QPoint point = mouse->position().toPoint();
-        handle([this, point] { pourAt(point); });
+        pourAt(point);
         return true;
     }
     return QObject::eventFilter(watched, event);

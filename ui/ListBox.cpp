@@ -254,16 +254,38 @@ void ListBox::reset()
     viewport()->update();
 }
 
+void ListBox::setKeyHandler(std::function<void(int key)> keys)
+{
+    m_keys = std::move(keys);
+}
+
+void ListBox::setFocusHandler(std::function<void(Qt::FocusReason reason)> focus)
+{
+    m_focus = std::move(focus);
+}
+
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    QAbstractItemView::focusInEvent(event);
+    if (m_focus)
+        m_focus(event->reason());
+}
+
 void ListBox::keyPressEvent(QKeyEvent *event)
 {
-    const QModelIndex before = currentIndex();
-    QAbstractItemView::keyPressEvent(event);
-    // Focus from the Tab key puts the caret on a line without selecting it. A move key that
-    // leaves the caret there (Home on the first line, End on the last) selects that line.
     static constexpr int kMoveKeys[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
                                         Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
     const bool moveKey =
         std::find(std::begin(kMoveKeys), std::end(kMoveKeys), event->key()) != std::end(kMoveKeys);
+    if (m_keys && moveKey && !(event->modifiers() & Qt::AltModifier)) {
+        m_keys(event->key());
+        event->accept();
+        return;
+    }
+    const QModelIndex before = currentIndex();
+    QAbstractItemView::keyPressEvent(event);
+    // Focus from the Tab key puts the caret on a line without selecting it. A move key that
+    // leaves the caret there (Home on the first line, End on the last) selects that line.
     if (moveKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
         before.isValid() && currentIndex() == before && selectionModel() &&
         !selectionModel()->isSelected(before))

@@ -6,6 +6,8 @@
 
 #include <QAbstractItemView>
 
+#include <functional>
+
 class ListBox : public QAbstractItemView
 {
     Q_OBJECT
@@ -21,6 +23,12 @@ public:
     void setTabWidth(int dialogUnits);
     [[nodiscard]] int tabWidth() const { return m_tabWidth; }
     [[nodiscard]] int tabStopPixels() const;
+
+    // Where the list's choice is kept elsewhere (the form): the move keys (Up, Down, PageUp,
+    // PageDown, Home, End, without Alt) go to `keys` instead of moving the caret, and `focus`
+    // hears each focus the list takes, after the list has taken it.
+    void setKeyHandler(std::function<void(int key)> keys);
+    void setFocusHandler(std::function<void(Qt::FocusReason reason)> focus);
 
     // Whole rows that fit into the viewport; partial rows are never drawn.
     [[nodiscard]] int visibleRows() const;
@@ -44,6 +52,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
     // A line that the list cuts off shows its whole text as a tooltip; elsewhere the list's own
@@ -64,6 +73,8 @@ private:
     // How far the text of a line reaches from the row's left edge, TABs set.
     [[nodiscard]] int lineWidth(const QString &text) const;
 
+    std::function<void(int key)> m_keys;
+    std::function<void(Qt::FocusReason reason)> m_focus;
     int m_itemHeight = 14;
     int m_tabWidth = 32; // dialog units; eight average characters, the list control's default
 };

@@ -1,25 +1,16 @@
 #include "StepListModel.h"
 
+#include "ListLines.h"
+
 #include <algorithm>
-#include <cassert>
 #include <limits>
 
 StepListModel::StepListModel(QObject *parent) : QAbstractListModel(parent) {}
 
-void StepListModel::clear()
+void StepListModel::show(const StepSequence *steps)
 {
     beginResetModel();
-    m_steps.reset();
-    ++m_revision;
-    endResetModel();
-}
-
-void StepListModel::setSteps(std::unique_ptr<StepSequence> steps)
-{
-    assert(steps);
-    beginResetModel();
-    m_steps = std::move(steps);
-    ++m_revision;
+    m_steps = steps;
     endResetModel();
 }
 

@@ -1,24 +1,24 @@
 #pragma once
-// The main window: the diagram on the left, the inputs and the two lists on the right. The window
-// keeps no data of its own: every handler reads the edits and the lists again when it runs.
+// The main window: the diagram on the left, the inputs and the two lists on the right. A face of
+// the form (KannenForm): the controls hand every event to the form and show what it says; the
+// window keeps no state of its own beyond its widgets.
+//
+// The window's work is split by job: Tform1.cpp builds the window and shows the form,
+// Tform1Controls.cpp makes the controls, Tform1Screen.cpp fits the window to the screen,
+// Tform1Menu.cpp holds the menu's commands and Tform1Modes.cpp the two modes.
 
-#include "CanState.h"
 #include "DesktopDialogs.h"
 #include "DiagramImage.h"
 #include "ErrorBox.h"
-#include "ListKind.h"
+#include "KannenForm.h"
 #include "PaintBox.h"
-#include "VolumeCheck.h"
 
 #include <QFont>
-#include <QString>
-#include <array>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <optional>
 
 class GameMode;
 class GuideWindow;
@@ -30,8 +30,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
 class SolutionListModel;
-class SolutionSequence;
-class StepSequence;
 class StepListModel;
 class UpDown;
 
@@ -40,24 +38,17 @@ class Tform1 : public QWidget
     Q_OBJECT
 public:
     // Builds the window with its controls and its menu bar above them, binds each up-down to its
-    // edit and runs FormCreate. An exception escaping a handler is shown by `errorBox`, by
-    // default the standard error box; the menu's dialogs are `dialogs`, by default the
-    // platform's.
+    // edit and runs the form's FormCreate. An exception escaping a handler is shown by
+    // `errorBox`, by default the standard error box; the menu's dialogs are `dialogs`, by default
+    // the platform's.
     explicit Tform1(ErrorBox errorBox = {}, DesktopDialogs dialogs = {}, QWidget *parent = nullptr);
 
     // "Verdana" at a character height of 12 pixels; where it is missing, the installed
     // sans-serif closest to it.
     [[nodiscard]] static QFont formFont();
 
-    // Runs the solution search once for the initial volumes.
-    void FormCreate();
-    // A volume changed: new solution lines, an empty step list, the diagram painted at once.
-    void rm1Change();
-    // The selected solution line changed: its steps into LBox2, the diagram painted at once.
-    void LBox1Click();
-    // Shows the diagram for the current volumes and step lines at once, made anew when they
-    // changed.
-    void PaintB1Paint();
+    // The form the window shows.
+    [[nodiscard]] const KannenForm &form() const { return m_form; }
 
     // "Selbst umfüllen" on or off; off gives back the lists and the picture of before.
     void setGameMode(bool on);
@@ -70,24 +61,20 @@ public:
 
 public slots:
     // On: LBox1 lists the shortest ways, LBox2 and the diagram show a shortest way to the
-    // selected line. Off: the fixed runs as always. Either way the list is made afresh.
+    // selected line. Off: the fixed runs as always. The chosen state stays chosen where the
+    // other list holds it too.
     void setShortestWays(bool on);
 
 private:
-    void buildControls();
-    // Centred on the screen's available area; a window that does not fit opens at its top left.
+    // Tform1Controls.cpp
+    void createControls();
+    // Tform1Screen.cpp: centred on the screen's available area; a window that does not fit
+    // opens at its top left, its client area scrolling.
+    void fitClientArea(QWidget *client);
     void placeOnScreen();
-    void wireEvents();
-    void wireMenu();
-    [[nodiscard]] QImage renderDiagramImage(const PaintBox::Key &key);
-    [[nodiscard]] DiagramVolumes volumes() const;
-    // The four edits' texts, capacities first.
-    [[nodiscard]] VolumeTexts volumeTexts() const;
-    // The solution list's tooltip: why it holds no solution, when it holds none.
-    void explainList();
-    // The step selected in LBox2, which the diagram marks.
-    [[nodiscard]] std::optional<std::uint64_t> markedStep() const;
-    // The menu's commands.
+    // Tform1Menu.cpp
+    void createActions();
+    void createMenus();
     void saveDiagramFile();
     void saveWorksheetFile();
     void printWorksheetPages();
@@ -95,18 +82,36 @@ private:
     void copyDiagram();
     void showGuide();
     void showAbout();
-    // The steps of the selected solution line, or of the first one; null when there is none.
-    [[nodiscard]] std::unique_ptr<StepSequence> worksheetAnswer() const;
+
+    void wireEvents();
+    // Runs `change` on the form as a handler (what escapes goes to the error box), then shows
+    // what the form says.
+    void act(const std::function<void(KannenForm &form)> &change);
+    // Shows the form: the edits, the lists and their choices, the texts, the game and the
+    // diagram, each only where it changed.
+    void showForm();
+    void showChoice(ListBox *list, std::int64_t selected, std::int64_t caret);
+    // The selection of a list changed by the user (mouse, keys the list keeps).
+    void listChosen(KannenForm::List list);
+    void listKey(KannenForm::List list, ListBox *box, int key);
+    // The diagram for the form's state, shown at once (made anew when it changed).
+    void showDiagram();
+    [[nodiscard]] QImage renderDiagramImage(const PaintBox::Key &key);
     [[nodiscard]] std::function<void()> guarded(void (Tform1::*handler)());
 
     ErrorBox m_errorBox;
     DesktopDialogs m_dialogs;
+    KannenForm m_form;
+    // What the controls show of the form, so a change shows only what changed.
+    std::uint64_t m_shownList = 0;
+    std::uint64_t m_shownSteps = 0;
+    bool m_showing = false; // the form's choices are being shown: the lists' signals are ours
+
     MainMenu *m_menu = nullptr;
     QScrollArea *m_scroll = nullptr; // around the client area on a screen too small for it
-    QPointer<QWidget> m_lastFocus; // the control that had the focus last
+    QPointer<QWidget> m_lastFocus;   // the control that had the focus last
     SolutionListModel *m_solutions = nullptr;
     StepListModel *m_steps = nullptr;
-    ListKind m_listKind = ListKind::FixedRuns; // which list LBox1 shows: the state the mode adds
     QAction *m_shortestWaysAction = nullptr;
     GameMode *m_game = nullptr;
     QPointer<GuideWindow> m_guide; // made when first asked for

@@ -1,6 +1,6 @@
 #include "UpDown.h"
 
-#include "NumberReading.h"
+#include "UpDownStep.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -57,15 +57,18 @@ void UpDown::setBuddy(QLineEdit *edit)
 void UpDown::step(int delta)
 {
     assert(delta == 1 || delta == -1);
-    int from = m_position;
-    if (m_buddy) {
-        const ParsedInteger typed = ParseInteger(m_buddy->text().toStdString());
-        if (typed.complete)
-            from = std::clamp(typed.value, m_min, m_max);
+    if (m_stepper) {
+        m_stepper(delta);
+        return;
     }
-    // In 64 bits: a range may reach INT_MAX or INT_MIN, where from + delta leaves int.
-    m_position = int(std::clamp<qint64>(qint64(from) + delta, m_min, m_max));
+    m_position = steppedPosition(m_min, m_max, m_position,
+                                 m_buddy ? m_buddy->text().toStdString() : std::string(), delta);
     writeBuddy();
+}
+
+void UpDown::setStepper(std::function<void(int delta)> stepper)
+{
+    m_stepper = std::move(stepper);
 }
 
 void UpDown::writeBuddy()

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 class QToolButton;
 
@@ -30,8 +32,10 @@ public:
     [[nodiscard]] QToolButton *downButton() const { return m_down; }
 
     // Moves by `delta` (+1 or -1; asserted) from the buddy's number, or from the position when the
-    // buddy holds no number, and writes the result into the buddy.
+    // buddy holds no number, and writes the result into the buddy; with a stepper set, the
+    // stepper takes the step instead (the form keeps the position then).
     void step(int delta);
+    void setStepper(std::function<void(int delta)> stepper);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,6 +47,7 @@ private:
     QToolButton *m_up = nullptr;
     QToolButton *m_down = nullptr;
     QLineEdit *m_buddy = nullptr;
+    std::function<void(int delta)> m_stepper;
     int m_min = 0;
     int m_max = 100;
     int m_position = 0;

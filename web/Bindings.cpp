@@ -1,8 +1,8 @@
-// The page's C++ as the browser sees it: one KannenPage, its values handed out as plain
+// The page's C++ as the browser sees it: one KannenForm, its values handed out as plain
 // JavaScript values. Counts and line numbers cross as doubles, exact far beyond 2^31 lines.
 
 #include "BrowserCanvas.h"
-#include "KannenPage.h"
+#include "KannenForm.h"
 #include "LatticeDiagram.h"
 #include "PageTexts.h"
 #include "WorksheetTexts.h"
@@ -36,47 +36,79 @@ Can canOf(int index)
     return index == 1 ? Can::B : index == 2 ? Can::C : Can::A;
 }
 
-double solutionCount(const KannenPage &page)
+double solutionCount(const KannenForm &page)
 {
     return double(page.solutionCount());
 }
 
-val solutionLines(KannenPage &page, double first, double count)
+val solutionLines(KannenForm &page, double first, double count)
 {
     return lineArray(page.solutionLines(std::uint64_t(first), std::uint64_t(count)));
 }
 
-double stepCount(const KannenPage &page)
+double stepCount(const KannenForm &page)
 {
     return double(page.stepCount());
 }
 
-val stepLines(const KannenPage &page, double first, double count)
+val stepLines(const KannenForm &page, double first, double count)
 {
     return lineArray(page.stepLines(std::uint64_t(first), std::uint64_t(count)));
 }
 
-void selectSolution(KannenPage &page, double row)
+void selectSolution(KannenForm &page, double row)
 {
-    page.selectSolution(std::int64_t(row));
+    page.LBox1Click(std::int64_t(row));
 }
 
-double selectedSolution(const KannenPage &page)
+double selectedSolution(const KannenForm &page)
 {
     return double(page.selectedSolution());
 }
 
-void markStep(KannenPage &page, double row)
+void markStep(KannenForm &page, double row)
 {
     page.markStep(std::int64_t(row));
 }
 
-double markedStep(const KannenPage &page)
+double markedStep(const KannenForm &page)
 {
     return double(page.markedStep());
 }
 
-val volumes(const KannenPage &page)
+// The lists by number: 0 the solutions, 1 the steps.
+KannenForm::List listOf(int list)
+{
+    return list == 1 ? KannenForm::List::Steps : KannenForm::List::Solutions;
+}
+
+double caret(const KannenForm &page, int list)
+{
+    return double(page.caret(listOf(list)));
+}
+
+void listFocus(KannenForm &page, int list, bool byPointer)
+{
+    page.listFocus(listOf(list), byPointer);
+}
+
+// The key by its name in the browser's KeyboardEvent.key; other keys do nothing.
+bool listKey(KannenForm &page, int list, const std::string &key, int visibleRows)
+{
+    static const std::pair<const char *, KannenForm::ListKey> kKeys[] = {
+        {"ArrowUp", KannenForm::ListKey::Up},     {"ArrowDown", KannenForm::ListKey::Down},
+        {"PageUp", KannenForm::ListKey::PageUp}, {"PageDown", KannenForm::ListKey::PageDown},
+        {"Home", KannenForm::ListKey::Home},     {"End", KannenForm::ListKey::End}};
+    for (const auto &[name, move] : kKeys) {
+        if (key == name) {
+            page.listKey(listOf(list), move, visibleRows);
+            return true;
+        }
+    }
+    return false;
+}
+
+val volumes(const KannenForm &page)
 {
     const DiagramVolumes v = page.volumes();
     val array = val::array();
@@ -86,7 +118,7 @@ val volumes(const KannenPage &page)
 }
 
 // The game as the page shows it: its counts, its state, and the pours it offers.
-val gameState(const KannenPage &page)
+val gameState(const KannenForm &page)
 {
     const PouringGame *game = page.game();
     if (!game)
@@ -109,7 +141,7 @@ val gameState(const KannenPage &page)
 }
 
 // Which of the game's buttons act now: all off while a volume does not read.
-val gameCommands(const KannenPage &page)
+val gameCommands(const KannenForm &page)
 {
     const GameSession::Commands commands = page.gameCommands();
     val enabled = val::object();
@@ -120,50 +152,50 @@ val gameCommands(const KannenPage &page)
     return enabled;
 }
 
-void canKey(KannenPage &page, int can)
+void canKey(KannenForm &page, int can)
 {
     page.canKey(canOf(can));
 }
 
-bool pour(KannenPage &page, int from, int into)
+bool pour(KannenForm &page, int from, int into)
 {
     return page.pour({canOf(from), canOf(into)});
 }
 
-double revision(const KannenPage &page)
+double revision(const KannenForm &page)
 {
     return double(page.revision());
 }
 
-double listRevision(const KannenPage &page)
+double listRevision(const KannenForm &page)
 {
     return double(page.listRevision());
 }
 
-double stepsRevision(const KannenPage &page)
+double stepsRevision(const KannenForm &page)
 {
     return double(page.stepsRevision());
 }
 
 // The pictures, painted onto the surface the page has begun (painter.js).
-void paintPageDiagram(const KannenPage &page, int width, int height)
+void paintPageDiagram(const KannenForm &page, int width, int height)
 {
     BrowserCanvas canvas;
-    page.paintDiagram(canvas, {width, height});
+    page.PaintB1Paint(canvas, {width, height});
 }
 
-void paintPageCans(const KannenPage &page, int width, int height)
+void paintPageCans(const KannenForm &page, int width, int height)
 {
     BrowserCanvas canvas;
     page.paintCans(canvas, {width, height});
 }
 
-bool pourAt(KannenPage &page, int x, int y, int width, int height)
+bool pourAt(KannenForm &page, int x, int y, int width, int height)
 {
     return page.pourAt({x, y}, {width, height});
 }
 
-val gameTargets(const KannenPage &page, int width, int height)
+val gameTargets(const KannenForm &page, int width, int height)
 {
     val targets = val::array();
     const std::vector<PouringGame::Move> moves = page.gameMoves();
@@ -179,7 +211,7 @@ val gameTargets(const KannenPage &page, int width, int height)
 }
 
 // The worksheet: its texts and the answer's table of at most `capacity` rows.
-val worksheet(KannenPage &page, double capacity)
+val worksheet(KannenForm &page, double capacity)
 {
     const std::unique_ptr<StepSequence> answer = page.worksheetAnswer();
     const WorksheetTexts texts = worksheetTexts(page.volumes(), answer.get());
@@ -204,7 +236,7 @@ val worksheet(KannenPage &page, double capacity)
 }
 
 // The worksheet's diagrams: blank for the task, with the answer's path for the key.
-void paintWorksheetDiagram(KannenPage &page, int width, int height, bool withAnswer)
+void paintWorksheetDiagram(KannenForm &page, int width, int height, bool withAnswer)
 {
     const std::unique_ptr<StepSequence> answer = withAnswer ? page.worksheetAnswer() : nullptr;
     BrowserCanvas canvas;
@@ -227,45 +259,49 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
 {
     emscripten::function("guideHtml", &pageGuide);
     emscripten::function("aboutText", &pageAbout);
-    emscripten::class_<KannenPage>("KannenPage")
+    emscripten::class_<KannenForm>("KannenForm")
         .constructor<>()
-        .function("text", &KannenPage::text)
-        .function("setText", &KannenPage::setText)
-        .function("step", &KannenPage::step)
+        .function("FormCreate", &KannenForm::FormCreate)
+        .function("text", &KannenForm::text)
+        .function("setText", &KannenForm::setText)
+        .function("UpDownStep", &KannenForm::UpDownStep)
         .function("volumes", &volumes)
-        .function("setShortestWays", &KannenPage::setShortestWays)
-        .function("isShortestWays", &KannenPage::isShortestWays)
-        .function("solutionsCaption", &KannenPage::solutionsCaption)
-        .function("solutionsMeaning", &KannenPage::solutionsMeaning)
-        .function("noSolutionReason", &KannenPage::noSolutionReason)
+        .function("setShortestWays", &KannenForm::setShortestWays)
+        .function("isShortestWays", &KannenForm::isShortestWays)
+        .function("solutionsCaption", &KannenForm::solutionsCaption)
+        .function("solutionsMeaning", &KannenForm::solutionsMeaning)
+        .function("noSolutionReason", &KannenForm::noSolutionReason)
         .function("solutionCount", &solutionCount)
         .function("solutionLines", &solutionLines)
-        .function("selectSolution", &selectSolution)
+        .function("LBox1Click", &selectSolution)
+        .function("caret", &caret)
+        .function("listFocus", &listFocus)
+        .function("listKey", &listKey)
         .function("selectedSolution", &selectedSolution)
         .function("stepCount", &stepCount)
         .function("stepLines", &stepLines)
-        .function("stepsCaption", &KannenPage::stepsCaption)
+        .function("stepsCaption", &KannenForm::stepsCaption)
         .function("markStep", &markStep)
         .function("markedStep", &markedStep)
-        .function("taskText", &KannenPage::taskText)
-        .function("diagramDescription", &KannenPage::diagramDescription)
-        .function("setGameMode", &KannenPage::setGameMode)
-        .function("isGameMode", &KannenPage::isGameMode)
+        .function("taskText", &KannenForm::taskText)
+        .function("diagramDescription", &KannenForm::diagramDescription)
+        .function("setGameMode", &KannenForm::setGameMode)
+        .function("isGameMode", &KannenForm::isGameMode)
         .function("game", &gameState)
         .function("gameCommands", &gameCommands)
         .function("canKey", &canKey)
         .function("pour", &pour)
-        .function("undo", &KannenPage::undo)
-        .function("redo", &KannenPage::redo)
-        .function("restart", &KannenPage::restart)
-        .function("hint", &KannenPage::hint)
-        .function("cansDescription", &KannenPage::cansDescription)
-        .function("link", &KannenPage::link)
+        .function("undo", &KannenForm::undo)
+        .function("redo", &KannenForm::redo)
+        .function("restart", &KannenForm::restart)
+        .function("hint", &KannenForm::hint)
+        .function("cansDescription", &KannenForm::cansDescription)
+        .function("link", &KannenForm::link)
         .function("openLink",
-                  emscripten::optional_override([](KannenPage &page, const std::string &fragment) {
+                  emscripten::optional_override([](KannenForm &page, const std::string &fragment) {
                       page.openLink(fragment);
                   }))
-        .function("paintDiagram", &paintPageDiagram)
+        .function("PaintB1Paint", &paintPageDiagram)
         .function("paintCans", &paintPageCans)
         .function("pourAt", &pourAt)
         .function("gameTargets", &gameTargets)

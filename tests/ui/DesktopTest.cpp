@@ -519,8 +519,9 @@ private slots:
         QTest::addColumn<bool>("print");
         QTest::addColumn<int>("row"); // the selected solution, -1 for none
         QTest::addColumn<QString>("answer");
-        QTest::newRow("pdf, first solution") << false << -1 << "(4,4,0) mit 7 Umfüllungen";
-        QTest::newRow("pdf, selected solution") << false << 2 << "(1,4,3) mit 6 Umfüllungen";
+        // With none chosen, the line with the fewest pours, not the first.
+        QTest::newRow("pdf, none chosen") << false << -1 << "(1,4,3) mit 6 Umfüllungen";
+        QTest::newRow("pdf, selected solution") << false << 0 << "(4,4,0) mit 7 Umfüllungen";
         QTest::newRow("printed, selected solution") << true << 1 << "(4,1,3) mit 7 Umfüllungen";
     }
 

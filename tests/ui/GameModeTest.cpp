@@ -147,7 +147,6 @@ private slots:
         auto *task = new QPlainTextEdit(&form);
         auto *solutionsCaption = new QLabel(&form);
         auto *solutions = new ListBox(&form);
-        auto *stepsCaption = new QLabel(&form);
         auto *stepList = new ListBox(&form);
         auto *stepLines = new StepListModel(&form);
         stepList->setModel(stepLines);
@@ -155,15 +154,19 @@ private slots:
         diagram->setGeometry(250, 0, 713, 685);
         bool failing = false;
         QStringList errors;
-        GameMode mode({&form, panel, task, solutionsCaption, solutions, stepsCaption, stepList,
-                       stepLines, diagram},
-                      [] { return DiagramVolumes{8, 5, 3, 4}; },
-                      [] { return std::optional<std::string>(); },
+        KannenForm round;
+        round.FormCreate();
+        GameMode *shown = nullptr;
+        GameMode mode({&form, panel, task, solutionsCaption, solutions, stepList, diagram}, round,
                       [&] {
+                          stepLines->show(round.steps());
+                          if (shown)
+                              shown->showGame();
                           if (failing)
                               throw std::runtime_error("Zeichnen misslungen");
                       },
                       [&](const QString &text) { errors << text; });
+        shown = &mode;
         mode.enter();
         QVERIFY(mode.pour(Pour{Can::A, Can::B}));
         if (handler == QLatin1String("redo"))

@@ -68,7 +68,7 @@ private:
     std::uint64_t m_next = 0;
 };
 
-SolutionListModel::Search counted(std::uint64_t size, std::uint64_t &read, std::uint64_t failAt = 0)
+SolutionLines::Search counted(std::uint64_t size, std::uint64_t &read, std::uint64_t failAt = 0)
 {
     return [size, &read, failAt] { return std::make_unique<CountedSolutions>(size, read, failAt); };
 }
@@ -114,10 +114,22 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
     }
 
+    // Holds `steps` for the rest of the test, for a model to show.
+    const StepSequence *keep(std::unique_ptr<StepSequence> steps)
+    {
+        m_kept.push_back(std::move(steps));
+        return m_kept.back().get();
+    }
+
     std::unique_ptr<ListBox> m_list;
+    std::vector<std::unique_ptr<StepSequence>> m_kept;
 
 private slots:
-    void cleanup() { m_list.reset(); }
+    void cleanup()
+    {
+        m_list.reset();
+        m_kept.clear();
+    }
 
     void billionStepLinesOpenAtOnce()
     {
@@ -127,7 +139,7 @@ private slots:
         const qint64 before = residentKilobytes();
         QElapsedTimer clock;
         clock.start();
-        model.setSteps(std::make_unique<CountedSteps>(kLines));
+        model.show(keep(std::make_unique<CountedSteps>(kLines)));
         m_list->repaint();
         const qint64 openMs = clock.elapsed();
 
@@ -160,7 +172,7 @@ private slots:
         // Rows are ints: the first INT_MAX lines are listed, the whole list is kept for the path.
         StepListModel model;
         makeList(&model);
-        model.setSteps(std::make_unique<CountedSteps>(5'000'000'000));
+        model.show(keep(std::make_unique<CountedSteps>(5'000'000'000)));
         QCOMPARE(model.rowCount(), std::numeric_limits<int>::max());
         QCOMPARE(model.steps()->size(), 5'000'000'000u);
         m_list->scrollToBottom();
@@ -172,16 +184,18 @@ private slots:
     {
         // Three billion lines: the scroll bar is true from the start, the first INT_MAX listed.
         std::uint64_t read = 0;
-        SolutionListModel model;
+        SolutionLines lines;
+        SolutionListModel model(lines);
         makeList(&model);
         QElapsedTimer clock;
         clock.start();
-        model.setSearch(counted(3'000'000'000, read));
+        lines.set(counted(3'000'000'000, read));
+        model.reset();
         m_list->repaint();
         QVERIFY(clock.elapsed() < timeLimitMs(1000));
         QCOMPARE(model.rowCount(), std::numeric_limits<int>::max());
         QCOMPARE(m_list->verticalScrollBar()->maximum(), std::numeric_limits<int>::max() - 8);
-        QVERIFY(read <= std::uint64_t(SolutionListModel::kBlockRows));
+        QVERIFY(read <= std::uint64_t(SolutionLines::kBlockRows));
         QCOMPARE(rowText(*m_list, 5), QStringLiteral("(5,0,0)\t1 Umfüllungen"));
 
         // Jumps to the end and into the middle read only the lines around them.
@@ -198,7 +212,7 @@ private slots:
         QCOMPARE(rowText(*m_list, std::numeric_limits<int>::max() - 1),
                  QStringLiteral("(147483646,2,0)\t1 Umfüllungen"));
         QCOMPARE(rowText(*m_list, 1'500'000'001), QStringLiteral("(500000001,1,0)\t1 Umfüllungen"));
-        QVERIFY(read <= std::uint64_t(20 * SolutionListModel::kBlockRows));
+        QVERIFY(read <= std::uint64_t(20 * SolutionLines::kBlockRows));
         // Back at the top, the first lines again.
         QTest::keyClick(m_list.get(), Qt::Key_Home);
         QCOMPARE(rowText(*m_list, 0), QStringLiteral("(0,0,0)\t1 Umfüllungen"));
@@ -207,22 +221,27 @@ private slots:
     void shortSolutionListIsReadWhole()
     {
         std::uint64_t read = 0;
-        SolutionListModel model;
+        SolutionLines lines;
+        SolutionListModel model(lines);
         makeList(&model);
-        model.setSearch(counted(3, read));
+        lines.set(counted(3, read));
+        model.reset();
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(rowText(*m_list, 2), QStringLiteral("(2,0,0)\t1 Umfüllungen"));
         QVERIFY(!m_list->verticalScrollBar()->isVisible());
-        model.clear();
+        lines.clear();
+        model.reset();
         QCOMPARE(model.rowCount(), 0);
     }
 
     void listWithoutSolutionsShowsOneLine()
     {
         std::uint64_t read = 0;
-        SolutionListModel model;
+        SolutionLines lines;
+        SolutionListModel model(lines);
         makeList(&model);
-        model.setSearch(counted(0, read));
+        lines.set(counted(0, read));
+        model.reset();
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(rowText(*m_list, 0), QStringLiteral("keine Lösungsmöglichkeit"));
     }
@@ -230,9 +249,11 @@ private slots:
     void failedReadIsReportedAndKeepsLines()
     {
         std::uint64_t read = 0;
-        SolutionListModel model;
+        SolutionLines lines;
+        SolutionListModel model(lines);
         QSignalSpy failures(&model, &SolutionListModel::readFailed);
-        model.setSearch(counted(1000, read, 300));
+        lines.set(counted(1000, read, 300));
+        model.reset();
         QCOMPARE(model.rowCount(), 1000);
         // Blocks of 64 lines: 256 to 319 holds the failing line.
         QCOMPARE(rowText(model, 5), QStringLiteral("(5,0,0)\t1 Umfüllungen"));
@@ -255,7 +276,7 @@ private slots:
     {
         StepListModel model;
         makeList(&model);
-        model.setSteps(std::make_unique<CountedSteps>(100'000'000));
+        model.show(keep(std::make_unique<CountedSteps>(100'000'000)));
         m_list->setItemHeight(4096);
         m_list->verticalScrollBar()->setValue(50'000'000);
         QCOMPARE(m_list->topRow(), 50'000'000);
@@ -297,7 +318,7 @@ private slots:
         QFETCH(int, top);
         StepListModel model;
         makeList(&model);
-        model.setSteps(std::make_unique<CountedSteps>(20));
+        model.show(keep(std::make_unique<CountedSteps>(20)));
         m_list->setFocus();
         m_list->setCurrentIndex({});
         m_list->selectionModel()->setCurrentIndex(model.index(0, 0), QItemSelectionModel::NoUpdate);
@@ -311,7 +332,7 @@ private slots:
     {
         StepListModel model;
         makeList(&model);
-        model.setSteps(std::make_unique<CountedSteps>(3));
+        model.show(keep(std::make_unique<CountedSteps>(3)));
         QSignalSpy changes(m_list->selectionModel(), &QItemSelectionModel::selectionChanged);
         QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, QPoint(200, 14 + 13));
         QCOMPARE(m_list->selectionModel()->selectedRows().value(0).row(), 1);
@@ -322,7 +343,7 @@ private slots:
         QCOMPARE(m_list->selectionModel()->selectedRows().value(0).row(), 2);
         QCOMPARE(changes.count(), 2);
         // A new list drops the selection without a change signal, as a cleared list box does.
-        model.setSteps(std::make_unique<CountedSteps>(3));
+        model.show(keep(std::make_unique<CountedSteps>(3)));
         QVERIFY(!m_list->selectionModel()->hasSelection());
         QCOMPARE(changes.count(), 2);
     }
@@ -331,7 +352,7 @@ private slots:
     {
         StepListModel model;
         makeList(&model);
-        model.setSteps(std::make_unique<CountedSteps>(100));
+        model.show(keep(std::make_unique<CountedSteps>(100)));
         m_list->resize(217, 8 * 14 + 2 * m_list->frameWidth() + 10); // room for 8.7 rows
         QCOMPARE(m_list->visibleRows(), 8);
         QVERIFY(!m_list->indexAt(QPoint(20, 8 * 14 + 2)).isValid());

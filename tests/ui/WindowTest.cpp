@@ -300,7 +300,7 @@ private slots:
         QSignalSpy resets(LBox1()->model(), &QAbstractItemModel::modelReset);
         retype("Edit4", "15");
         QCOMPARE(lines(LBox1()), QStringList{kNoSolution});
-        QVERIFY(resets.count() >= 2 * 2); // each search empties, then fills the list
+        QVERIFY(resets.count() >= 2); // each keystroke makes the list anew
         retype("Edit4", "1");
         QCOMPARE(LBox1()->model()->rowCount(), 6);
     }

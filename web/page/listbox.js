@@ -1,20 +1,22 @@
 // A list box of any length: only the lines on screen exist as options, and the list maps its
 // scroll position itself (a browser's scroll height ends long before two billion lines). The
-// lines come from the page's C++ by index; this module knows nothing of what they say.
-
-const kPageKeys = new Set(['ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End']);
+// lines come from the page's C++ by index, and so do the chosen line and the caret: a click, a
+// move key and the focus go there, and the list shows what comes back. This module knows nothing
+// of what the lines say or which line a key chooses.
 // A whole list is copied up to this many lines, as in the window: a list of two billion lines
 // is not read in full.
 const kMostCopiedLines = 100000;
 
 export class VirtualList {
-  // element: the role=listbox element. source: { count(), lines(first, count), select(row) }.
+  // element: the role=listbox element. source: { lines(first, count), select(row),
+  // key(name, visibleRows) -> handled, focus(byPointer) }.
   constructor(element, source) {
     this.element = element;
     this.source = source;
     this.count = 0;
     this.top = 0;
     this.selected = -1;
+    this.caret = -1;
     this.rows = [];
     this.lines = [];
     this.linesFirst = -1;
@@ -59,22 +61,27 @@ export class VirtualList {
     return Math.max(0, this.count - this.visibleRows());
   }
 
-  // New lines (a new list): the view goes back to the first line, nothing selected.
-  reset(count, selected = -1) {
+  // New lines (a new list): the view goes back to the first line.
+  reset(count, selected = -1, caret = -1) {
     this.count = count;
     this.selected = selected;
+    this.caret = caret;
     this.top = 0;
     this.linesFirst = -1;
-    if (selected >= 0) this.scrollTo(selected);
+    if (caret >= 0) this.scrollTo(caret);
     this.render();
   }
 
-  // The same list with a changed selection or length (the game's steps grow).
-  refresh(count, selected) {
+  // The same list with a changed choice, caret or length (the game's steps grow); a caret that
+  // moved comes into view.
+  refresh(count, selected, caret = selected) {
+    const moved = caret !== this.caret;
     this.count = count;
     this.selected = selected;
+    this.caret = caret;
     this.linesFirst = -1;
     this.top = Math.min(this.top, this.maxTop());
+    if (moved && caret >= 0) this.scrollTo(caret);
     this.render();
   }
 
@@ -96,12 +103,7 @@ export class VirtualList {
   select(row) {
     if (this.count === 0) return;
     row = Math.max(0, Math.min(row, this.count - 1));
-    this.scrollTo(row);
-    if (row !== this.selected) {
-      this.selected = row;
-      this.source.select(row);
-    }
-    this.render();
+    if (row !== this.selected) this.source.select(row);
   }
 
   render() {
@@ -125,7 +127,8 @@ export class VirtualList {
       const selected = index === this.selected;
       row.setAttribute('aria-selected', String(selected));
       row.classList.toggle('selected', selected);
-      if (selected) active = row;
+      row.classList.toggle('caret', index === this.caret);
+      if (index === this.caret) active = row;
     });
     // A line the list cuts off shows its whole text as a tooltip, two blanks for each TAB.
     for (const row of this.rows) {
@@ -173,20 +176,17 @@ export class VirtualList {
       event.preventDefault();
     });
     this.element.addEventListener('keydown', (event) => {
-      if (!kPageKeys.has(event.key) || event.altKey || event.ctrlKey || event.metaKey) return;
-      event.preventDefault();
-      const page = Math.max(1, this.visibleRows() - 1);
-      const from = this.selected < 0 ? this.top - 1 : this.selected;
-      const rows = {
-        ArrowUp: Math.max(0, from - 1),
-        ArrowDown: from + 1,
-        PageUp: Math.max(0, from - page),
-        PageDown: from + page,
-        Home: 0,
-        End: this.count - 1,
-      };
-      this.select(this.selected < 0 && event.key === 'ArrowUp' ? 0 : rows[event.key]);
+      if (event.altKey || event.metaKey) return;
+      if (this.source.key(event.key, this.visibleRows())) event.preventDefault();
     });
+    // The focus from a pointer chooses a line itself; from the keyboard it puts the caret.
+    let pointed = false;
+    this.element.addEventListener('pointerdown', () => { pointed = true; });
+    this.element.addEventListener('focus', () => {
+      this.source.focus(pointed);
+      pointed = false;
+    });
+    this.element.addEventListener('blur', () => { pointed = false; this.render(); });
     this.element.addEventListener('wheel', (event) => {
       if (this.count <= this.visibleRows()) return;
       event.preventDefault();

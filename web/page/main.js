@@ -1,6 +1,6 @@
-// The page: the controls of the window wired to the C++ KannenPage. Every answer (lines, steps,
-// the game, the picture) comes from there; this module passes on what the person does and
-// shows what comes back.
+// The page: a face of the C++ form (KannenForm), as the window is one. Every answer (lines,
+// steps, the choices, the game, the picture, the link) comes from there; this module passes on
+// what the person does and shows what comes back.
 
 import { VirtualList } from './listbox.js';
 import { Surface } from './painter.js';
@@ -33,7 +33,8 @@ function diagramRatio() {
 }
 
 const core = await window.kannenCore;
-const page = new core.KannenPage();
+const page = new core.KannenForm();
+page.FormCreate();
 const coreReady = performance.now();
 
 const diagramSurface = new Surface(core, diagram);
@@ -42,14 +43,22 @@ const cansSurface = new Surface(core, $('cans'));
 // and how long the last change took with its update of lists and diagram.
 const timing = { moduleStart, coreReady, firstDiagram: null, lastUpdate: null };
 
-const solutions = new VirtualList($('lbox1'), {
-  lines: (first, count) => page.solutionLines(first, count),
-  select: (row) => act(() => page.selectSolution(row)),
-});
-const steps = new VirtualList($('lbox2'), {
-  lines: (first, count) => page.stepLines(first, count),
-  select: (row) => act(() => page.markStep(row)),
-});
+// The lists: the form keeps what is chosen and where the caret is; a list asks it for lines
+// and hands on clicks, move keys and the focus.
+function listSource(list, select) {
+  return {
+    lines: (first, count) => (list === 0 ? page.solutionLines(first, count) : page.stepLines(first, count)),
+    select: (row) => act(() => select(row)),
+    key: (key, visibleRows) => {
+      let handled = false;
+      act(() => { handled = page.listKey(list, key, visibleRows); });
+      return handled;
+    },
+    focus: (byPointer) => act(() => page.listFocus(list, byPointer)),
+  };
+}
+const solutions = new VirtualList($('lbox1'), listSource(0, (row) => page.LBox1Click(row)));
+const steps = new VirtualList($('lbox2'), listSource(1, (row) => page.markStep(row)));
 
 // What was shown last, so an update redraws only what changed.
 const shown = { revision: -1, list: -1, steps: -1, diagramKey: '', cansKey: '' };
@@ -71,7 +80,7 @@ function drawDiagram() {
   if (key === shown.diagramKey || !(scale > 0)) return;
   shown.diagramKey = key;
   diagramSurface.begin(kDiagramBox.width, kDiagramBox.height, ratio);
-  page.paintDiagram(kDiagramBox.width, kDiagramBox.height);
+  page.PaintB1Paint(kDiagramBox.width, kDiagramBox.height);
   diagramSurface.end();
   $('diagram-description').textContent = page.diagramDescription();
   if (timing.firstDiagram === null) {
@@ -133,21 +142,21 @@ function update() {
       // What the list means, and why it is empty: asked once per new list.
       $('label3').title = page.solutionsMeaning();
       $('lbox1').title = page.noSolutionReason();
-      solutions.reset(page.solutionCount(), page.selectedSolution());
+      solutions.reset(page.solutionCount(), page.selectedSolution(), page.caret(0));
     } else {
-      solutions.refresh(page.solutionCount(), page.selectedSolution());
+      solutions.refresh(page.solutionCount(), page.selectedSolution(), page.caret(0));
     }
     const stepsRevision = page.stepsRevision();
     if (stepsRevision !== shown.steps) {
       shown.steps = stepsRevision;
-      steps.reset(page.stepCount(), page.markedStep());
+      steps.reset(page.stepCount(), page.markedStep(), page.caret(1));
       // The game's newest step stays in view.
       if (game) {
         steps.scrollTo(page.stepCount() - 1);
         steps.render();
       }
     } else {
-      steps.refresh(page.stepCount(), page.markedStep());
+      steps.refresh(page.stepCount(), page.markedStep(), page.caret(1));
     }
     showLink();
   }
@@ -169,7 +178,7 @@ edits.forEach((edit, i) => {
   edit.addEventListener('keydown', (event) => {
     if ((event.key === 'ArrowUp' || event.key === 'ArrowDown') && !event.altKey) {
       event.preventDefault();
-      act(() => page.step(i, event.key === 'ArrowUp' ? 1 : -1));
+      act(() => page.UpDownStep(i, event.key === 'ArrowUp' ? 1 : -1));
     }
   });
   const spin = edit.closest('.spin');
@@ -181,8 +190,8 @@ edits.forEach((edit, i) => {
     button.addEventListener('pointerdown', (event) => {
       if (event.button !== 0) return;
       event.preventDefault();
-      act(() => page.step(i, delta));
-      const again = (wait) => { repeat = setTimeout(() => { act(() => page.step(i, delta)); again(50); }, wait); };
+      act(() => page.UpDownStep(i, delta));
+      const again = (wait) => { repeat = setTimeout(() => { act(() => page.UpDownStep(i, delta)); again(50); }, wait); };
       again(400);
     });
     button.addEventListener('pointerup', stop);
@@ -190,7 +199,7 @@ edits.forEach((edit, i) => {
     button.addEventListener('pointercancel', stop);
     // A click without a pointer (keyboard, assistive technology) steps once.
     button.addEventListener('click', (event) => {
-      if (event.detail === 0) act(() => page.step(i, delta));
+      if (event.detail === 0) act(() => page.UpDownStep(i, delta));
     });
   }
 });
@@ -290,7 +299,7 @@ function diagramCanvas() {
   const canvas = document.createElement('canvas');
   const surface = new Surface(core, canvas);
   surface.begin(kDiagramBox.width, kDiagramBox.height, 1);
-  page.paintDiagram(kDiagramBox.width, kDiagramBox.height);
+  page.PaintB1Paint(kDiagramBox.width, kDiagramBox.height);
   surface.end();
   return canvas;
 }
@@ -326,15 +335,8 @@ $('about-open').addEventListener('click', () => {
   $('about-text').textContent = core.aboutText();
   $('about').showModal();
 });
-// The fragment as typed: an address bar writes blanks and other signs as %-escapes.
-function openedLink() {
-  try {
-    return decodeURIComponent(location.hash);
-  } catch {
-    return location.hash;
-  }
-}
-window.addEventListener('hashchange', () => act(() => page.openLink(openedLink())));
+// The form reads the fragment as the address holds it, escapes and all.
+window.addEventListener('hashchange', () => act(() => page.openLink(location.hash)));
 
 $('print').addEventListener('click', () => printWorksheet(core, page));
 
@@ -348,11 +350,11 @@ const diagramFiles = {
   svg() {
     const surface = new SvgSurface(core);
     surface.begin(kDiagramBox.width, kDiagramBox.height);
-    page.paintDiagram(kDiagramBox.width, kDiagramBox.height);
+    page.PaintB1Paint(kDiagramBox.width, kDiagramBox.height);
     return new Blob([surface.end()], { type: 'image/svg+xml' });
   },
   pdf() {
-    return picturePdf(core, kDiagramBox, () => page.paintDiagram(kDiagramBox.width, kDiagramBox.height),
+    return picturePdf(core, kDiagramBox, () => page.PaintB1Paint(kDiagramBox.width, kDiagramBox.height),
                       `Kannenspiel ${page.volumes().join(', ')}`);
   },
 };
@@ -360,7 +362,7 @@ $('save-diagram').addEventListener('click', async () => {
   const format = $('save-format').value;
   const file = await diagramFiles[format]();
   const link = document.createElement('a');
-  link.download = `kannenspiel-${page.link().replaceAll(',', '-')}.${format}`;
+  link.download = `kannenspiel-${page.volumes().join('-')}.${format}`;
   link.href = URL.createObjectURL(file);
   link.click();
   // Released later: some browsers fetch the file only after the click has returned.
@@ -409,5 +411,5 @@ window.kannen = Object.freeze({
   },
 });
 
-if (location.hash.length > 1) page.openLink(openedLink());
+if (location.hash.length > 1) page.openLink(location.hash);
 update();

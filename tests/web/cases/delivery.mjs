@@ -222,19 +222,24 @@ function expectExactXref(pdf) {
 
 export const cases = {
     // "Arbeitsblatt drucken" prints; the print is two A4 pages: the task with an empty table,
-    // then the answer key with the chosen line's steps (the first line's when none is chosen).
+    // then the answer key with the chosen line's steps (with none chosen, the first line of
+    // those with the fewest pours).
     async worksheet(t) {
+        const lines = t.kannen('8', '5', '3', '4').lines;
+        const pours = lines.map((line) => Number(line.split('\t')[1].split(' ')[0]));
+        const fewest = pours.indexOf(Math.min(...pours)) + 1;
         const rows = [
-            // the line chosen before printing (0: none), the steps the answer key shows
-            [0, t.kannen('8', '5', '3', '4', '--pick', '1').lines],
-            [2, t.kannen('8', '5', '3', '4', '--pick', '2').lines],
+            // the line chosen before printing (0: none), the line the answer key names
+            [0, fewest],
+            [2, 2],
         ];
         const page = await t.newPage();
         await page.page.evaluateOnNewDocument(() => {
             window.printCalls = 0;
             window.print = () => { ++window.printCalls; };
         });
-        for (const [chosen, steps] of rows) {
+        for (const [chosen, answered] of rows) {
+            const steps = t.kannen('8', '5', '3', '4', '--pick', String(answered)).lines;
             await page.open('#8,5,3,4');
             if (chosen)
                 await page.clickLine(names.solutions, chosen);
@@ -259,8 +264,8 @@ export const cases = {
                 assert.doesNotMatch(task, stepRow(line), `page 1 gives away the step ${line.trim()}`);
             // Page 2: the answer key names the line and lists its steps in order.
             const key = pdfText(pdf, 2);
-            const [state, pours] = t.kannen('8', '5', '3', '4').lines[Math.max(chosen, 1) - 1].split('\t');
-            const named = `Eine Lösung: ${state} mit ${pours}.`;
+            const [state, count] = lines[answered - 1].split('\t');
+            const named = `Eine Lösung: ${state} mit ${count}.`;
             assert.ok(key.replace(/\s+/g, ' ').includes(named), `page 2 says "${named}":\n${key}`);
             let rest = key;
             for (const line of steps) {

@@ -1,4 +1,4 @@
-#include "KannenPage.h"
+#include "KannenForm.h"
 
 #include "ListLines.h"
 #include "SolutionSearch.h"
@@ -13,7 +13,15 @@ namespace {
 
 constexpr std::int32_t kMax = 2147483647;
 
-void setVolumes(KannenPage &page, const std::vector<std::string> &texts)
+// A form as the faces start it.
+KannenForm startedForm()
+{
+    KannenForm form;
+    form.FormCreate();
+    return form;
+}
+
+void setVolumes(KannenForm &page, const std::vector<std::string> &texts)
 {
     for (int i = 0; i < int(texts.size()); ++i)
         page.setText(i, texts[std::size_t(i)]);
@@ -54,9 +62,9 @@ class UpDownStep : public testing::TestWithParam<StepCase>
 TEST_P(UpDownStep, StartsFromTheEditsNumberHeldInRange)
 {
     const StepCase &c = GetParam();
-    KannenPage page;
+    KannenForm page = startedForm();
     page.setText(c.edit, c.text);
-    page.step(c.edit, c.delta);
+    page.UpDownStep(c.edit, c.delta);
     EXPECT_EQ(page.text(c.edit), c.expected);
 }
 
@@ -74,11 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UpDown, StepFromNoNumberContinuesFromTheLastStep)
 {
-    KannenPage page;
-    page.step(0, +1);
-    page.step(0, +1); // position 10
+    KannenForm page = startedForm();
+    page.UpDownStep(0, +1);
+    page.UpDownStep(0, +1); // position 10
     page.setText(0, "");
-    page.step(0, -1);
+    page.UpDownStep(0, -1);
     EXPECT_EQ(page.text(0), "9");
 }
 
@@ -86,7 +94,7 @@ TEST(UpDown, StepFromNoNumberContinuesFromTheLastStep)
 
 TEST(SolutionList, StartsWithTheLinesOfKannen8534)
 {
-    KannenPage page;
+    KannenForm page = startedForm();
     EXPECT_EQ(page.solutionCount(), 3u);
     EXPECT_EQ(page.solutionLines(0, 10), searchedLines(8, 5, 3, 4, 0, 10));
     EXPECT_EQ(page.selectedSolution(), -1);
@@ -95,7 +103,7 @@ TEST(SolutionList, StartsWithTheLinesOfKannen8534)
 
 TEST(SolutionList, ReadsAnyWindowForwardAndBackward)
 {
-    KannenPage page;
+    KannenForm page = startedForm();
     setVolumes(page, {"1000", "1", "999", "1"});
     const std::uint64_t count = page.solutionCount();
     ASSERT_GT(count, 6u);
@@ -108,32 +116,32 @@ TEST(SolutionList, ReadsAnyWindowForwardAndBackward)
 
 TEST(SolutionList, TwoBillionLinesOpenAndTheLastOneReads)
 {
-    KannenPage page;
+    KannenForm page = startedForm();
     setVolumes(page, {"2147483647", "1", "2147483646", "1"});
     const auto search = searchSolutions(kMax, 1, kMax - 1, 1);
     const std::uint64_t total = search->skip(UINT64_MAX);
-    ASSERT_GT(total, KannenPage::kMostLines);
-    EXPECT_EQ(page.solutionCount(), KannenPage::kMostLines);
+    ASSERT_GT(total, KannenForm::kMostLines);
+    EXPECT_EQ(page.solutionCount(), KannenForm::kMostLines);
     const auto tail = searchSolutions(kMax, 1, kMax - 1, 1);
-    tail->skip(KannenPage::kMostLines - 1);
-    EXPECT_EQ(page.solutionLines(KannenPage::kMostLines - 1, 5),
+    tail->skip(KannenForm::kMostLines - 1);
+    EXPECT_EQ(page.solutionLines(KannenForm::kMostLines - 1, 5),
               std::vector<std::string>{solutionLine(*tail->next())});
 }
 
 TEST(SolutionList, NoSolutionIsOneLineThatChoosesNoSteps)
 {
-    KannenPage page;
+    KannenForm page = startedForm();
     setVolumes(page, {"8", "5", "3", "9"});
     ASSERT_EQ(page.solutionCount(), 1u);
     EXPECT_EQ(page.solutionLines(0, 3), std::vector<std::string>{std::string(kNoSolutionLine)});
-    page.selectSolution(0);
+    page.LBox1Click(0);
     EXPECT_EQ(page.stepCount(), 0u);
 }
 
 TEST(SolutionList, ChoosingALineGivesItsStepsAndAChangeClearsThem)
 {
-    KannenPage page;
-    page.selectSolution(0); // (4,4,0), 7 pours
+    KannenForm page = startedForm();
+    page.LBox1Click(0); // (4,4,0), 7 pours
     ASSERT_EQ(page.stepCount(), 8u);
     EXPECT_EQ(page.stepLines(0, 1), std::vector<std::string>{"\t8\t0\t0"});
     EXPECT_EQ(page.stepLines(7, 5), std::vector<std::string>{"\t4\t4\t0"});
@@ -148,13 +156,13 @@ TEST(SolutionList, ChoosingALineGivesItsStepsAndAChangeClearsThem)
 
 TEST(SolutionList, ShortestWaysListAndStepsFollowTheMode)
 {
-    KannenPage page;
+    KannenForm page = startedForm();
     page.setShortestWays(true);
     EXPECT_EQ(page.solutionsCaption(), "Kürzeste Wege");
     const std::vector<std::string> lines = page.solutionLines(0, 10);
     ASSERT_EQ(lines.size(), page.solutionCount());
     for (std::size_t row = 0; row < lines.size(); ++row) {
-        page.selectSolution(std::int64_t(row));
+        page.LBox1Click(std::int64_t(row));
         const std::string pours = lines[row].substr(lines[row].find('\t') + 1);
         EXPECT_EQ(pours, std::to_string(page.stepCount() - 1) + " Umfüllungen") << lines[row];
     }
@@ -177,9 +185,9 @@ class Link : public testing::TestWithParam<LinkCase>
 TEST_P(Link, OpensIntoTheEditsAndWritesTheVolumes)
 {
     const LinkCase &c = GetParam();
-    KannenPage page;
+    KannenForm page = startedForm();
     page.openLink(c.opened);
-    for (int i = 0; i < KannenPage::kEdits; ++i)
+    for (int i = 0; i < KannenForm::kEdits; ++i)
         EXPECT_EQ(page.text(i), c.texts[std::size_t(i)]) << "edit " << i;
     EXPECT_EQ(page.link(), c.link);
 }
@@ -189,17 +197,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LinkCase{"Plain", "#9,4,2,3", {"9", "4", "2", "3"}, "9,4,2,3"},
         LinkCase{"WithoutHash", "12,7,5,6", {"12", "7", "5", "6"}, "12,7,5,6"},
-        LinkCase{"HexReadAsTheEditsRead", "#0x10,$5,3,4", {"0x10", "$5", "3", "4"}, "16,5,3,4"},
+        LinkCase{"HexKeptAsTyped", "#0x10,$5,3,4", {"0x10", "$5", "3", "4"}, "0x10,$5,3,4"},
         LinkCase{"ShortestWays", "#8,5,3,4,kurz", {"8", "5", "3", "4"}, "8,5,3,4,kurz"},
         LinkCase{"Game", "#8,5,3,4,spiel", {"8", "5", "3", "4"}, "8,5,3,4,spiel"},
         LinkCase{"UnknownModeIsNone", "#8,5,3,4,xyz", {"8", "5", "3", "4"}, "8,5,3,4"},
         LinkCase{"MissingPiecesKeepTheirTexts", "#10", {"10", "5", "3", "4"}, "10,5,3,4"},
-        LinkCase{"NoNumberReadsAsOne", "#8,,3,4", {"8", "", "3", "4"}, "8,1,3,4"}),
+        LinkCase{"EmptyTextStaysEmpty", "#8,,3,4", {"8", "", "3", "4"}, "8,,3,4"},
+        LinkCase{"EmptyLastText", "#8,5,3,", {"8", "5", "3", ""}, "8,5,3,"},
+        LinkCase{"TypedTextKept", "#8,5,3,4a", {"8", "5", "3", "4a"}, "8,5,3,4a"},
+        LinkCase{"EscapesDecoded", "#%208,5%2C5,3,%C3%A4", {" 8", "5,5", "3", "ä"},
+                 "%208,5%2C5,3,%C3%A4"},
+        LinkCase{"PercentSignEscaped", "#8,5,3,%25", {"8", "5", "3", "%"}, "8,5,3,%25"},
+        LinkCase{"BrokenEscapeKept", "#8,5,3,%4", {"8", "5", "3", "%4"}, "8,5,3,%254"},
+        LinkCase{"NoUtf8TakenAsItStands", "#8,5,3,%FF", {"8", "5", "3", "%FF"}, "8,5,3,%25FF"}),
     [](const testing::TestParamInfo<LinkCase> &info) { return std::string(info.param.name); });
 
 TEST(LinkModes, OpeningAPlainLinkEndsTheModes)
 {
-    KannenPage page;
+    KannenForm page = startedForm();
     page.openLink("#8,5,3,4,spiel");
     ASSERT_TRUE(page.isGameMode());
     page.openLink("#8,5,3,4,kurz");
@@ -213,7 +228,7 @@ TEST(LinkModes, OpeningAPlainLinkEndsTheModes)
 
 TEST(Game, TwoLettersPourAndTheStatusCounts)
 {
-    KannenPage page;
+    KannenForm page = startedForm();
     page.setGameMode(true);
     ASSERT_TRUE(page.isGameMode());
     page.canKey(Can::A);
@@ -227,7 +242,7 @@ TEST(Game, TwoLettersPourAndTheStatusCounts)
 
 TEST(Game, ARefusedPourIsNotedUntilTheNextMove)
 {
-    KannenPage page;
+    KannenForm page = startedForm();
     page.setGameMode(true);
     EXPECT_FALSE(page.pour({Can::B, Can::A}));
     EXPECT_NE(page.taskText().find("B in A gießen bewegt nichts."), std::string::npos);
@@ -238,7 +253,7 @@ TEST(Game, ARefusedPourIsNotedUntilTheNextMove)
 
 TEST(Game, ClicksPourIntoTheNearestTarget)
 {
-    KannenPage page;
+    KannenForm page = startedForm();
     page.setGameMode(true);
     const Size box{713, 685};
     const std::vector<Point> targets = page.targetPoints(box);
@@ -252,8 +267,8 @@ TEST(Game, ClicksPourIntoTheNearestTarget)
 
 TEST(Game, LeavingGivesBackTheChosenSolutionAndItsMark)
 {
-    KannenPage page;
-    page.selectSolution(1);
+    KannenForm page = startedForm();
+    page.LBox1Click(1);
     page.markStep(2);
     const std::vector<std::string> steps = page.stepLines(0, 100);
     page.setGameMode(true);
@@ -266,8 +281,8 @@ TEST(Game, LeavingGivesBackTheChosenSolutionAndItsMark)
 
 TEST(Game, NewVolumesDuringTheGameStartANewGameAndANewListAfter)
 {
-    KannenPage page;
-    page.selectSolution(1);
+    KannenForm page = startedForm();
+    page.LBox1Click(1);
     page.setGameMode(true);
     page.pour({Can::A, Can::B});
     page.setText(1, "4");
@@ -281,7 +296,7 @@ TEST(Game, NewVolumesDuringTheGameStartANewGameAndANewListAfter)
 
 TEST(Game, SuccessWaitsForUndoOrNew)
 {
-    KannenPage page;
+    KannenForm page = startedForm();
     page.setGameMode(true);
     const std::vector<Pour> solve = {{Can::A, Can::B}, {Can::B, Can::C}, {Can::C, Can::A},
                                      {Can::B, Can::C}, {Can::A, Can::B}, {Can::B, Can::C}};
@@ -307,7 +322,7 @@ TEST(Game, SuccessWaitsForUndoOrNew)
 
 TEST(Game, SuccessLeavesOnlyUndoAndNew)
 {
-    KannenPage page;
+    KannenForm page = startedForm();
     setVolumes(page, {"4", "3", "1", "3"});
     page.setGameMode(true);
     EXPECT_TRUE(page.gameCommands().hint);
@@ -325,7 +340,7 @@ TEST(Game, SuccessLeavesOnlyUndoAndNew)
 // command acts until it reads; then a game starts for the volumes typed.
 TEST(Game, UnreadableVolumeIsNamedAndOffersNoPour)
 {
-    KannenPage page;
+    KannenForm page = startedForm();
     page.setGameMode(true);
     page.setText(3, "4a");
     ASSERT_TRUE(page.isGameMode());
@@ -343,7 +358,7 @@ TEST(Game, UnreadableVolumeIsNamedAndOffersNoPour)
     EXPECT_EQ(page.cansDescription(), "");
     const GameSession::Commands commands = page.gameCommands();
     EXPECT_FALSE(commands.undo || commands.redo || commands.restart || commands.hint);
-    EXPECT_EQ(page.link(), "8,5,3,1,spiel");
+    EXPECT_EQ(page.link(), "8,5,3,4a,spiel");
 
     page.setText(2, "");
     EXPECT_NE(page.taskText().find("Kanne C: kein Volumen eingegeben"), std::string::npos)
@@ -372,7 +387,7 @@ class NoSolutionReason : public testing::TestWithParam<ReasonCase>
 TEST_P(NoSolutionReason, SaysWhyTheListIsEmpty)
 {
     const ReasonCase &c = GetParam();
-    KannenPage page;
+    KannenForm page = startedForm();
     page.setShortestWays(c.shortestWays);
     setVolumes(page, c.texts);
     const std::string reason = page.noSolutionReason();
@@ -400,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SolutionList, CaptionMeaningFollowsTheMode)
 {
-    KannenPage page;
+    KannenForm page = startedForm();
     EXPECT_NE(page.solutionsMeaning().find("festen Umfüllfolgen"), std::string::npos);
     page.setShortestWays(true);
     EXPECT_NE(page.solutionsMeaning().find("sechs"), std::string::npos);
@@ -408,18 +423,48 @@ TEST(SolutionList, CaptionMeaningFollowsTheMode)
 
 // --- the worksheet ----------------------------------------------------------------------------
 
-TEST(Worksheet, AnswerIsTheChosenLineElseTheFirst)
+// The answer's last state, or nothing without an answer.
+std::optional<CanState> answerTarget(const KannenForm &form)
 {
-    KannenPage page;
-    std::unique_ptr<StepSequence> answer = page.worksheetAnswer();
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->state(answer->size() - 1), (CanState{4, 4, 0}));
-    page.selectSolution(2);
-    answer = page.worksheetAnswer();
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->state(answer->size() - 1), (CanState{1, 4, 3}));
+    const std::unique_ptr<StepSequence> answer = form.worksheetAnswer();
+    if (!answer)
+        return std::nullopt;
+    return answer->state(answer->size() - 1);
+}
+
+TEST(Worksheet, AnswerIsTheChosenLineElseTheOneWithTheFewestPours)
+{
+    KannenForm page = startedForm();
+    // (4,4,0) 7, (4,1,3) 7, (1,4,3) 6: the first line is not the shortest.
+    EXPECT_EQ(answerTarget(page), (CanState{1, 4, 3}));
+    page.LBox1Click(0);
+    EXPECT_EQ(answerTarget(page), (CanState{4, 4, 0}));
     page.setText(3, "9");
-    EXPECT_FALSE(page.worksheetAnswer());
+    EXPECT_EQ(answerTarget(page), std::nullopt);
+
+    // (7,2,0) comes first with 8 pours, (2,7,0) takes 1.
+    setVolumes(page, {"9", "7", "4", "2"});
+    EXPECT_EQ(answerTarget(page), (CanState{2, 7, 0}));
+}
+
+TEST(Worksheet, AnswerDuringTheGameFollowsTheVolumesNotTheHiddenList)
+{
+    KannenForm page = startedForm();
+    page.LBox1Click(0); // (4,4,0), which holds no 1
+    page.setGameMode(true);
+    page.setText(3, "1");
+    const std::optional<CanState> target = answerTarget(page);
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(target->A == 1 || target->B == 1 || target->C == 1);
+    // Unchanged volumes keep the chosen line, in the game too.
+    page.setText(3, "4");
+    EXPECT_EQ(answerTarget(page), (CanState{4, 4, 0}));
+
+    KannenForm other = startedForm();
+    setVolumes(other, {"8", "5", "3", "9"});
+    other.setGameMode(true);
+    other.setText(3, "4");
+    EXPECT_EQ(answerTarget(other), (CanState{1, 4, 3}));
 }
 
 TEST(Worksheet, ALongAnswerKeepsItsHeadAndItsLastStep)

@@ -1,0 +1,433 @@
+#include "KannenForm.h"
+
+#include "CansPicture.h"
+#include "DiagramDescription.h"
+#include "FormLink.h"
+#include "ListExplanation.h"
+#include "ListLines.h"
+#include "NumberReading.h"
+#include "UpDownStep.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace {
+
+constexpr std::string_view kTaskText = "Der Inhalt der vollständig \n"
+                                       "gefüllten Kanne A soll so auf die \n"
+                                       "leeren Kannen B und C \n"
+                                       "umgefüllt werden, dass in einer \n"
+                                       "der Kannen das Zielvolumen \n"
+                                       "erreicht wird.";
+constexpr std::string_view kSolutionsCaption = "Lösungsmöglichkeiten";
+constexpr std::string_view kShortestWaysCaption = "Kürzeste Wege";
+constexpr std::string_view kStepsCaption = "Ausgewählte Lösung\nKanne  A          B          C";
+constexpr std::string_view kPlayedStepsCaption =
+    "Gespielte Schritte\nKanne  A          B          C";
+
+} // namespace
+
+KannenForm::KannenForm(std::string shortestWaysCommand)
+    : m_shortestWaysCommand(std::move(shortestWaysCommand)), m_texts{"8", "5", "3", "4"},
+      m_upDowns{{{3, 15, 8}, {1, 15, 5}, {1, 15, 3}, {1, 15, 4}}}
+{
+}
+
+// --- the handlers -------------------------------------------------------------------------------
+
+void KannenForm::FormCreate()
+{
+    rm1Change();
+}
+
+void KannenForm::rm1Change()
+{
+    ++m_revision;
+    if (m_gameMode) {
+        newGame(); // the lists come back when the game ends
+        return;
+    }
+    const DiagramVolumes v = volumes();
+    m_solutions.set([kind = m_kind, v] { return solutionList(kind, v.capA, v.capB, v.capC, v.goal); });
+    m_listVolumes = v;
+    ++m_listRevision;
+    m_choice[0] = {};
+    clearSteps();
+}
+
+void KannenForm::LBox1Click(std::int64_t row)
+{
+    if (m_gameMode || row >= std::int64_t(m_solutions.rows()))
+        return;
+    ++m_revision;
+    Choice &chosen = m_choice[0];
+    chosen.selected = row < 0 ? -1 : row;
+    if (row < 0)
+        return; // no line: the step list keeps its lines
+    chosen.caret = row;
+    // A line that names no target leaves the step list with its lines.
+    if (const std::optional<CanState> target = m_solutions.target(std::uint64_t(row))) {
+        const DiagramVolumes v = volumes();
+        if (std::unique_ptr<StepSequence> steps = listSteps(m_kind, v.capA, v.capB, v.capC, *target))
+            showSteps(std::move(steps));
+    }
+}
+
+void KannenForm::PaintB1Paint(Canvas &canvas, Size box) const
+{
+    std::optional<std::uint64_t> marked;
+    if (markedStep() >= 0)
+        marked = std::uint64_t(markedStep());
+    paintDiagram(canvas, box, volumes(), m_steps.get(), marked, m_session.marks());
+}
+
+// --- the edits ----------------------------------------------------------------------------------
+
+const std::string &KannenForm::text(int edit) const
+{
+    assert(edit >= 0 && edit < kEdits);
+    return m_texts[std::size_t(edit)];
+}
+
+void KannenForm::setText(int edit, const std::string &text)
+{
+    assert(edit >= 0 && edit < kEdits);
+    m_texts[std::size_t(edit)] = text;
+    rm1Change();
+}
+
+void KannenForm::UpDownStep(int edit, int delta)
+{
+    assert(edit >= 0 && edit < kEdits);
+    UpDownRange &upDown = m_upDowns[std::size_t(edit)];
+    upDown.position =
+        steppedPosition(upDown.min, upDown.max, upDown.position, m_texts[std::size_t(edit)], delta);
+    // At a limit the text stays, and an edit raises no change then.
+    if (const std::string text = std::to_string(upDown.position); text != m_texts[std::size_t(edit)])
+        setText(edit, text);
+}
+
+std::int32_t KannenForm::upDownPosition(int edit) const
+{
+    assert(edit >= 0 && edit < kEdits);
+    return m_upDowns[std::size_t(edit)].position;
+}
+
+DiagramVolumes KannenForm::volumes() const
+{
+    return {ReadVolume(m_texts[0]), ReadVolume(m_texts[1]), ReadVolume(m_texts[2]),
+            ReadVolume(m_texts[3])};
+}
+
+// --- "Kürzeste Wege" ----------------------------------------------------------------------------
+
+void KannenForm::setShortestWays(bool on)
+{
+    const ListKind kind = on ? ListKind::ShortestWays : ListKind::FixedRuns;
+    // The game hides the list and keeps its kind until it ends.
+    if (kind == m_kind || m_gameMode)
+        return;
+    const std::optional<CanState> chosen =
+        selectedSolution() >= 0 ? m_solutions.target(std::uint64_t(selectedSolution()))
+                                : std::nullopt;
+    m_kind = kind;
+    rm1Change();
+    // The chosen state stays chosen where the other list holds it too.
+    if (const std::optional<std::uint64_t> row = chosen ? m_solutions.rowOf(*chosen) : std::nullopt)
+        LBox1Click(std::int64_t(*row));
+}
+
+// --- what the form says -------------------------------------------------------------------------
+
+std::string KannenForm::solutionsCaption() const
+{
+    return std::string(isShortestWays() ? kShortestWaysCaption : kSolutionsCaption);
+}
+
+std::string KannenForm::stepsCaption() const
+{
+    return std::string(m_gameMode ? kPlayedStepsCaption : kStepsCaption);
+}
+
+std::string KannenForm::taskText() const
+{
+    return m_gameMode ? m_session.statusText() : std::string(kTaskText);
+}
+
+std::string KannenForm::solutionsMeaning() const
+{
+    return listMeaning(isShortestWays());
+}
+
+std::string KannenForm::noSolutionReason() const
+{
+    return m_solutions.isWithoutSolution()
+               ? ::noSolutionReason(m_texts, isShortestWays(), m_shortestWaysCommand)
+               : std::string();
+}
+
+std::string KannenForm::diagramDescription() const
+{
+    std::optional<std::uint64_t> marked;
+    if (markedStep() >= 0)
+        marked = std::uint64_t(markedStep());
+    return ::diagramDescription(volumes(), m_steps.get(), marked);
+}
+
+// --- the lists ----------------------------------------------------------------------------------
+
+std::vector<std::string> KannenForm::solutionLines(std::uint64_t first, std::uint64_t count) const
+{
+    return m_solutions.lines(first, count);
+}
+
+void KannenForm::showSteps(std::unique_ptr<StepSequence> steps)
+{
+    ++m_revision;
+    ++m_stepsRevision;
+    m_steps = std::move(steps);
+    m_choice[1] = {};
+}
+
+void KannenForm::clearSteps()
+{
+    ++m_revision;
+    ++m_stepsRevision;
+    m_steps.reset();
+    m_choice[1] = {};
+}
+
+std::uint64_t KannenForm::stepCount() const
+{
+    return m_steps ? std::min(m_steps->size(), kMostLines) : 0;
+}
+
+std::vector<std::string> KannenForm::stepLines(std::uint64_t first, std::uint64_t count) const
+{
+    std::vector<std::string> lines;
+    const std::uint64_t rows = stepCount();
+    for (std::uint64_t row = first; row < rows && row - first < count; ++row)
+        lines.push_back(stepLine(m_steps->state(row)));
+    return lines;
+}
+
+void KannenForm::markStep(std::int64_t row)
+{
+    const std::int64_t marked = row >= 0 && std::uint64_t(row) < stepCount() ? row : -1;
+    Choice &step = m_choice[1];
+    if (marked == step.selected && (marked < 0 || marked == step.caret))
+        return;
+    ++m_revision;
+    step.selected = marked;
+    if (marked >= 0)
+        step.caret = marked;
+}
+
+std::uint64_t KannenForm::rowsOf(List list) const
+{
+    return list == List::Solutions ? (m_gameMode ? 0 : m_solutions.rows()) : stepCount();
+}
+
+void KannenForm::choose(List list, std::int64_t row)
+{
+    if (list == List::Solutions) {
+        if (row != selectedSolution())
+            LBox1Click(row);
+    } else {
+        markStep(row);
+    }
+}
+
+void KannenForm::listFocus(List list, bool byPointer)
+{
+    Choice &focused = m_choice[std::size_t(list)];
+    if (byPointer || focused.caret >= 0 || rowsOf(list) == 0)
+        return;
+    ++m_revision;
+    focused.caret = focused.selected >= 0 ? focused.selected : 0;
+}
+
+void KannenForm::listKey(List list, ListKey key, int visibleRows)
+{
+    const std::uint64_t rows = rowsOf(list);
+    if (rows == 0)
+        return;
+    const std::int64_t from = choice(list).caret;
+    const std::int64_t page = std::max(1, visibleRows - 1);
+    std::int64_t to = from;
+    switch (key) {
+    case ListKey::Up:
+        to = from - 1;
+        break;
+    case ListKey::Down:
+        to = from + 1;
+        break;
+    case ListKey::PageUp:
+        to = from - page;
+        break;
+    case ListKey::PageDown:
+        to = from + page;
+        break;
+    case ListKey::Home:
+        to = 0;
+        break;
+    case ListKey::End:
+        to = std::int64_t(rows) - 1;
+        break;
+    }
+    to = std::clamp<std::int64_t>(to, 0, std::int64_t(rows) - 1);
+    // A key that leaves the caret where it is chooses that line too.
+    choose(list, to);
+    Choice &moved = m_choice[std::size_t(list)];
+    if (moved.caret != to) {
+        ++m_revision;
+        moved.caret = to;
+    }
+}
+
+// --- "Selbst umfüllen" --------------------------------------------------------------------------
+
+void KannenForm::setGameMode(bool on)
+{
+    if (on == m_gameMode)
+        return;
+    ++m_revision;
+    m_gameMode = on;
+    if (on) {
+        m_volumesBefore = volumes();
+        m_markedBefore = markedStep();
+        newGame();
+        return;
+    }
+    m_session.stop();
+    clearSteps();
+    if (!(volumes() == m_volumesBefore)) {
+        rm1Change(); // as the edits' changes would have left the form
+        return;
+    }
+    // The solution list was only hidden; its chosen line gives the steps again.
+    LBox1Click(selectedSolution());
+    markStep(m_markedBefore);
+}
+
+void KannenForm::newGame()
+{
+    m_session.start(volumes(), unreadableVolume(m_texts));
+    showGame();
+}
+
+void KannenForm::showGame()
+{
+    std::vector<CanState> played;
+    if (const PouringGame *game = m_session.game())
+        played.assign(game->steps().begin(), game->steps().end());
+    showSteps(std::make_unique<ListedSteps>(std::move(played)));
+}
+
+void KannenForm::played(bool changed)
+{
+    if (changed)
+        showGame();
+}
+
+bool KannenForm::pour(Pour pour)
+{
+    if (!m_session.game())
+        return false;
+    const bool poured = m_session.pour(pour);
+    showGame(); // a refused pour changes the status
+    return poured;
+}
+
+void KannenForm::canKey(Can can)
+{
+    played(m_session.canKey(can));
+}
+
+void KannenForm::undo()
+{
+    played(m_session.undo());
+}
+
+void KannenForm::redo()
+{
+    played(m_session.redo());
+}
+
+void KannenForm::restart()
+{
+    played(m_session.restart());
+}
+
+void KannenForm::hint()
+{
+    played(m_session.hint());
+}
+
+bool KannenForm::pourAt(Point click, Size box)
+{
+    const bool poured = m_session.pourAt(click, box);
+    played(poured);
+    return poured;
+}
+
+std::vector<Point> KannenForm::targetPoints(Size box) const
+{
+    return m_session.targetPoints(box);
+}
+
+void KannenForm::paintCans(Canvas &canvas, Size box) const
+{
+    if (const PouringGame *game = m_session.game())
+        ::paintCans(canvas, box, game->capacities(), game->state(),
+                    game->isSolved() ? std::optional(game->goal()) : std::nullopt);
+}
+
+// --- the worksheet and the link -----------------------------------------------------------------
+
+std::unique_ptr<StepSequence> KannenForm::worksheetAnswer() const
+{
+    const DiagramVolumes v = volumes();
+    std::optional<CanState> target;
+    if (m_listVolumes == v && selectedSolution() >= 0)
+        target = m_solutions.target(std::uint64_t(selectedSolution()));
+    if (!target) {
+        const std::optional<std::uint64_t> row =
+            fewestPoursRow(m_kind, v.capA, v.capB, v.capC, v.goal);
+        if (!row)
+            return nullptr;
+        const std::unique_ptr<SolutionSequence> list =
+            solutionList(m_kind, v.capA, v.capB, v.capC, v.goal);
+        list->skip(*row);
+        const std::optional<Solution> fewest = list->next();
+        if (!fewest)
+            return nullptr;
+        target = fewest->state;
+    }
+    return listSteps(m_kind, v.capA, v.capB, v.capC, *target);
+}
+
+std::string KannenForm::link() const
+{
+    const std::string_view mode = m_gameMode       ? kGameLinkMode
+                                  : isShortestWays() ? kShortestLinkMode
+                                                     : std::string_view();
+    return writeLink(m_texts, mode);
+}
+
+void KannenForm::openLink(std::string_view fragment)
+{
+    const ReadLink read = readLink(fragment);
+    VolumeTexts texts = m_texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (read.texts[i])
+            texts[i] = *read.texts[i];
+    }
+    setGameMode(false);
+    if (texts != m_texts) {
+        m_texts = texts;
+        rm1Change();
+    }
+    setShortestWays(read.mode == kShortestLinkMode);
+    setGameMode(read.mode == kGameLinkMode);
+}

@@ -1,0 +1,219 @@
+#pragma once
+// The form, one object for the window and the page: the texts of the four edits and their
+// up-downs' positions, which list is shown, the solution list and its chosen line, the chosen
+// solution's steps and the marked step, each list's caret, the game's round, the link and the
+// worksheet's answer, and every text they show. The handlers carry the names of the window's
+// design (FormCreate, rm1Change, LBox1Click, PaintB1Paint). A face builds its controls, hands
+// every event to the form and shows what the form says; no rule of what a list holds, what is
+// chosen after an action or what a text says lives in a face.
+
+#include "CanState.h"
+#include "Canvas.h"
+#include "DiagramVolumes.h"
+#include "GameSession.h"
+#include "LatticeDiagram.h"
+#include "ListKind.h"
+#include "SolutionLines.h"
+#include "StepSequence.h"
+#include "VolumeCheck.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class KannenForm
+{
+public:
+    static constexpr int kEdits = 4; // capA, capB, capC, goal
+    // The longest list shown; a longer step list shows its first lines.
+    static constexpr std::uint64_t kMostLines = SolutionLines::kMostRows;
+
+    // The two lists: LBox1 with the solutions, LBox2 with the steps.
+    enum class List
+    {
+        Solutions,
+        Steps
+    };
+    // The keys that move through a list.
+    enum class ListKey
+    {
+        Up,
+        Down,
+        PageUp,
+        PageDown,
+        Home,
+        End
+    };
+
+    // The window's start: 8, 5, 3 and 4, nothing listed until FormCreate. `shortestWaysCommand`
+    // names where the face turns the shortest ways on, for the list's tooltip.
+    explicit KannenForm(std::string shortestWaysCommand = "„Kürzeste Wege“ (Strg+K)");
+
+    // --- the handlers ---------------------------------------------------------------------------
+    // Runs the solution search once for the initial volumes.
+    void FormCreate();
+    // A volume changed: new solution lines, an empty step list; in the game a new game.
+    void rm1Change();
+    // The solution list's choice changed to `row` (< solutionCount()), or to none (-1): the
+    // chosen line's steps fill the step list; a line that names no target, and no line, leave
+    // the step list as it is.
+    void LBox1Click(std::int64_t row);
+    // The diagram of a box of `box` pixels: the path, the marked step and the game's rings.
+    void PaintB1Paint(Canvas &canvas, Size box) const;
+
+    // --- the edits --------------------------------------------------------------------------------
+    // 0 <= edit < kEdits. setText is the edit's change event: it runs rm1Change, as every change
+    // event does, even one that leaves the text as it was (a paste of the same text).
+    [[nodiscard]] const std::string &text(int edit) const;
+    void setText(int edit, const std::string &text);
+    [[nodiscard]] const VolumeTexts &texts() const { return m_texts; }
+    // The up-down's arrow: one step (+1 or -1) from the edit's number held within the up-down's
+    // range, or from its last position when the edit holds no number; the result is written
+    // into the edit.
+    void UpDownStep(int edit, int delta);
+    [[nodiscard]] std::int32_t upDownPosition(int edit) const;
+    // The volumes as ReadVolume reads the edits, each at least 1.
+    [[nodiscard]] DiagramVolumes volumes() const;
+
+    // --- "Kürzeste Wege" -------------------------------------------------------------------------
+    // The solution list lists the shortest ways and the steps follow one; the chosen state stays
+    // chosen where the other list holds it too. No change while the game runs.
+    void setShortestWays(bool on);
+    [[nodiscard]] bool isShortestWays() const { return m_kind == ListKind::ShortestWays; }
+    [[nodiscard]] ListKind listKind() const { return m_kind; }
+
+    // --- what the form says -----------------------------------------------------------------------
+    [[nodiscard]] std::string solutionsCaption() const;
+    [[nodiscard]] std::string stepsCaption() const;
+    // The task text, or in the game its status.
+    [[nodiscard]] std::string taskText() const;
+    // The tooltips: what the list means, on its caption; why it holds no solution, on the list
+    // while it shows "keine Lösungsmöglichkeit" (empty otherwise).
+    [[nodiscard]] std::string solutionsMeaning() const;
+    [[nodiscard]] std::string noSolutionReason() const;
+    [[nodiscard]] std::string diagramDescription() const;
+
+    // --- the lists --------------------------------------------------------------------------------
+    // The solution list: at least one line ("keine Lösungsmöglichkeit" when there is none).
+    [[nodiscard]] const SolutionLines &solutions() const { return m_solutions; }
+    [[nodiscard]] std::uint64_t solutionCount() const { return m_solutions.rows(); }
+    [[nodiscard]] std::vector<std::string> solutionLines(std::uint64_t first,
+                                                         std::uint64_t count) const;
+    [[nodiscard]] std::int64_t selectedSolution() const { return m_choice[0].selected; }
+
+    // The step list: the chosen solution's steps, or the game's played steps.
+    [[nodiscard]] const StepSequence *steps() const { return m_steps.get(); }
+    [[nodiscard]] std::uint64_t stepCount() const;
+    [[nodiscard]] std::vector<std::string> stepLines(std::uint64_t first,
+                                                     std::uint64_t count) const;
+    // Marks step `row` (< stepCount()) in the diagram, or none for -1.
+    void markStep(std::int64_t row);
+    [[nodiscard]] std::int64_t markedStep() const { return m_choice[1].selected; }
+
+    // The line a list's keys move from (-1 for none): the chosen line, or where the focus put the
+    // caret. A new list has none.
+    [[nodiscard]] std::int64_t caret(List list) const { return choice(list).caret; }
+    // The list took the focus; from the keyboard it puts the caret on the first line when it has
+    // none, as the desktop's list boxes do (a pointer chooses a line itself).
+    void listFocus(List list, bool byPointer);
+    // A move key in a list that shows `visibleRows` lines: Up and Down one line, PageUp and
+    // PageDown one page less a line, Home and End to the ends; without a caret the moves start
+    // just above the first line. The line moved to is chosen.
+    void listKey(List list, ListKey key, int visibleRows);
+
+    // --- "Selbst umfüllen" ------------------------------------------------------------------------
+    // On starts a game for the current volumes; off gives back the lists and their choices, or,
+    // after new volumes, the lists the edits ask for.
+    void setGameMode(bool on);
+    [[nodiscard]] bool isGameMode() const { return m_gameMode; }
+    // The game being played; null while the mode is off or a volume does not read.
+    [[nodiscard]] const PouringGame *game() const { return m_session.game(); }
+    // The states one pour away, in the order of the pours.
+    [[nodiscard]] std::vector<PouringGame::Move> gameMoves() const { return m_session.moves(); }
+    [[nodiscard]] GameSession::Commands gameCommands() const { return m_session.commands(); }
+    bool pour(Pour pour);
+    // A can's letter: the first names the source, the next one the target and pours.
+    void canKey(Can can);
+    void undo();
+    void redo();
+    void restart();
+    void hint();
+    // Pours into the game's target nearest to `click` in a diagram of `box` pixels, if one lies
+    // near enough.
+    bool pourAt(Point click, Size box);
+    // Where the states one pour away lie in a diagram of `box` pixels, in the order of
+    // gameMoves().
+    [[nodiscard]] std::vector<Point> targetPoints(Size box) const;
+    // The game's rings on the diagram; nothing while the mode is off.
+    [[nodiscard]] DiagramOverlay gameMarks() const { return m_session.marks(); }
+    // The game's cans in a box of `box` pixels, and in words.
+    void paintCans(Canvas &canvas, Size box) const;
+    [[nodiscard]] std::string cansDescription() const { return m_session.cansDescription(); }
+
+    // --- the worksheet and the link ---------------------------------------------------------------
+    // The worksheet's answer for the current volumes: the steps of the chosen line, or, with
+    // none chosen (or a list made for other volumes, as in the game), of the list's line with
+    // the fewest pours; null when the list has no solution.
+    [[nodiscard]] std::unique_ptr<StepSequence> worksheetAnswer() const;
+    // The address's fragment: the four texts as typed, with ",kurz" or ",spiel" for a mode.
+    [[nodiscard]] std::string link() const;
+    // Opens a fragment as link() writes it (a leading '#' is dropped): the pieces go into the
+    // edits as texts, missing ones keep theirs, and the mode follows the fifth piece.
+    void openLink(std::string_view fragment);
+
+    // --- what changed -----------------------------------------------------------------------------
+    // Counts every change of what the form shows, so a face redraws only what changed.
+    [[nodiscard]] std::uint64_t revision() const { return m_revision; }
+    // Count the new solution lists and the new step lists alone: a list goes back to its first
+    // line then.
+    [[nodiscard]] std::uint64_t listRevision() const { return m_listRevision; }
+    [[nodiscard]] std::uint64_t stepsRevision() const { return m_stepsRevision; }
+
+private:
+    struct UpDownRange
+    {
+        std::int32_t min;
+        std::int32_t max;
+        std::int32_t position;
+    };
+    // A list's chosen line and caret, -1 for none.
+    struct Choice
+    {
+        std::int64_t selected = -1;
+        std::int64_t caret = -1;
+    };
+
+    [[nodiscard]] const Choice &choice(List list) const { return m_choice[std::size_t(list)]; }
+    [[nodiscard]] std::uint64_t rowsOf(List list) const;
+    void choose(List list, std::int64_t row);
+    void showSteps(std::unique_ptr<StepSequence> steps);
+    void clearSteps();
+    void showGame();
+    void newGame();
+    // A game command's result: shown when it changed something.
+    void played(bool changed);
+
+    std::string m_shortestWaysCommand;
+    VolumeTexts m_texts;
+    std::array<UpDownRange, kEdits> m_upDowns;
+    ListKind m_kind = ListKind::FixedRuns;
+
+    SolutionLines m_solutions;
+    DiagramVolumes m_listVolumes; // what the solution list was made for
+    std::unique_ptr<StepSequence> m_steps;
+    std::array<Choice, 2> m_choice;
+
+    // The game's round while the mode is on, and what to give back.
+    bool m_gameMode = false;
+    GameSession m_session;
+    DiagramVolumes m_volumesBefore;
+    std::int64_t m_markedBefore = -1;
+
+    std::uint64_t m_revision = 0;
+    std::uint64_t m_listRevision = 0;
+    std::uint64_t m_stepsRevision = 0;
+};

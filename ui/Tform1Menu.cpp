@@ -1,0 +1,113 @@
+// The window's actions and menus, and the menu's commands: files, the worksheet, copying, the
+// guide and the "Über" box.
+
+#include "Tform1.h"
+
+#include "AboutText.h"
+#include "DocumentCommands.h"
+#include "GameMode.h"
+#include "GuideWindow.h"
+#include "ListBox.h"
+#include "ListCopy.h"
+#include "MainMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+void Tform1::createActions()
+{
+    m_shortestWaysAction = new QAction(QString::fromStdString(m_form.solutionsCaption()), this);
+    m_shortestWaysAction->setObjectName(QStringLiteral("shortestWaysAction"));
+    m_shortestWaysAction->setCheckable(true);
+    m_shortestWaysAction->setShortcut(kShortestWaysKey);
+    addAction(m_shortestWaysAction);
+}
+
+void Tform1::createMenus()
+{
+    connect(m_menu->saveDiagramAction(), &QAction::triggered, this,
+            guarded(&Tform1::saveDiagramFile));
+    connect(m_menu->printWorksheetAction(), &QAction::triggered, this,
+            guarded(&Tform1::printWorksheetPages));
+    connect(m_menu->saveWorksheetAction(), &QAction::triggered, this,
+            guarded(&Tform1::saveWorksheetFile));
+    connect(m_menu->quitAction(), &QAction::triggered, this, &QWidget::close);
+    connect(m_menu->copyAction(), &QAction::triggered, this, guarded(&Tform1::copySelection));
+    connect(m_menu->copyDiagramAction(), &QAction::triggered, this, guarded(&Tform1::copyDiagram));
+    connect(m_menu->guideAction(), &QAction::triggered, this, guarded(&Tform1::showGuide));
+    connect(m_menu->aboutAction(), &QAction::triggered, this, guarded(&Tform1::showAbout));
+    // The mode's entry, with a letter for the keyboard; the list's caption keeps its own text.
+    m_shortestWaysAction->setText(QStringLiteral("&Kürzeste Wege"));
+    m_menu->addViewAction(m_shortestWaysAction);
+    // The game: its entry, and while it runs its commands below it.
+    QAction *game = m_game->toggleAction();
+    game->setShortcut(kGameKey);
+    m_menu->addViewAction(game);
+    m_menu->viewMenu()->addSeparator();
+    for (QAction *command : m_game->commands())
+        m_menu->viewMenu()->addAction(command);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now != m_menu && isAncestorOf(now))
+            m_lastFocus = now;
+    });
+}
+
+void Tform1::saveDiagramFile()
+{
+    const QSize box = PaintB1->size();
+    saveDiagram(m_dialogs, box, [&](QPainter &painter) {
+        const std::optional<std::uint64_t> mark =
+            m_form.markedStep() >= 0 ? std::optional(std::uint64_t(m_form.markedStep()))
+                                     : std::nullopt;
+        paintDiagram(painter, box, m_form.volumes(), m_form.steps(), mark, m_form.gameMarks());
+    });
+}
+
+void Tform1::saveWorksheetFile()
+{
+    const std::unique_ptr<StepSequence> answer = m_form.worksheetAnswer();
+    saveWorksheet(m_dialogs, m_form.volumes(), answer.get());
+}
+
+void Tform1::printWorksheetPages()
+{
+    const std::unique_ptr<StepSequence> answer = m_form.worksheetAnswer();
+    printWorksheet(m_dialogs, m_form.volumes(), answer.get());
+}
+
+void Tform1::copySelection()
+{
+    // The control that had the focus last: opening the menu from the keyboard moves the focus
+    // to the menu bar until the menu closes.
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus) || focus == m_menu)
+        focus = m_lastFocus;
+    if (auto *edit = qobject_cast<QLineEdit *>(focus))
+        edit->copy();
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(focus))
+        memo->copy();
+    else if (auto *list = qobject_cast<ListBox *>(focus))
+        QApplication::clipboard()->setText(listCopyText(*list));
+}
+
+void Tform1::copyDiagram()
+{
+    QApplication::clipboard()->setImage(PaintB1->image());
+}
+
+void Tform1::showGuide()
+{
+    if (!m_guide)
+        m_guide = new GuideWindow(this);
+    m_guide->show();
+    m_guide->raise();
+    m_guide->activateWindow();
+}
+
+void Tform1::showAbout()
+{
+    m_dialogs.about(kAboutTitle, aboutText());
+}
