@@ -23,8 +23,10 @@ import * as modes from './cases/modes.mjs';
 import * as links from './cases/links.mjs';
 import * as delivery from './cases/delivery.mjs';
 import * as help from './cases/help.mjs';
+import * as scripts from './cases/scripts.mjs';
 
-const all = { ...lists.cases, ...modes.cases, ...links.cases, ...delivery.cases, ...help.cases };
+const all = { ...lists.cases, ...modes.cases, ...links.cases, ...delivery.cases, ...help.cases,
+              ...scripts.cases };
 
 const name = process.argv[2];
 if (name === '--list') {
