@@ -25,7 +25,8 @@ int hexValue(char c)
     return -1;
 }
 
-// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
+} // namespace
+
 bool isUtf8(std::string_view text)
 {
     std::size_t i = 0;
@@ -64,6 +65,8 @@ bool isUtf8(std::string_view text)
     }
     return true;
 }
+
+namespace {
 
 std::string decodePiece(std::string_view piece)
 {

@@ -15,6 +15,9 @@
 inline constexpr std::string_view kShortestLinkMode = "kurz";
 inline constexpr std::string_view kGameLinkMode = "spiel";
 
+// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
+[[nodiscard]] bool isUtf8(std::string_view text);
+
 // The fragment for `texts` and `mode` (empty for none), without the '#'.
 [[nodiscard]] std::string writeLink(const VolumeTexts &texts, std::string_view mode);
 
