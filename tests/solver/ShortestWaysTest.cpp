@@ -2,6 +2,7 @@
 
 #include "ShortestWays.h"
 #include "BreadthFirstPours.h"
+#include "CaseNames.h"
 #include "ShortestSolutions.h"
 #include "SolutionSearch.h"
 #include "StateOutput.h"
@@ -181,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"BothFullAEmpty", 8, 5, 3, {0, 5, 3}, 2},
         Example{
             "BothFullLargest", kMax, 1 << 29, 1 << 30, {kMax - 3 * (1 << 29), 1 << 29, 1 << 30}, 2},
-        Example{"CBeyondA", 5, 4, 9, {0, 4, 1}, 2},
-        Example{"BothBeyondA", 6, 40, 7, {0, 6, 0}, 1}));
+        Example{"CBeyondA", 5, 4, 9, {0, 4, 1}, 2}, Example{"BothBeyondA", 6, 40, 7, {0, 6, 0}, 1}),
+    [](const testing::TestParamInfo<Example> &info) { return info.param.name; });
 
 TEST(ShortestListTest, FiveFourTwoGoalOne)
 {
@@ -275,10 +276,7 @@ TEST_P(ExhaustiveShortestTest, RectangleIsTheSpecifiedListPlusTwoStates)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Volumes, ExhaustiveShortestTest, testing::Range(1, 41),
-                         [](const testing::TestParamInfo<std::int32_t> &info) {
-                             return "CapA" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Volumes, ExhaustiveShortestTest, testing::Range(1, 41), capACaseName);
 
 // --- random volumes up to 10^6 ----------------------------------------------------------------
 
@@ -314,7 +312,7 @@ TEST_P(RandomShortestTest, MatchesTheBreadthFirstSearch)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, RandomShortestTest, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Seed, RandomShortestTest, testing::Range(0, 4), seedCaseName);
 
 // --- the largest volumes ---------------------------------------------------------------------
 
@@ -399,7 +397,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Capacities{kMax, 3 << 28, 5 << 28}, Capacities{kMax - 1, kMax - 1, kMax - 1},
                     Capacities{kMax, kMax / 2, kMax / 2 + 1}, Capacities{kMax, 12345, 67890},
                     Capacities{kMax - 7, kMax, kMax}, Capacities{kMax, 1, 1},
-                    Capacities{kMax, 2, kMax - 1}, Capacities{kMax, 1000000002, 1147483646}));
+                    Capacities{kMax, 2, kMax - 1}, Capacities{kMax, 1000000002, 1147483646}),
+    capacitiesCaseName);
 
 // --- far beyond CI, on request ----------------------------------------------------------------
 

@@ -1,4 +1,5 @@
 #include "SolutionSearch.h"
+#include "CaseNames.h"
 #include "ListLines.h"
 #include "LiteralReference.h"
 #include "LiteralWalk.h"
@@ -297,10 +298,7 @@ TEST_P(ExhaustiveSearchTest, MatchesTheLiteralSearch)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Volumes, ExhaustiveSearchTest, testing::Range(1, 41),
-                         [](const testing::TestParamInfo<std::int32_t> &info) {
-                             return "CapA" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Volumes, ExhaustiveSearchTest, testing::Range(1, 41), capACaseName);
 
 // Capacities above capA: one run stalls after its first pour, the other walks the cycle of the
 // capacities cut down to capA; for every target, also ones that are no states at all.
@@ -398,7 +396,7 @@ TEST_P(RandomSearchTest, ListsLikeOneLiteralWalk)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, RandomSearchTest, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Seed, RandomSearchTest, testing::Range(0, 4), seedCaseName);
 
 // Capacities with a large common divisor: the reachable states of an edge lie up to 2^30 apart,
 // and the list must find them without looking at the sums between.
