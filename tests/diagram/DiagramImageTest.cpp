@@ -2,6 +2,7 @@
 // cannot show.
 
 #include "DiagramImage.h"
+#include "GuiApplication.h"
 #include "LatticeFrame.h"
 #include "LatticeGeometry.h"
 #include "PainterCanvas.h"
@@ -12,7 +13,6 @@
 #include "TestTiming.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QPainter>
 #include <array>
 #include <gtest/gtest.h>
@@ -22,17 +22,6 @@ namespace {
 
 const QSize kPaintBox(713, 685);
 constexpr QRgb kRed = qRgb(255, 0, 0);
-
-// Fonts need an application object; one for the whole program.
-void ensureGuiApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_diagram_image";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 QImage blank(QSize size, QRgb color = clWhite)
 {

@@ -4,27 +4,17 @@
 #include "CansPicture.h"
 #include "CaseNames.h"
 #include "DiagramCaptions.h"
+#include "GuiApplication.h"
 #include "LatticeDiagram.h"
 #include "PainterCanvas.h"
 #include "QtPaintValues.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QSize kPaintBox(713, 685);
-
-void ensureGuiApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_game_marks";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 QRgb at(const QImage &image, QPoint p)
 {

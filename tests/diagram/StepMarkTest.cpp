@@ -1,26 +1,16 @@
 // The ring that marks a step: where its pixels lie against the step's disc.
 
 #include "StepMark.h"
+#include "GuiApplication.h"
 #include "PainterCanvas.h"
 #include "QtPaintValues.h"
 #include "SolutionPath.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
-
-void ensureGuiApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_step_mark";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 QRgb at(const QImage &image, QPoint p)
 {

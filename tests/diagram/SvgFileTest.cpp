@@ -2,9 +2,9 @@
 // shows, the hatched areas included.
 
 #include "DiagramFile.h"
+#include "GuiApplication.h"
 #include "SolutionSteps.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -21,16 +21,6 @@ constexpr int kBlock = 16;
 const QRgb kLime = qRgb(0, 255, 0);
 const QRgb kSilver = qRgb(192, 192, 192);
 const QRgb kBlack = qRgb(0, 0, 0);
-
-void ensureGuiApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_svg_file";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 QImage drawnByQt(const QString &svg)
 {
