@@ -4,6 +4,7 @@
 #include "ListLines.h"
 #include "LiteralWalk.h"
 #include "OrbitArithmetic.h"
+#include "RandomVolumes.h"
 #include "StateOutput.h"
 #include "TargetSolver.h"
 
@@ -301,25 +302,6 @@ struct StateHash
     }
 };
 
-// Three kinds of volumes: any b, c <= a; b + c just above a, where the flips happen; and b, c
-// sharing a large divisor, where the cuts lie far apart.
-Capacities randomVolumes(std::mt19937_64 &random, int kind, std::int32_t maxA)
-{
-    auto uniform = [&](std::int64_t lo, std::int64_t hi) {
-        return std::int32_t(std::uniform_int_distribution<std::int64_t>(lo, hi)(random));
-    };
-    const std::int32_t a = uniform(2, maxA);
-    if (kind == 0)
-        return {a, uniform(1, a), uniform(1, a)};
-    if (kind == 1) {
-        const std::int32_t b = uniform(1, a);
-        return {a, b, std::min(a, a - b + uniform(1, 50))};
-    }
-    const std::int32_t g = uniform(1, std::max(1, a / 4));
-    const std::int32_t b = g * uniform(1, std::max(1, a / g));
-    return {a, b, g * uniform(1, std::max(1, a / g))};
-}
-
 class RandomCycleTest : public testing::TestWithParam<int>
 {
 };
@@ -327,8 +309,12 @@ class RandomCycleTest : public testing::TestWithParam<int>
 TEST_P(RandomCycleTest, AgreesWithOneLiteralWalk)
 {
     std::mt19937_64 random(20240611u + unsigned(GetParam()));
+    // Any b, c <= a; b + c just above a, where the flips happen; and b, c sharing a large
+    // divisor, where the cuts lie far apart.
+    const VolumeKind kinds[] = {VolumeKind::Any, VolumeKind::SumJustAboveA,
+                                VolumeKind::LargeDivisor};
     for (int round = 0; round < 6; ++round) {
-        const Capacities v = randomVolumes(random, round % 3, 1000000);
+        const Capacities v = randomCapacities(random, kinds[round % 3], 1000000);
         SCOPED_TRACE(testing::Message() << v.A << "," << v.B << "," << v.C);
         const std::vector<CanState> viaC = LiteralWalk(v.A, v.B, v.C, Run::ViaC).cycle();
         const std::vector<CanState> viaB = LiteralWalk(v.A, v.B, v.C, Run::ViaB).cycle();

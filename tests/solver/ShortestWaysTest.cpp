@@ -3,6 +3,7 @@
 #include "ShortestWays.h"
 #include "BreadthFirstPours.h"
 #include "CaseNames.h"
+#include "RandomVolumes.h"
 #include "ShortestSolutions.h"
 #include "SolutionSearch.h"
 #include "StateOutput.h"
@@ -280,24 +281,10 @@ INSTANTIATE_TEST_SUITE_P(Volumes, ExhaustiveShortestTest, testing::Range(1, 41),
 
 // --- random volumes up to 10^6 ----------------------------------------------------------------
 
-// Any b, c; b + c just above a (the corner cut off); b and c sharing a divisor with a outside it
-// (the second cycle).
-Capacities randomCapacities(std::mt19937_64 &random, int kind, std::int32_t maxA)
-{
-    auto uniform = [&](std::int64_t lo, std::int64_t hi) {
-        return std::int32_t(std::uniform_int_distribution<std::int64_t>(lo, hi)(random));
-    };
-    const std::int32_t a = uniform(2, maxA);
-    if (kind == 0)
-        return {a, uniform(1, a), uniform(1, a)};
-    if (kind == 1) {
-        const std::int32_t b = uniform(1, a);
-        return {a, b, std::min(a, a - b + uniform(1, 50))};
-    }
-    const std::int32_t g = uniform(2, 9);
-    const std::int32_t b = g * uniform(std::max(1, a / (2 * g)), std::max(1, a / g));
-    return {a, b, g * uniform(std::max(1, (a - b) / g + 1), a / g)};
-}
+// Any b, c; b + c just above a (the corner cut off); b and c sharing a divisor (the second
+// cycle).
+constexpr VolumeKind kRandomKinds[] = {VolumeKind::Any, VolumeKind::SumJustAboveA,
+                                       VolumeKind::SecondCycle};
 
 class RandomShortestTest : public testing::TestWithParam<int>
 {
@@ -306,7 +293,7 @@ class RandomShortestTest : public testing::TestWithParam<int>
 TEST_P(RandomShortestTest, MatchesTheBreadthFirstSearch)
 {
     std::mt19937_64 random(7919u * unsigned(GetParam() + 1));
-    for (int kind = 0; kind < 3; ++kind) {
+    for (const VolumeKind kind : kRandomKinds) {
         const Capacities caps = randomCapacities(random, kind, GetParam() == 0 ? 1000000 : 200000);
         ASSERT_NO_FATAL_FAILURE(checkTriple(caps, {false, false}, random));
     }
@@ -432,7 +419,7 @@ TEST(FarShortestTest, OnRequest)
     }
     const int rounds = many ? std::atoi(many) : 0;
     for (int round = 0; round < rounds; ++round) {
-        const Capacities caps = randomCapacities(random, round % 3, 10000000);
+        const Capacities caps = randomCapacities(random, kRandomKinds[round % 3], 10000000);
         ASSERT_NO_FATAL_FAILURE(checkTriple(caps, {false, false}, random));
     }
 }

@@ -5,6 +5,7 @@
 #include "LiteralReference.h"
 #include "LiteralWalk.h"
 #include "PouringCycle.h"
+#include "RandomVolumes.h"
 #include "SolutionSteps.h"
 #include "StateOutput.h"
 #include "StepLines.h"
@@ -345,14 +346,12 @@ class RandomSearchTest : public testing::TestWithParam<int>
 TEST_P(RandomSearchTest, ListsLikeOneLiteralWalk)
 {
     std::mt19937_64 random(7700u + unsigned(GetParam()));
-    auto uniform = [&](std::int64_t lo, std::int64_t hi) {
-        return std::int32_t(std::uniform_int_distribution<std::int64_t>(lo, hi)(random));
-    };
     for (int round = 0; round < 4; ++round) {
-        const std::int32_t a = uniform(2, 1000000);
-        const std::int32_t b = uniform(1, a);
+        const std::int32_t a = uniformVolume(random, 2, 1000000);
+        const std::int32_t b = uniformVolume(random, 1, a);
         // any capC, and one just large enough for flips
-        const std::int32_t c = round % 2 == 0 ? uniform(1, a) : std::min(a, a - b + uniform(1, 40));
+        const std::int32_t c = round % 2 == 0 ? uniformVolume(random, 1, a)
+                                              : std::min(a, a - b + uniformVolume(random, 1, 40));
         expectListsLikeTheWalk({a, b, c}, random);
         expectListsLikeTheWalk({a, b, b}, random); // goal = capB = capC: both edges at once
     }
