@@ -3,6 +3,7 @@
 
 #include "DiagramImage.h"
 #include "GuiApplication.h"
+#include "ImagePixels.h"
 #include "LatticeFrame.h"
 #include "LatticeGeometry.h"
 #include "PainterCanvas.h"
@@ -28,11 +29,6 @@ QImage blank(QSize size, QRgb color = clWhite)
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
     return image;
-}
-
-QRgb at(const QImage &image, int x, int y)
-{
-    return image.pixel(x, y) | 0xff000000u;
 }
 
 bool isDark(QRgb c)

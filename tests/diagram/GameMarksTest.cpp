@@ -5,6 +5,7 @@
 #include "CaseNames.h"
 #include "DiagramCaptions.h"
 #include "GuiApplication.h"
+#include "ImagePixels.h"
 #include "LatticeDiagram.h"
 #include "PainterCanvas.h"
 #include "QtPaintValues.h"
@@ -15,11 +16,6 @@
 namespace {
 
 const QSize kPaintBox(713, 685);
-
-QRgb at(const QImage &image, QPoint p)
-{
-    return image.pixel(p) | 0xff000000u;
-}
 
 TEST(GameMarksTest, RingsTheStateAndItsTargets)
 {

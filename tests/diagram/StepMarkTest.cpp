@@ -2,6 +2,7 @@
 
 #include "StepMark.h"
 #include "GuiApplication.h"
+#include "ImagePixels.h"
 #include "PainterCanvas.h"
 #include "QtPaintValues.h"
 #include "SolutionPath.h"
@@ -11,11 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QRgb at(const QImage &image, QPoint p)
-{
-    return image.pixel(p) | 0xff000000u;
-}
 
 // A step's disc as the path draws it at `p`, then the mark over it, on a white image.
 QImage markedDisc(QPoint p, qreal ratio = 1.0)

@@ -3,6 +3,7 @@
 
 #include "DiagramFile.h"
 #include "GuiApplication.h"
+#include "ImagePixels.h"
 #include "SolutionSteps.h"
 
 #include <QImage>
@@ -56,7 +57,7 @@ QPoint blockRichestIn(const QImage &image, QRgb color, std::optional<QRgb> witho
             bool excluded = false;
             for (int dy = 0; dy < kBlock; ++dy)
                 for (int dx = 0; dx < kBlock; ++dx) {
-                    const QRgb pixel = image.pixel(x + dx, y + dy) | 0xff000000u;
+                    const QRgb pixel = at(image, x + dx, y + dy);
                     count += pixel == color;
                     excluded = excluded || (without && pixel == *without);
                 }

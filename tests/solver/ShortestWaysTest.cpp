@@ -5,6 +5,7 @@
 #include "CaseNames.h"
 #include "RandomVolumes.h"
 #include "ShortestSolutions.h"
+#include "SolutionLists.h"
 #include "SolutionSearch.h"
 #include "StateOutput.h"
 
@@ -20,14 +21,6 @@
 namespace {
 
 constexpr std::int32_t kMax = 2147483647;
-
-std::vector<Solution> drain(SolutionSequence &list)
-{
-    std::vector<Solution> lines;
-    while (std::optional<Solution> line = list.next())
-        lines.push_back(*line);
-    return lines;
-}
 
 bool comesBefore(const Solution &x, const Solution &y)
 {

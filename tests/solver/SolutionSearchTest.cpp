@@ -6,6 +6,7 @@
 #include "LiteralWalk.h"
 #include "PouringCycle.h"
 #include "RandomVolumes.h"
+#include "SolutionLists.h"
 #include "SolutionSteps.h"
 #include "StateOutput.h"
 #include "StepLines.h"
@@ -17,14 +18,6 @@
 #include <random>
 
 namespace {
-
-std::vector<Solution> drain(SolutionSequence &sequence)
-{
-    std::vector<Solution> result;
-    while (std::optional<Solution> solution = sequence.next())
-        result.push_back(*solution);
-    return result;
-}
 
 std::vector<Solution> search(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t goal)
 {
