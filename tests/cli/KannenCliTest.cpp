@@ -325,7 +325,18 @@ INSTANTIATE_TEST_SUITE_P(
                        "--image: '\\u0015\\u0015"}),
     [](const testing::TestParamInfo<BadCommandLine> &info) { return info.param.name; });
 
-class OutputFailureTest : public testing::TestWithParam<std::vector<std::string>>
+struct OutputCase
+{
+    const char *name;
+    std::vector<std::string> arguments;
+};
+
+void PrintTo(const OutputCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class OutputFailureTest : public testing::TestWithParam<OutputCase>
 {
 };
 
@@ -333,16 +344,17 @@ class OutputFailureTest : public testing::TestWithParam<std::vector<std::string>
 // help and the version.
 TEST_P(OutputFailureTest, ReportsAFullOutputWithStatusOne)
 {
-    const Outcome outcome = runProgram(GetParam(), "/dev/full");
+    const Outcome outcome = runProgram(GetParam().arguments, "/dev/full");
     EXPECT_EQ(outcome.status, KannenFailure);
     EXPECT_EQ(outcome.err, "kannen: kann die Ausgabe nicht schreiben\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Program, OutputFailureTest,
-    testing::Values(std::vector<std::string>{"8", "5", "3", "4"},
-                    std::vector<std::string>{"8", "5", "3", "4", "--pick", "1"},
-                    std::vector<std::string>{"--help"}, std::vector<std::string>{"--version"}));
+    testing::Values(OutputCase{"SolutionList", {"8", "5", "3", "4"}},
+                    OutputCase{"PickedSteps", {"8", "5", "3", "4", "--pick", "1"}},
+                    OutputCase{"Help", {"--help"}}, OutputCase{"Version", {"--version"}}),
+    [](const testing::TestParamInfo<OutputCase> &info) { return info.param.name; });
 
 TEST(KannenHelpTest, NamesTheArgumentsAndOptions)
 {

@@ -2,6 +2,8 @@
 // cannot show.
 
 #include "DiagramImage.h"
+#include "GuiApplication.h"
+#include "ImagePixels.h"
 #include "LatticeFrame.h"
 #include "LatticeGeometry.h"
 #include "PainterCanvas.h"
@@ -12,7 +14,6 @@
 #include "TestTiming.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QPainter>
 #include <array>
 #include <gtest/gtest.h>
@@ -23,27 +24,11 @@ namespace {
 const QSize kPaintBox(713, 685);
 constexpr QRgb kRed = qRgb(255, 0, 0);
 
-// Fonts need an application object; one for the whole program.
-void ensureGuiApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_diagram_image";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
 QImage blank(QSize size, QRgb color = clWhite)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
     return image;
-}
-
-QRgb at(const QImage &image, int x, int y)
-{
-    return image.pixel(x, y) | 0xff000000u;
 }
 
 bool isDark(QRgb c)

@@ -2,33 +2,20 @@
 
 #include "GameMarks.h"
 #include "CansPicture.h"
+#include "CaseNames.h"
 #include "DiagramCaptions.h"
+#include "GuiApplication.h"
+#include "ImagePixels.h"
 #include "LatticeDiagram.h"
 #include "PainterCanvas.h"
 #include "QtPaintValues.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QSize kPaintBox(713, 685);
-
-void ensureGuiApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_game_marks";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
-QRgb at(const QImage &image, QPoint p)
-{
-    return image.pixel(p) | 0xff000000u;
-}
 
 TEST(GameMarksTest, RingsTheStateAndItsTargets)
 {
@@ -103,7 +90,29 @@ TEST(GameMarksTest, HintedTargetAndSuccessStandOut)
 
 // The rings never cover a corner letter: wherever they lie, the letters' glyphs show as in the
 // diagram without them.
-class CornerLetterTest : public testing::TestWithParam<std::tuple<CanState, GameMarkNotes>>
+struct CornerCase
+{
+    CanState current;
+    GameMarkNotes notes;
+};
+
+// The state, then "_Hinted" and the hinted state or "_Solved" as the notes say.
+std::string cornerCaseName(const CornerCase &c)
+{
+    std::string name = stateName(c.current);
+    if (c.notes.hinted)
+        name += "_Hinted" + stateName(*c.notes.hinted);
+    if (c.notes.solved)
+        name += "_Solved";
+    return name;
+}
+
+void PrintTo(const CornerCase &c, std::ostream *os)
+{
+    *os << cornerCaseName(c);
+}
+
+class CornerLetterTest : public testing::TestWithParam<CornerCase>
 {
 };
 
@@ -146,14 +155,15 @@ TEST_P(CornerLetterTest, RingsLeaveTheLettersAsTheyAre)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachCorner, CornerLetterTest,
-    testing::Values(std::tuple(CanState{8, 0, 0}, GameMarkNotes{}),
-                    std::tuple(CanState{0, 8, 0}, GameMarkNotes{}),
-                    std::tuple(CanState{0, 0, 8}, GameMarkNotes{}),
-                    std::tuple(CanState{8, 0, 0}, GameMarkNotes{CanState{0, 8, 0}, false}),
-                    std::tuple(CanState{0, 8, 0}, GameMarkNotes{std::nullopt, true}),
-                    std::tuple(CanState{0, 0, 8}, GameMarkNotes{std::nullopt, true})));
+INSTANTIATE_TEST_SUITE_P(EachCorner, CornerLetterTest,
+                         testing::Values(CornerCase{{8, 0, 0}, {}}, CornerCase{{0, 8, 0}, {}},
+                                         CornerCase{{0, 0, 8}, {}},
+                                         CornerCase{{8, 0, 0}, {CanState{0, 8, 0}, false}},
+                                         CornerCase{{0, 8, 0}, {std::nullopt, true}},
+                                         CornerCase{{0, 0, 8}, {std::nullopt, true}}),
+                         [](const testing::TestParamInfo<CornerCase> &info) {
+                             return cornerCaseName(info.param);
+                         });
 
 // The liquid's pixels in each third of the picture, from the bottom of the cans up.
 std::array<int, 3> liquidHeights(const QImage &image)

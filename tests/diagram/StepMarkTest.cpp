@@ -1,31 +1,17 @@
 // The ring that marks a step: where its pixels lie against the step's disc.
 
 #include "StepMark.h"
+#include "GuiApplication.h"
+#include "ImagePixels.h"
 #include "PainterCanvas.h"
 #include "QtPaintValues.h"
 #include "SolutionPath.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
-
-void ensureGuiApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_step_mark";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
-QRgb at(const QImage &image, QPoint p)
-{
-    return image.pixel(p) | 0xff000000u;
-}
 
 // A step's disc as the path draws it at `p`, then the mark over it, on a white image.
 QImage markedDisc(QPoint p, qreal ratio = 1.0)

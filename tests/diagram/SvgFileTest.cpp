@@ -2,9 +2,10 @@
 // shows, the hatched areas included.
 
 #include "DiagramFile.h"
+#include "GuiApplication.h"
+#include "ImagePixels.h"
 #include "SolutionSteps.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -21,16 +22,6 @@ constexpr int kBlock = 16;
 const QRgb kLime = qRgb(0, 255, 0);
 const QRgb kSilver = qRgb(192, 192, 192);
 const QRgb kBlack = qRgb(0, 0, 0);
-
-void ensureGuiApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_svg_file";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 QImage drawnByQt(const QString &svg)
 {
@@ -66,7 +57,7 @@ QPoint blockRichestIn(const QImage &image, QRgb color, std::optional<QRgb> witho
             bool excluded = false;
             for (int dy = 0; dy < kBlock; ++dy)
                 for (int dx = 0; dx < kBlock; ++dx) {
-                    const QRgb pixel = image.pixel(x + dx, y + dy) | 0xff000000u;
+                    const QRgb pixel = at(image, x + dx, y + dy);
                     count += pixel == color;
                     excluded = excluded || (without && pixel == *without);
                 }

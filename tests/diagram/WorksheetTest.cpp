@@ -3,37 +3,26 @@
 
 #include "Worksheet.h"
 #include "DiagramFile.h"
+#include "FileSizeLimit.h"
+#include "GuiApplication.h"
 #include "SaveFailure.h"
 #include "SolutionSteps.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <csignal>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testing::HasSubstr;
 using testing::Not;
 
 namespace {
-
-void ensureGuiApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_worksheet";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 // Standard output of a poppler tool; the test fails when it does not run cleanly.
 QByteArray runTool(const char *program, const QStringList &arguments)
@@ -151,32 +140,6 @@ TEST_F(WorksheetTest, WithoutSolutionTheAnswerPageSaysSo)
     EXPECT_THAT(task, Not(HasSubstr("dunkelblauen")));
     EXPECT_THAT(task, HasSubstr("Bereichen liefe eine Kanne")); // can C still fits into can A
 }
-
-// While it lives, files written by this process may hold at most `bytes` bytes; a larger write
-// fails as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
-};
 
 struct FailedWriteCase
 {

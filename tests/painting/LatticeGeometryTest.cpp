@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -58,6 +59,16 @@ struct LatticeRow
     int i, rowY, leftEnd, rightEnd, baseFromRight, baseFromLeft;
 };
 
+std::string rowName(const LatticeRow &r)
+{
+    return "Row" + std::to_string(r.i);
+}
+
+void PrintTo(const LatticeRow &r, std::ostream *os)
+{
+    *os << rowName(r);
+}
+
 class Volumes8534LatticeTest : public testing::TestWithParam<LatticeRow>
 {
 };
@@ -81,13 +92,24 @@ INSTANTIATE_TEST_SUITE_P(
                     LatticeRow{2, 214, 282, 430, 505, 208}, LatticeRow{3, 278, 245, 467, 431, 282},
                     LatticeRow{4, 342, 208, 504, 356, 356}, LatticeRow{5, 406, 171, 541, 282, 431},
                     LatticeRow{6, 470, 133, 579, 208, 505}, LatticeRow{7, 535, 96, 616, 134, 579},
-                    LatticeRow{8, 599, 59, 653, 60, 653}));
+                    LatticeRow{8, 599, 59, 653, 60, 653}),
+    [](const testing::TestParamInfo<LatticeRow> &info) { return rowName(info.param); });
 
 struct StateCase
 {
     int A, B;
     Point point;
 };
+
+std::string stateCaseName(const StateCase &c)
+{
+    return "A" + std::to_string(c.A) + "_B" + std::to_string(c.B);
+}
+
+void PrintTo(const StateCase &c, std::ostream *os)
+{
+    *os << stateCaseName(c);
+}
 
 class StatePointTest : public testing::TestWithParam<StateCase>
 {
@@ -108,7 +130,10 @@ INSTANTIATE_TEST_SUITE_P(States, StatePointTest,
                                          StateCase{1, 4, {393, 535}}, StateCase{4, 4, {504, 342}},
                                          StateCase{0, 0, {60, 599}}, StateCase{0, 8, {652, 599}},
                                          StateCase{0, 7, {578, 599}}, StateCase{2, 3, {356, 470}},
-                                         StateCase{2, 5, {504, 470}}));
+                                         StateCase{2, 5, {504, 470}}),
+                         [](const testing::TestParamInfo<StateCase> &info) {
+                             return stateCaseName(info.param);
+                         });
 
 // With capA near 2^31, k × TriHeight and k × SideLen pass 2^31 already for small k; in 32 bits
 // the rows would wrap to the wrong side of the picture.

@@ -1,8 +1,11 @@
 #include "PouringCycle.h"
 
+#include "CaseNames.h"
 #include "ListLines.h"
 #include "LiteralWalk.h"
 #include "OrbitArithmetic.h"
+#include "RandomVolumes.h"
+#include "StateOutput.h"
 #include "TargetSolver.h"
 
 #include <algorithm>
@@ -201,10 +204,7 @@ TEST_P(ExhaustiveCycleTest, AgreesWithTheLiteralRuns)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Volumes, ExhaustiveCycleTest, testing::Range(1, 41),
-                         [](const testing::TestParamInfo<std::int32_t> &info) {
-                             return "CapA" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Volumes, ExhaustiveCycleTest, testing::Range(1, 41), capACaseName);
 
 // One pour of the run that pours A into C first, by the reference's rule. (With capB and capC at
 // most capA the first rule whose condition holds always moves something.)
@@ -279,10 +279,7 @@ TEST_P(CycleFromAnyCutTest, AgreesWithALiteralWalk)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Volumes, CycleFromAnyCutTest, testing::Range(1, 25),
-                         [](const testing::TestParamInfo<std::int32_t> &info) {
-                             return "CapA" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Volumes, CycleFromAnyCutTest, testing::Range(1, 25), capACaseName);
 
 TEST(PouringCycleTest, LengthExamples)
 {
@@ -296,11 +293,6 @@ TEST(PouringCycleTest, LengthExamples)
 
 // --- random volumes up to 10^6 against one literal walk -----------------------------------------
 
-struct Volumes
-{
-    std::int32_t a, b, c;
-};
-
 struct StateHash
 {
     std::size_t operator()(const CanState &s) const
@@ -310,25 +302,6 @@ struct StateHash
     }
 };
 
-// Three kinds of volumes: any b, c <= a; b + c just above a, where the flips happen; and b, c
-// sharing a large divisor, where the cuts lie far apart.
-Volumes randomVolumes(std::mt19937_64 &random, int kind, std::int32_t maxA)
-{
-    auto uniform = [&](std::int64_t lo, std::int64_t hi) {
-        return std::int32_t(std::uniform_int_distribution<std::int64_t>(lo, hi)(random));
-    };
-    const std::int32_t a = uniform(2, maxA);
-    if (kind == 0)
-        return {a, uniform(1, a), uniform(1, a)};
-    if (kind == 1) {
-        const std::int32_t b = uniform(1, a);
-        return {a, b, std::min(a, a - b + uniform(1, 50))};
-    }
-    const std::int32_t g = uniform(1, std::max(1, a / 4));
-    const std::int32_t b = g * uniform(1, std::max(1, a / g));
-    return {a, b, g * uniform(1, std::max(1, a / g))};
-}
-
 class RandomCycleTest : public testing::TestWithParam<int>
 {
 };
@@ -336,12 +309,16 @@ class RandomCycleTest : public testing::TestWithParam<int>
 TEST_P(RandomCycleTest, AgreesWithOneLiteralWalk)
 {
     std::mt19937_64 random(20240611u + unsigned(GetParam()));
+    // Any b, c <= a; b + c just above a, where the flips happen; and b, c sharing a large
+    // divisor, where the cuts lie far apart.
+    const VolumeKind kinds[] = {VolumeKind::Any, VolumeKind::SumJustAboveA,
+                                VolumeKind::LargeDivisor};
     for (int round = 0; round < 6; ++round) {
-        const Volumes v = randomVolumes(random, round % 3, 1000000);
-        SCOPED_TRACE(testing::Message() << v.a << "," << v.b << "," << v.c);
-        const std::vector<CanState> viaC = LiteralWalk(v.a, v.b, v.c, Run::ViaC).cycle();
-        const std::vector<CanState> viaB = LiteralWalk(v.a, v.b, v.c, Run::ViaB).cycle();
-        const PouringCycle cycle(v.a, v.b, v.c);
+        const Capacities v = randomCapacities(random, kinds[round % 3], 1000000);
+        SCOPED_TRACE(testing::Message() << v.A << "," << v.B << "," << v.C);
+        const std::vector<CanState> viaC = LiteralWalk(v.A, v.B, v.C, Run::ViaC).cycle();
+        const std::vector<CanState> viaB = LiteralWalk(v.A, v.B, v.C, Run::ViaB).cycle();
+        const PouringCycle cycle(v.A, v.B, v.C);
         const std::uint64_t L = viaC.size() - 1;
         ASSERT_EQ(cycle.length(), L);
         ASSERT_EQ(viaB.size(), viaC.size());
@@ -356,15 +333,15 @@ TEST_P(RandomCycleTest, AgreesWithOneLiteralWalk)
         }
         // States with a can empty or full that the walk never met.
         for (int i = 0; i < 20000; ++i) {
-            const std::int32_t B = std::int32_t(random() % (std::uint64_t(v.b) + 1));
-            const std::int32_t C = i % 2 == 0 ? v.c : 0;
-            const CanState state{v.a - B - C, B, C};
+            const std::int32_t B = std::int32_t(random() % (std::uint64_t(v.B) + 1));
+            const std::int32_t C = i % 2 == 0 ? v.C : 0;
+            const CanState state{v.A - B - C, B, C};
             if (state.A >= 0 && !onCycle.count(state)) {
                 ASSERT_EQ(cycle.pourIndex(state), std::nullopt) << stepLine(state);
             }
         }
         const std::vector<std::uint64_t> sums = cutSums(viaC);
-        const std::uint64_t m = std::uint64_t(v.b) + std::uint64_t(v.c);
+        const std::uint64_t m = std::uint64_t(v.B) + std::uint64_t(v.C);
         for (int i = 0; i < 2000; ++i) {
             const std::uint64_t lo = random() % m;
             expectCutQueries(cycle, viaC, sums, lo, lo + random() % (m - lo));
@@ -372,23 +349,23 @@ TEST_P(RandomCycleTest, AgreesWithOneLiteralWalk)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, RandomCycleTest, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Seed, RandomCycleTest, testing::Range(0, 4), seedCaseName);
 
 // --- the largest volumes --------------------------------------------------------------------
 
-class LargestVolumesTest : public testing::TestWithParam<Volumes>
+class LargestVolumesTest : public testing::TestWithParam<Capacities>
 {
 };
 
 // The first thousands of pours of both runs; the backward run can only match if L is right.
 TEST_P(LargestVolumesTest, BothRunsStartAsTheLiteralOnes)
 {
-    const Volumes v = GetParam();
-    const PouringCycle cycle(v.a, v.b, v.c);
+    const Capacities v = GetParam();
+    const PouringCycle cycle(v.A, v.B, v.C);
     const std::uint64_t L = cycle.length();
     const std::uint64_t pours = 5000;
-    const std::vector<CanState> viaC = LiteralWalk(v.a, v.b, v.c, Run::ViaC).cycle(pours);
-    const std::vector<CanState> viaB = LiteralWalk(v.a, v.b, v.c, Run::ViaB).cycle(pours);
+    const std::vector<CanState> viaC = LiteralWalk(v.A, v.B, v.C, Run::ViaC).cycle(pours);
+    const std::vector<CanState> viaB = LiteralWalk(v.A, v.B, v.C, Run::ViaB).cycle(pours);
     if (viaC.size() <= pours) {
         ASSERT_EQ(L, viaC.size() - 1) << "the whole cycle was walked";
     }
@@ -402,7 +379,7 @@ TEST_P(LargestVolumesTest, BothRunsStartAsTheLiteralOnes)
     }
     EXPECT_EQ(cycle.pourIndex({kMax, kMax, kMax}), std::nullopt);
     EXPECT_EQ(cycle.pourIndex({-2147483647 - 1, kMax, 1}), std::nullopt);
-    EXPECT_EQ(cycle.pourIndex({v.a - v.b - v.c, v.b, v.c}), std::nullopt); // B and C both full
+    EXPECT_EQ(cycle.pourIndex({v.A - v.B - v.C, v.B, v.C}), std::nullopt); // B and C both full
 }
 
 // The longest cycle of all, 2^32 + 1 pours, walked to its end once (a few seconds), with the
@@ -442,23 +419,23 @@ TEST(LongestCycleTest, WholeWalkAtTheLargestVolumes)
 TEST(LargestCycleFromACutTest, EveryPourSampledIsTheFirstRunsPour)
 {
     std::mt19937_64 random(17);
-    for (const Volumes &v : {Volumes{kMax, 2, kMax - 1}, Volumes{kMax, 1000000002, 1147483646},
-                             Volumes{kMax, 1 << 30, 1 << 30}, Volumes{kMax, 4, kMax - 1},
-                             Volumes{kMax, 1500000001, 1000000000}, Volumes{kMax, kMax, kMax}}) {
-        SCOPED_TRACE(testing::Message() << v.a << "," << v.b << "," << v.c);
-        const Capacities caps{v.a, v.b, v.c};
-        const PouringCycle cycle(v.a, v.b, v.c, std::uint64_t(v.a));
+    for (const Capacities &v :
+         {Capacities{kMax, 2, kMax - 1}, Capacities{kMax, 1000000002, 1147483646},
+          Capacities{kMax, 1 << 30, 1 << 30}, Capacities{kMax, 4, kMax - 1},
+          Capacities{kMax, 1500000001, 1000000000}, Capacities{kMax, kMax, kMax}}) {
+        SCOPED_TRACE(testing::Message() << v.A << "," << v.B << "," << v.C);
+        const PouringCycle cycle(v.A, v.B, v.C, std::uint64_t(v.A));
         const std::uint64_t L = cycle.length();
-        CanState state{0, v.b, v.a - v.b};
+        CanState state{0, v.B, v.A - v.B};
         for (std::uint64_t t = 0; t < 5000; ++t) {
             ASSERT_EQ(cycle.stateAfter(t), state) << t;
             ASSERT_EQ(cycle.pourIndex(state), t % L) << t;
-            state = firstRunPour(caps, state);
+            state = firstRunPour(v, state);
         }
         for (int i = 0; i < 20000; ++i) {
             const std::uint64_t t = i < 5000 ? L - 1 - std::uint64_t(i) % L : random() % L;
             const CanState here = cycle.stateAfter(t);
-            ASSERT_EQ(firstRunPour(caps, here), cycle.stateAfter(t + 1)) << t;
+            ASSERT_EQ(firstRunPour(v, here), cycle.stateAfter(t + 1)) << t;
             ASSERT_EQ(cycle.pourIndex(here), t) << t;
         }
     }
@@ -466,11 +443,13 @@ TEST(LargestCycleFromACutTest, EveryPourSampledIsTheFirstRunsPour)
 
 INSTANTIATE_TEST_SUITE_P(
     Max, LargestVolumesTest,
-    testing::Values(Volumes{kMax, 4, kMax - 1}, Volumes{kMax, kMax, kMax},
-                    Volumes{kMax, kMax - 1, kMax - 2}, Volumes{kMax, 1, 1}, Volumes{kMax, 1, kMax},
-                    Volumes{kMax, kMax, 1}, Volumes{kMax, 1 << 30, 1 << 30},
-                    Volumes{kMax, 3 << 28, 5 << 28}, Volumes{kMax, 12345, kMax - 54321},
-                    Volumes{kMax, 1000000007, 1147483640}, Volumes{kMax, 65536, 65535},
-                    Volumes{kMax - 1, kMax - 1, kMax - 1}, Volumes{kMax, kMax / 2, kMax / 2 + 1}));
+    testing::Values(Capacities{kMax, 4, kMax - 1}, Capacities{kMax, kMax, kMax},
+                    Capacities{kMax, kMax - 1, kMax - 2}, Capacities{kMax, 1, 1},
+                    Capacities{kMax, 1, kMax}, Capacities{kMax, kMax, 1},
+                    Capacities{kMax, 1 << 30, 1 << 30}, Capacities{kMax, 3 << 28, 5 << 28},
+                    Capacities{kMax, 12345, kMax - 54321}, Capacities{kMax, 1000000007, 1147483640},
+                    Capacities{kMax, 65536, 65535}, Capacities{kMax - 1, kMax - 1, kMax - 1},
+                    Capacities{kMax, kMax / 2, kMax / 2 + 1}),
+    capacitiesCaseName);
 
 } // namespace

@@ -43,6 +43,16 @@ enum class Ways
     Shortest
 };
 
+const char *waysName(Ways ways)
+{
+    return ways == Ways::FixedRuns ? "FixedRuns" : "Shortest";
+}
+
+void PrintTo(Ways ways, std::ostream *os)
+{
+    *os << waysName(ways);
+}
+
 TripleWalk walkOf(Ways ways)
 {
     return ways == Ways::FixedRuns ? TripleWalk(fixedRunStates) : TripleWalk(forEachReachableState);
@@ -152,7 +162,7 @@ TEST_P(PuzzleFinderThreadsTest, SameResultOnAnyNumberOfThreads)
 INSTANTIATE_TEST_SUITE_P(Ways, PuzzleFinderThreadsTest,
                          testing::Values(Ways::FixedRuns, Ways::Shortest),
                          [](const testing::TestParamInfo<Ways> &info) {
-                             return info.param == Ways::FixedRuns ? "FixedRuns" : "Shortest";
+                             return waysName(info.param);
                          });
 
 // A search stopped part way keeps the whole triples it finished, the smallest ones, and nothing

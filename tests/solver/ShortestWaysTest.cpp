@@ -2,7 +2,10 @@
 
 #include "ShortestWays.h"
 #include "BreadthFirstPours.h"
+#include "CaseNames.h"
+#include "RandomVolumes.h"
 #include "ShortestSolutions.h"
+#include "SolutionLists.h"
 #include "SolutionSearch.h"
 #include "StateOutput.h"
 
@@ -18,14 +21,6 @@
 namespace {
 
 constexpr std::int32_t kMax = 2147483647;
-
-std::vector<Solution> drain(SolutionSequence &list)
-{
-    std::vector<Solution> lines;
-    while (std::optional<Solution> line = list.next())
-        lines.push_back(*line);
-    return lines;
-}
 
 bool comesBefore(const Solution &x, const Solution &y)
 {
@@ -181,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"BothFullAEmpty", 8, 5, 3, {0, 5, 3}, 2},
         Example{
             "BothFullLargest", kMax, 1 << 29, 1 << 30, {kMax - 3 * (1 << 29), 1 << 29, 1 << 30}, 2},
-        Example{"CBeyondA", 5, 4, 9, {0, 4, 1}, 2},
-        Example{"BothBeyondA", 6, 40, 7, {0, 6, 0}, 1}));
+        Example{"CBeyondA", 5, 4, 9, {0, 4, 1}, 2}, Example{"BothBeyondA", 6, 40, 7, {0, 6, 0}, 1}),
+    [](const testing::TestParamInfo<Example> &info) { return info.param.name; });
 
 TEST(ShortestListTest, FiveFourTwoGoalOne)
 {
@@ -275,31 +270,14 @@ TEST_P(ExhaustiveShortestTest, RectangleIsTheSpecifiedListPlusTwoStates)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Volumes, ExhaustiveShortestTest, testing::Range(1, 41),
-                         [](const testing::TestParamInfo<std::int32_t> &info) {
-                             return "CapA" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Volumes, ExhaustiveShortestTest, testing::Range(1, 41), capACaseName);
 
 // --- random volumes up to 10^6 ----------------------------------------------------------------
 
-// Any b, c; b + c just above a (the corner cut off); b and c sharing a divisor with a outside it
-// (the second cycle).
-Capacities randomCapacities(std::mt19937_64 &random, int kind, std::int32_t maxA)
-{
-    auto uniform = [&](std::int64_t lo, std::int64_t hi) {
-        return std::int32_t(std::uniform_int_distribution<std::int64_t>(lo, hi)(random));
-    };
-    const std::int32_t a = uniform(2, maxA);
-    if (kind == 0)
-        return {a, uniform(1, a), uniform(1, a)};
-    if (kind == 1) {
-        const std::int32_t b = uniform(1, a);
-        return {a, b, std::min(a, a - b + uniform(1, 50))};
-    }
-    const std::int32_t g = uniform(2, 9);
-    const std::int32_t b = g * uniform(std::max(1, a / (2 * g)), std::max(1, a / g));
-    return {a, b, g * uniform(std::max(1, (a - b) / g + 1), a / g)};
-}
+// Any b, c; b + c just above a (the corner cut off); b and c sharing a divisor (the second
+// cycle).
+constexpr VolumeKind kRandomKinds[] = {VolumeKind::Any, VolumeKind::SumJustAboveA,
+                                       VolumeKind::SecondCycle};
 
 class RandomShortestTest : public testing::TestWithParam<int>
 {
@@ -308,13 +286,13 @@ class RandomShortestTest : public testing::TestWithParam<int>
 TEST_P(RandomShortestTest, MatchesTheBreadthFirstSearch)
 {
     std::mt19937_64 random(7919u * unsigned(GetParam() + 1));
-    for (int kind = 0; kind < 3; ++kind) {
+    for (const VolumeKind kind : kRandomKinds) {
         const Capacities caps = randomCapacities(random, kind, GetParam() == 0 ? 1000000 : 200000);
         ASSERT_NO_FATAL_FAILURE(checkTriple(caps, {false, false}, random));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, RandomShortestTest, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Seed, RandomShortestTest, testing::Range(0, 4), seedCaseName);
 
 // --- the largest volumes ---------------------------------------------------------------------
 
@@ -399,7 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Capacities{kMax, 3 << 28, 5 << 28}, Capacities{kMax - 1, kMax - 1, kMax - 1},
                     Capacities{kMax, kMax / 2, kMax / 2 + 1}, Capacities{kMax, 12345, 67890},
                     Capacities{kMax - 7, kMax, kMax}, Capacities{kMax, 1, 1},
-                    Capacities{kMax, 2, kMax - 1}, Capacities{kMax, 1000000002, 1147483646}));
+                    Capacities{kMax, 2, kMax - 1}, Capacities{kMax, 1000000002, 1147483646}),
+    capacitiesCaseName);
 
 // --- far beyond CI, on request ----------------------------------------------------------------
 
@@ -433,7 +412,7 @@ TEST(FarShortestTest, OnRequest)
     }
     const int rounds = many ? std::atoi(many) : 0;
     for (int round = 0; round < rounds; ++round) {
-        const Capacities caps = randomCapacities(random, round % 3, 10000000);
+        const Capacities caps = randomCapacities(random, kRandomKinds[round % 3], 10000000);
         ASSERT_NO_FATAL_FAILURE(checkTriple(caps, {false, false}, random));
     }
 }

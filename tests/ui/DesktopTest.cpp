@@ -7,7 +7,10 @@
 #include "CutOffToolTip.h"
 #include "DiagramImage.h"
 #include "DiagramVolumes.h"
+#include "FileSizeLimit.h"
 #include "FormTest.h"
+#include "GameMode.h"
+#include "GuideWindow.h"
 #include "LatticeGeometry.h"
 #include "ListBox.h"
 #include "MainMenu.h"
@@ -17,36 +20,32 @@
 #include "SolutionSteps.h"
 #include "StepMark.h"
 #include "Tform1.h"
-#include "GameMode.h"
-#include "GuideWindow.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QAbstractButton>
 #include <QComboBox>
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <fcntl.h>
 #include <functional>
 #include <map>
-#include <csignal>
 #include <memory>
-#include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -82,32 +81,6 @@ QString pdfPageText(const QString &path, int page)
     const QString number = QString::number(page);
     return runTool(KANNEN_PDFTOTEXT, {"-f", number, "-l", number, path, "-"}).simplified();
 }
-
-// While it lives, files written by this process may hold at most `bytes` bytes; a larger write
-// fails as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
-};
 
 } // namespace
 
