@@ -35,11 +35,6 @@ Volumes volumesFor(std::int64_t capA)
     return table[0];
 }
 
-bool comesBefore(const CanState &x, const CanState &y)
-{
-    return x.A != y.A ? x.A > y.A : x.B > y.B;
-}
-
 // The list of the goal (or of capB, an edge with about capA / 3 lines, for range(1) = 1).
 void searchList(benchmark::State &state)
 {
