@@ -74,6 +74,11 @@ Tform1::Tform1(ErrorBox errorBox, DesktopDialogs dialogs, QWidget *parent)
     act([](KannenForm &form) { form.FormCreate(); });
 }
 
+Tform1::~Tform1()
+{
+    qDeleteAll(findChildren<QObject *>(Qt::FindDirectChildrenOnly));
+}
+
 QFont Tform1::formFont()
 {
     return programFont(12);

@@ -42,6 +42,8 @@ public:
     // `errorBox`, by default the standard error box; the menu's dialogs are `dialogs`, by default
     // the platform's.
     explicit Tform1(ErrorBox errorBox = {}, DesktopDialogs dialogs = {}, QWidget *parent = nullptr);
+    // The controls and models read the form: they go before it.
+    ~Tform1() override;
 
     // "Verdana" at a character height of 12 pixels; where it is missing, the installed
     // sans-serif closest to it.
