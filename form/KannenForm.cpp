@@ -211,6 +211,23 @@ std::vector<std::string> KannenForm::stepLines(std::uint64_t first, std::uint64_
     return lines;
 }
 
+std::string KannenForm::copyText(List list) const
+{
+    const bool solutions = list == List::Solutions;
+    const auto lines = [&](std::uint64_t first, std::uint64_t count) {
+        return solutions ? solutionLines(first, count) : stepLines(first, count);
+    };
+    const std::int64_t chosen = choice(list).selected;
+    if (chosen >= 0)
+        return lines(std::uint64_t(chosen), 1).front();
+    std::string text;
+    for (const std::string &line : lines(0, std::min(rowsOf(list), kMostCopiedLines))) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
 void KannenForm::markStep(std::int64_t row)
 {
     const std::int64_t marked = row >= 0 && std::uint64_t(row) < stepCount() ? row : -1;

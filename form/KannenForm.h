@@ -110,6 +110,15 @@ public:
     [[nodiscard]] std::uint64_t stepCount() const;
     [[nodiscard]] std::vector<std::string> stepLines(std::uint64_t first,
                                                      std::uint64_t count) const;
+    // A whole list is copied up to this many lines: 100 000 lines of up to 40 characters are a
+    // few megabytes, which every clipboard and editor takes; a list of two billion lines is not
+    // read in full.
+    static constexpr std::uint64_t kMostCopiedLines = 100'000;
+    // What "Kopieren" takes from a list: the chosen line, or with none the whole list up to
+    // kMostCopiedLines lines, each as the list shows it (TABs kept) and ending in a newline, as
+    // kannen prints them.
+    [[nodiscard]] std::string copyText(List list) const;
+
     // Marks step `row` (< stepCount()) in the diagram, or none for -1.
     void markStep(std::int64_t row);
     [[nodiscard]] std::int64_t markedStep() const { return m_choice[1].selected; }

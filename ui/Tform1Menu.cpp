@@ -8,7 +8,6 @@
 #include "GameMode.h"
 #include "GuideWindow.h"
 #include "ListBox.h"
-#include "ListCopy.h"
 #include "MainMenu.h"
 
 #include <QAction>
@@ -89,8 +88,9 @@ void Tform1::copySelection()
         edit->copy();
     else if (auto *memo = qobject_cast<QPlainTextEdit *>(focus))
         memo->copy();
-    else if (auto *list = qobject_cast<ListBox *>(focus))
-        QApplication::clipboard()->setText(listCopyText(*list));
+    else if (focus == LBox1 || focus == LBox2)
+        QApplication::clipboard()->setText(QString::fromStdString(m_form.copyText(
+            focus == LBox1 ? KannenForm::List::Solutions : KannenForm::List::Steps)));
 }
 
 void Tform1::copyDiagram()

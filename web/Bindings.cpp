@@ -277,6 +277,9 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("caret", &caret)
         .function("listFocus", &listFocus)
         .function("listKey", &listKey)
+        .function("copyText", emscripten::optional_override([](const KannenForm &page, int list) {
+                      return page.copyText(listOf(list));
+                  }))
         .function("selectedSolution", &selectedSolution)
         .function("stepCount", &stepCount)
         .function("stepLines", &stepLines)

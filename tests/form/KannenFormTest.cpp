@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -494,3 +496,25 @@ TEST(Worksheet, NumbersCarryGermanThousandsSeparators)
 }
 
 } // namespace
+
+// --- copying a list -----------------------------------------------------------------------------
+
+TEST(Copy, TheChosenLineElseTheWholeListUpToItsLimit)
+{
+    KannenForm form = startedForm();
+    EXPECT_EQ(form.copyText(KannenForm::List::Solutions),
+              "(4,4,0)\t7 Umfüllungen\n(4,1,3)\t7 Umfüllungen\n(1,4,3)\t6 Umfüllungen\n");
+    EXPECT_EQ(form.copyText(KannenForm::List::Steps), "");
+    form.LBox1Click(2);
+    EXPECT_EQ(form.copyText(KannenForm::List::Solutions), "(1,4,3)\t6 Umfüllungen");
+    EXPECT_EQ(form.copyText(KannenForm::List::Steps).substr(0, 7), "\t8\t0\t0\n");
+    form.markStep(1);
+    EXPECT_EQ(form.copyText(KannenForm::List::Steps), "\t3\t5\t0");
+
+    // A list of two billion lines: its first lines, no further.
+    setVolumes(form, {"2147483647", "2", "2147483646", "2"});
+    const std::string whole = form.copyText(KannenForm::List::Solutions);
+    EXPECT_EQ(std::count(whole.begin(), whole.end(), '\n'),
+              std::ptrdiff_t(KannenForm::kMostCopiedLines));
+    EXPECT_EQ(whole.substr(0, whole.find('\n')), form.solutionLines(0, 1).front());
+}

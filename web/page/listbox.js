@@ -3,13 +3,10 @@
 // lines come from the page's C++ by index, and so do the chosen line and the caret: a click, a
 // move key and the focus go there, and the list shows what comes back. This module knows nothing
 // of what the lines say or which line a key chooses.
-// A whole list is copied up to this many lines, as in the window: a list of two billion lines
-// is not read in full.
-const kMostCopiedLines = 100000;
 
 export class VirtualList {
   // element: the role=listbox element. source: { lines(first, count), select(row),
-  // key(name, visibleRows) -> handled, focus(byPointer) }.
+  // key(name, visibleRows) -> handled, focus(byPointer), copyText() }.
   constructor(element, source) {
     this.element = element;
     this.source = source;
@@ -162,17 +159,11 @@ export class VirtualList {
     return Math.max(0, Math.min(1, fraction)) * this.maxTop();
   }
 
-  // What a copy takes: the selected line, or the whole list with a newline after each line.
-  copyText() {
-    if (this.selected >= 0) return this.source.lines(this.selected, 1)[0] ?? '';
-    const count = Math.min(this.count, kMostCopiedLines);
-    return count > 0 ? `${this.source.lines(0, count).join('\n')}\n` : '';
-  }
 
   listen() {
     document.addEventListener('copy', (event) => {
       if (document.activeElement !== this.element) return;
-      event.clipboardData.setData('text/plain', this.copyText());
+      event.clipboardData.setData('text/plain', this.source.copyText());
       event.preventDefault();
     });
     this.element.addEventListener('keydown', (event) => {

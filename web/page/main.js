@@ -55,6 +55,7 @@ function listSource(list, select) {
       return handled;
     },
     focus: (byPointer) => act(() => page.listFocus(list, byPointer)),
+    copyText: () => page.copyText(list),
   };
 }
 const solutions = new VirtualList($('lbox1'), listSource(0, (row) => page.LBox1Click(row)));
