@@ -78,7 +78,7 @@ void KannenForm::PaintB1Paint(Canvas &canvas, Size box) const
     std::optional<std::uint64_t> marked;
     if (markedStep() >= 0)
         marked = std::uint64_t(markedStep());
-    paintDiagram(canvas, box, volumes(), m_steps.get(), marked, m_session.marks());
+    paintDiagram(canvas, box, diagramVolumes(), m_steps.get(), marked, m_session.marks());
 }
 
 // --- the edits ----------------------------------------------------------------------------------
@@ -119,6 +119,19 @@ DiagramVolumes KannenForm::volumes() const
             ReadVolume(m_texts[3])};
 }
 
+bool KannenForm::isReadable(int edit) const
+{
+    assert(edit >= 0 && edit < kEdits);
+    return readsAsVolume(m_texts[std::size_t(edit)]);
+}
+
+DiagramVolumes KannenForm::diagramVolumes() const
+{
+    DiagramVolumes v = volumes();
+    v.goalLines = !m_gameMode || isReadable(3);
+    return v;
+}
+
 // --- "Kürzeste Wege" ----------------------------------------------------------------------------
 
 void KannenForm::setShortestWays(bool on)
@@ -151,7 +164,10 @@ std::string KannenForm::stepsCaption() const
 
 std::string KannenForm::taskText() const
 {
-    return m_gameMode ? m_session.statusText() : std::string(kTaskText);
+    if (m_gameMode)
+        return m_session.statusText();
+    const std::string notes = volumeNotes(m_texts);
+    return notes.empty() ? std::string(kTaskText) : notes;
 }
 
 std::string KannenForm::solutionsMeaning() const
@@ -171,7 +187,7 @@ std::string KannenForm::diagramDescription() const
     std::optional<std::uint64_t> marked;
     if (markedStep() >= 0)
         marked = std::uint64_t(markedStep());
-    return ::diagramDescription(volumes(), m_steps.get(), marked);
+    return ::diagramDescription(diagramVolumes(), m_steps.get(), marked);
 }
 
 // --- the lists ----------------------------------------------------------------------------------
@@ -361,6 +377,11 @@ void KannenForm::canKey(Can can)
     played(m_session.canKey(can));
 }
 
+void KannenForm::cancelLetter()
+{
+    played(m_session.cancelLetter());
+}
+
 void KannenForm::undo()
 {
     played(m_session.undo());
@@ -384,7 +405,7 @@ void KannenForm::hint()
 bool KannenForm::pourAt(Point click, Size box)
 {
     const bool poured = m_session.pourAt(click, box);
-    played(poured);
+    played(poured || m_session.cancelLetter());
     return poured;
 }
 

@@ -78,6 +78,12 @@ public:
     [[nodiscard]] std::int32_t upDownPosition(int edit) const;
     // The volumes as ReadVolume reads the edits, each at least 1.
     [[nodiscard]] DiagramVolumes volumes() const;
+    // Whether the edit's text reads as a volume of its own; one that does not is marked, and
+    // the task text says what is used instead.
+    [[nodiscard]] bool isReadable(int edit) const;
+    // The volumes the diagram is drawn for: the game draws no goal lines for a goal that does
+    // not read.
+    [[nodiscard]] DiagramVolumes diagramVolumes() const;
 
     // --- "Kürzeste Wege" -------------------------------------------------------------------------
     // The solution list lists the shortest ways and the steps follow one; the chosen state stays
@@ -89,7 +95,8 @@ public:
     // --- what the form says -----------------------------------------------------------------------
     [[nodiscard]] std::string solutionsCaption() const;
     [[nodiscard]] std::string stepsCaption() const;
-    // The task text, or in the game its status.
+    // The task text; while a volume does not read, which and what is used instead; in the game
+    // its status.
     [[nodiscard]] std::string taskText() const;
     // The tooltips: what the list means, on its caption; why it holds no solution, on the list
     // while it shows "keine Lösungsmöglichkeit" (empty otherwise).
@@ -147,12 +154,14 @@ public:
     bool pour(Pour pour);
     // A can's letter: the first names the source, the next one the target and pours.
     void canKey(Can can);
+    // Esc: a first letter waiting for its second is dropped.
+    void cancelLetter();
     void undo();
     void redo();
     void restart();
     void hint();
     // Pours into the game's target nearest to `click` in a diagram of `box` pixels, if one lies
-    // near enough.
+    // near enough; a click that pours nothing drops a waiting first letter.
     bool pourAt(Point click, Size box);
     // Where the states one pour away lie in a diagram of `box` pixels, in the order of
     // gameMoves().

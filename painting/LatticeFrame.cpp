@@ -94,7 +94,7 @@ void paintLatticeFrame(Canvas &canvas, const LatticeGeometry &g, const DiagramVo
 
     canvas.setPenColor(clNavy);
     canvas.setPenWidth(2);
-    if (capA >= volumes.goal) {
+    if (volumes.goalLines && capA >= volumes.goal) {
         const std::int64_t goal = volumes.goal;
         const std::int64_t rowOfGoal = capA - goal; // the line A = goal
         canvas.MoveTo(g.LeftEnd(rowOfGoal), g.RowY(rowOfGoal));

@@ -55,6 +55,14 @@ bool GameSession::canKey(Can can)
     return true;
 }
 
+bool GameSession::cancelLetter()
+{
+    if (!m_note.source)
+        return false;
+    m_note.source.reset();
+    return true;
+}
+
 bool GameSession::undo()
 {
     if (!m_game || !m_game->undo())
@@ -82,7 +90,7 @@ bool GameSession::restart()
 
 bool GameSession::hint()
 {
-    if (!m_game || m_game->isSolved())
+    if (!m_game || m_game->isSolved() || m_fewest.kind == PourHint::Kind::Unreachable)
         return false;
     clearNote();
     m_note.hint = m_game->hint();
@@ -131,7 +139,7 @@ GameSession::Commands GameSession::commands() const
     return {.undo = m_game->canUndo(),
             .redo = m_game->canRedo(),
             .restart = true,
-            .hint = !m_game->isSolved()};
+            .hint = !m_game->isSolved() && m_fewest.kind != PourHint::Kind::Unreachable};
 }
 
 std::string GameSession::statusText() const

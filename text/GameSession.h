@@ -31,10 +31,13 @@ public:
     // A can's letter: the first names the source, the next one the target, and then it pours.
     // The same letter twice keeps the source.
     bool canKey(Can can);
+    // Drops a source letter that waits for its target; whether there was one.
+    bool cancelLetter();
     bool undo();
     bool redo();
     bool restart();
-    // Names the next pour of a shortest way and marks its target; nothing once solved.
+    // Names the next pour of a shortest way and marks its target; nothing once solved, and
+    // nothing where no pours reach the goal (the status says so from the start).
     bool hint();
     // Pours into the target nearest to `click` in a diagram of `box` pixels, if one is near
     // enough; whether it poured.

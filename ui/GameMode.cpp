@@ -55,6 +55,11 @@ void GameMode::createActions()
                         QStringLiteral("Zurück"), QKeySequence::Undo);
     m_redo = makeAction(this, "actionRedoPour", QStringLiteral("Wiederholen"),
                         QStringLiteral("Vor"), QKeySequence::Redo);
+    // Ctrl+Y redoes too, as on the page, where the platform's Redo is another key.
+    QList<QKeySequence> redoKeys = m_redo->shortcuts();
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    m_redo->setShortcuts(redoKeys);
     m_restart = makeAction(this, "actionRestartGame", QStringLiteral("Neu beginnen"),
                            QStringLiteral("Neu"), QKeySequence::New);
     m_hint = makeAction(this, "actionHint", QStringLiteral("Tipp"), QStringLiteral("Tipp"),
@@ -73,6 +78,15 @@ void GameMode::createActions()
     command(m_redo, &KannenForm::redo);
     command(m_restart, &KannenForm::restart);
     command(m_hint, &KannenForm::hint);
+
+    // Esc drops a first letter that waits for its second.
+    auto *cancel = new QShortcut(QKeySequence(Qt::Key_Escape), form);
+    cancel->setObjectName(QStringLiteral("cancelLetter"));
+    cancel->setContext(Qt::WindowShortcut);
+    cancel->setEnabled(false);
+    connect(cancel, &QShortcut::activated, this,
+            [this] { play([](KannenForm &form) { form.cancelLetter(); }); });
+    m_pourKeys.push_back(cancel);
 
     // Two letters pour: the source can's, then the target can's. An edit with the focus takes
     // its letters itself, so hexadecimal volumes can still be typed.
@@ -122,8 +136,6 @@ void GameMode::enter()
         return;
     m_focusBefore = QApplication::focusWidget();
     m_diagramFocusPolicy = m_controls.diagram->focusPolicy();
-    // The status can outgrow the task text's box: it scrolls while the game shows it.
-    m_controls.task->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_controls.diagram->setFocusPolicy(Qt::ClickFocus);
     m_controls.solutionsCaption->hide();
     m_controls.solutions->hide();
@@ -149,7 +161,6 @@ void GameMode::leave()
     m_gamePanel->hide();
     m_controls.solutionsCaption->show();
     m_controls.solutions->show();
-    m_controls.task->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const bool gameHadFocus = m_controls.diagram->hasFocus();
     m_controls.diagram->setFocusPolicy(m_diagramFocusPolicy);
     if (gameHadFocus && m_focusBefore)

@@ -27,6 +27,9 @@ std::string shortestWaysCommand()
         .toStdString();
 }
 
+// The background of an edit whose text does not read.
+constexpr QColor kUnreadableTint(0xFF, 0xE4, 0xE4);
+
 // The form's names for a list's move keys.
 std::optional<KannenForm::ListKey> listKeyOf(int key)
 {
@@ -174,9 +177,11 @@ void Tform1::showForm()
     m_showing = true;
     const std::array<QLineEdit *, KannenForm::kEdits> edits{Edit1, Edit2, Edit3, Edit4};
     for (int i = 0; i < KannenForm::kEdits; ++i) {
+        QLineEdit *edit = edits[std::size_t(i)];
         const QString text = QString::fromStdString(m_form.text(i));
-        if (edits[std::size_t(i)]->text() != text)
-            edits[std::size_t(i)]->setText(text);
+        if (edit->text() != text)
+            edit->setText(text);
+        showReadable(edit, m_form.isReadable(i));
     }
     if (m_form.listRevision() != m_shownList) {
         m_shownList = m_form.listRevision();
@@ -198,6 +203,20 @@ void Tform1::showForm()
     const QString task = QString::fromStdString(m_form.taskText());
     if (Memo1->toPlainText() != task)
         Memo1->setPlainText(task);
+    // The task fits its box; the game's status and the notes on unreadable volumes may not.
+    bool allRead = true;
+    for (int i = 0; i < KannenForm::kEdits; ++i)
+        allRead = allRead && m_form.isReadable(i);
+    Memo1->setVerticalScrollBarPolicy(m_form.isGameMode() || !allRead ? Qt::ScrollBarAsNeeded
+                                                                      : Qt::ScrollBarAlwaysOff);
+    // Choosing "keine Lösungsmöglichkeit" says why, in the step list, which has no steps then.
+    const bool explains = !m_form.isGameMode() && m_form.solutions().isWithoutSolution() &&
+                          m_form.selectedSolution() == 0;
+    const QString reason = explains ? QString::fromStdString(m_form.noSolutionReason()) : QString();
+    if (m_listReason->text() != reason)
+        m_listReason->setText(reason);
+    m_listReason->setGeometry(LBox2->viewport()->rect().marginsRemoved({2, 1, 2, 1}));
+    m_listReason->setVisible(explains);
     const QString stepsCaption = QString::fromStdString(m_form.stepsCaption());
     if (Label5->text() != stepsCaption)
         Label5->setText(stepsCaption);
@@ -209,12 +228,26 @@ void Tform1::showForm()
     showDiagram();
 }
 
+void Tform1::showReadable(QLineEdit *edit, bool readable)
+{
+    // A text that does not read is tinted, and says so to a screen reader.
+    QPalette colours = edit->palette();
+    const QColor base = readable ? palette().color(QPalette::Base) : kUnreadableTint;
+    if (colours.color(QPalette::Base) != base) {
+        colours.setColor(QPalette::Base, base);
+        edit->setPalette(colours);
+    }
+    const QString note = readable ? QString() : QStringLiteral("Kein Volumen: gerechnet wird mit 1");
+    if (edit->accessibleDescription() != note)
+        edit->setAccessibleDescription(note);
+}
+
 void Tform1::showDiagram()
 {
     const std::optional<std::uint64_t> mark =
         m_form.markedStep() >= 0 ? std::optional(std::uint64_t(m_form.markedStep())) : std::nullopt;
     // The game's rings follow the round, which the form's revision counts.
-    PaintB1->setContent({m_form.volumes(), m_form.stepsRevision(), mark,
+    PaintB1->setContent({m_form.diagramVolumes(), m_form.stepsRevision(), mark,
                          m_form.isGameMode() ? m_form.revision() : 0});
     PaintB1->setAccessibleDescription(QString::fromStdString(m_form.diagramDescription()));
     PaintB1->repaint();

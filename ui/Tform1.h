@@ -93,6 +93,7 @@ private:
     // diagram, each only where it changed.
     void showForm();
     void showChoice(ListBox *list, std::int64_t selected, std::int64_t caret);
+    void showReadable(QLineEdit *edit, bool readable);
     // The selection of a list changed by the user (mouse, keys the list keeps).
     void listChosen(KannenForm::List list);
     void listKey(KannenForm::List list, ListBox *box, int key);
@@ -137,4 +138,5 @@ private:
     QPlainTextEdit *Memo1 = nullptr;
     ListBox *LBox1 = nullptr;
     ListBox *LBox2 = nullptr;
+    QLabel *m_listReason = nullptr; // in LBox2: why LBox1 holds no solution, once that is chosen
 };

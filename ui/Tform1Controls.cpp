@@ -130,6 +130,11 @@ void Tform1::createControls()
     LBox1 = makeListBox(Panel1, "LBox1", {24, 280, 217, 116}, 40, m_solutions);
     Label5 = makeLabel(Panel1, "Label5", QString::fromStdString(m_form.stepsCaption()), {24, 408});
     LBox2 = makeListBox(Panel1, "LBox2", {24, 442, 217, 144}, 24, m_steps);
+    m_listReason = named(new QLabel(LBox2->viewport()), "ListReason");
+    m_listReason->setTextFormat(Qt::PlainText); // it quotes the edits' texts as typed
+    m_listReason->setWordWrap(true);
+    m_listReason->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_listReason->hide();
 
     // Their frames stay whole at fractional scales.
     auto *frames = new FrameStyle(this);

@@ -518,3 +518,117 @@ TEST(Copy, TheChosenLineElseTheWholeListUpToItsLimit)
               std::ptrdiff_t(KannenForm::kMostCopiedLines));
     EXPECT_EQ(whole.substr(0, whole.find('\n')), form.solutionLines(0, 1).front());
 }
+
+// --- a volume that does not read is shown -----------------------------------------------------
+
+struct NoteCase
+{
+    const char *name;
+    const char *text;
+    const char *note; // what the task box says of the goal
+};
+
+class VolumeNote : public testing::TestWithParam<NoteCase>
+{
+};
+
+TEST_P(VolumeNote, TheTaskBoxSaysWhichTextAndThatOneIsUsed)
+{
+    const NoteCase &c = GetParam();
+    KannenForm form = startedForm();
+    form.setText(3, c.text);
+    EXPECT_FALSE(form.isReadable(3));
+    EXPECT_TRUE(form.isReadable(0));
+    EXPECT_EQ(form.taskText(), c.note);
+    // Computed as 1, as every caller needs a volume.
+    EXPECT_EQ(form.volumes().goal, 1);
+    EXPECT_EQ(form.solutionLines(0, 1), searchedLines(8, 5, 3, 1, 0, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VolumeNote,
+    testing::Values(
+        NoteCase{"Letter", "4a",
+                 "Zielvolumen: „4a“ ist kein Volumen (erlaubt: 1 bis 2147483647) – gerechnet wird "
+                 "mit 1."},
+        NoteCase{"Zero", "0",
+                 "Zielvolumen: „0“ ist kein Volumen (erlaubt: 1 bis 2147483647) – gerechnet wird "
+                 "mit 1."},
+        NoteCase{"Empty", "",
+                 "Zielvolumen: kein Volumen eingegeben (erlaubt: 1 bis 2147483647) – gerechnet "
+                 "wird mit 1."},
+        NoteCase{"Negative", "-3",
+                 "Zielvolumen: „-3“ ist kein Volumen (erlaubt: 1 bis 2147483647) – gerechnet wird "
+                 "mit 1."},
+        NoteCase{"DecimalComma", "4,5",
+                 "Zielvolumen: „4,5“ ist kein Volumen (erlaubt: 1 bis 2147483647) – gerechnet "
+                 "wird mit 1."},
+        NoteCase{"WideDigit", "４",
+                 "Zielvolumen: „４“ ist kein Volumen (erlaubt: 1 bis 2147483647) – gerechnet wird "
+                 "mit 1."},
+        NoteCase{"TooLarge", "99999999999",
+                 "Zielvolumen: „99999999999“ ist kein Volumen (erlaubt: 1 bis 2147483647) – "
+                 "gerechnet wird mit 1."},
+        NoteCase{"BlankAtTheEnd", "16 ",
+                 "Zielvolumen: „16 “ hat ein Leerzeichen am Ende (erlaubt: 1 bis 2147483647) – "
+                 "gerechnet wird mit 1."}),
+    [](const testing::TestParamInfo<NoteCase> &info) { return std::string(info.param.name); });
+
+TEST(VolumeNote, OneLineForEachTextThatDoesNotReadAndTheTaskOnceAllRead)
+{
+    KannenForm form = startedForm();
+    form.setText(0, "  8"); // leading blanks read
+    EXPECT_EQ(form.taskText().substr(0, 18), "Der Inhalt der vol");
+    form.setText(1, "x");
+    form.setText(3, "4.5");
+    EXPECT_EQ(form.taskText(),
+              "Kanne B: „x“ ist kein Volumen (erlaubt: 1 bis 2147483647) – gerechnet wird mit 1.\n"
+              "Zielvolumen: „4.5“ ist kein Volumen (erlaubt: 1 bis 2147483647) – gerechnet wird "
+              "mit 1.");
+    form.setText(1, "5");
+    form.setText(3, "4");
+    EXPECT_EQ(form.taskText().substr(0, 18), "Der Inhalt der vol");
+    // The game names what to mend in its own status.
+    form.setText(3, "4a");
+    form.setGameMode(true);
+    EXPECT_EQ(form.taskText().find("gerechnet wird mit 1"), std::string::npos);
+}
+
+TEST(VolumeNote, TheGameDrawsNoGoalLinesForAGoalThatDoesNotRead)
+{
+    KannenForm form = startedForm();
+    form.setText(3, "4a");
+    EXPECT_TRUE(form.diagramVolumes().goalLines); // the lists' diagram shows the goal read as 1
+    form.setGameMode(true);
+    EXPECT_FALSE(form.diagramVolumes().goalLines);
+    form.setText(3, "4");
+    EXPECT_TRUE(form.diagramVolumes().goalLines);
+}
+
+// --- the game's letters and hints ---------------------------------------------------------------
+
+TEST(Game, EscAndAMissedClickDropAWaitingLetter)
+{
+    KannenForm form = startedForm();
+    form.setGameMode(true);
+    form.canKey(Can::A);
+    ASSERT_NE(form.taskText().find("A in …"), std::string::npos);
+    form.cancelLetter();
+    EXPECT_EQ(form.taskText().find("A in …"), std::string::npos);
+    form.canKey(Can::B); // a new source, not a pour from A
+    EXPECT_NE(form.taskText().find("B in …"), std::string::npos);
+    EXPECT_FALSE(form.pourAt({0, 0}, {713, 685})); // a corner of the box, far from any ring
+    EXPECT_EQ(form.taskText().find("B in …"), std::string::npos);
+    EXPECT_EQ(form.game()->pours(), 0u);
+}
+
+TEST(Game, AGameThatCannotBeWonSaysSoAndOffersNoHint)
+{
+    KannenForm form = startedForm();
+    setVolumes(form, {"8", "8", "8", "4"});
+    form.setGameMode(true);
+    EXPECT_NE(form.taskText().find("Das Zielvolumen ist nicht erreichbar."), std::string::npos);
+    EXPECT_FALSE(form.gameCommands().hint);
+    form.hint();
+    EXPECT_EQ(form.game()->hintsUsed(), 0u);
+}

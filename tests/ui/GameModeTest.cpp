@@ -459,9 +459,9 @@ private slots:
         QVERIFY(!control<QAction>("actionHint")->isEnabled());
         QVERIFY(!control<QAction>("actionRestartGame")->isEnabled());
         QVERIFY(!control<QWidget>("CansView")->isVisible());
-        // Mended, the game starts.
+        // Mended to its start value, the game starts, one that can be won.
         edit->selectAll();
-        QTest::keyClicks(edit, QStringLiteral("3"));
+        QTest::keyClicks(edit, QString(QLatin1String("8534")[editName.back().digitValue() - 1]));
         QVERIFY(m_form->gameMode()->game());
         QVERIFY(Memo1()->toPlainText().startsWith(QStringLiteral("Gieße um")));
         QVERIFY(control<QWidget>("CansView")->isVisible());
@@ -541,10 +541,60 @@ private slots:
         QScrollBar *bar = Memo1()->verticalScrollBar();
         const bool fits = bar->maximum() == bar->minimum();
         QVERIFY2(fits || bar->isVisible(), qPrintable(Memo1()->toPlainText()));
-        // Leaving the mode gives the task text its box without a scroll bar back.
+        // Leaving the mode gives the task text its box without a scroll bar back; the note on a
+        // volume that does not read takes its place, scrolling where it must.
         toggle()->setChecked(false);
-        QVERIFY(!bar->isVisible());
-        QCOMPARE(Memo1()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        const bool allRead = !volumes.contains(QStringLiteral("x"));
+        QCOMPARE(Memo1()->verticalScrollBarPolicy(),
+                 allRead ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+        if (allRead)
+            QVERIFY(!bar->isVisible());
+        else
+            QVERIFY2(Memo1()->toPlainText().startsWith(QStringLiteral("Zielvolumen: „x“ ist kein Volumen")),
+                     qPrintable(Memo1()->toPlainText()));
+    }
+
+    // Ctrl+Y redoes, as on the page, beside the platform's own Redo key.
+    void ctrlYRedoes()
+    {
+        toggle()->setChecked(true);
+        typePour("ab");
+        QCOMPARE(m_form->gameMode()->game()->pours(), 1u);
+        QTest::keyClick(LBox2(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_form->gameMode()->game()->pours(), 0u);
+        QTest::keyClick(LBox2(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(m_form->gameMode()->game()->pours(), 1u);
+    }
+
+    // Esc, or a click on the diagram far from every ring, drops a first letter waiting for its
+    // second: the next letter names a new source.
+    void escAndAMissedClickDropAWaitingLetter()
+    {
+        toggle()->setChecked(true);
+        typePour("a");
+        QVERIFY(Memo1()->toPlainText().contains(QStringLiteral("A in …")));
+        QTest::keyClick(LBox2(), Qt::Key_Escape);
+        QVERIFY(!Memo1()->toPlainText().contains(QStringLiteral("A in …")));
+        typePour("b");
+        QTest::mouseClick(PaintB1(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(!Memo1()->toPlainText().contains(QStringLiteral("B in …")));
+        typePour("c");
+        QCOMPARE(m_form->gameMode()->game()->pours(), 0u); // "c" alone pours nothing
+    }
+
+    // A goal that does not read: the game draws no goal lines, where the lists' diagram shows
+    // those of the goal read as 1.
+    void noGoalLinesForAGoalThatDoesNotRead()
+    {
+        retype("Edit4", QStringLiteral("x"));
+        const QImage withLines = PaintB1()->image();
+        toggle()->setChecked(true);
+        const qreal ratio = PaintB1()->image().devicePixelRatio();
+        DiagramVolumes noGoal{8, 5, 3, 1};
+        noGoal.goalLines = false;
+        const QImage expected = renderDiagram(PaintB1()->size(), noGoal, nullptr, ratio);
+        QVERIFY(PaintB1()->image() == expected);
+        QVERIFY(withLines != renderDiagram(PaintB1()->size(), noGoal, nullptr, ratio));
     }
 
     void leavingAfterNewVolumes()

@@ -118,6 +118,15 @@ function update() {
     const text = page.text(i);
     if (edit.value !== text) edit.value = text;
     showCutOff(edit);
+    // A text that does not read is marked, and the task box, which says why, describes it.
+    const readable = page.isReadable(i);
+    if (readable) {
+      edit.removeAttribute('aria-invalid');
+      edit.removeAttribute('aria-describedby');
+    } else {
+      edit.setAttribute('aria-invalid', 'true');
+      edit.setAttribute('aria-describedby', 'memo1');
+    }
   });
   const game = page.isGameMode();
   const revision = page.revision();
@@ -142,7 +151,13 @@ function update() {
       shown.list = list;
       // What the list means, and why it is empty: asked once per new list.
       $('label3').title = page.solutionsMeaning();
-      $('lbox1').title = page.noSolutionReason();
+      // Why the list is empty: beneath it, for touch and screen readers too.
+      const reason = page.noSolutionReason();
+      $('lbox1').title = reason;
+      $('lbox1-reason').textContent = reason;
+      $('lbox1-reason').hidden = reason === '';
+      if (reason) $('lbox1').setAttribute('aria-describedby', 'lbox1-reason');
+      else $('lbox1').removeAttribute('aria-describedby');
       solutions.reset(page.solutionCount(), page.selectedSolution(), page.caret(0));
     } else {
       solutions.refresh(page.solutionCount(), page.selectedSolution(), page.caret(0));
@@ -251,6 +266,8 @@ document.addEventListener('keydown', (event) => {
   } else if (ctrl && key === 'y' && !inEdit) {
     event.preventDefault();
     act(() => page.redo());
+  } else if (event.key === 'Escape' && !inEdit && !event.defaultPrevented) {
+    act(() => page.cancelLetter());
   } else if (event.altKey && key === 'n') {
     event.preventDefault();
     act(() => page.restart());
