@@ -73,10 +73,15 @@ std::string gameStatusText(const PouringGame &game, const GameNote &note, const 
         // Pours wait until the player takes one back or starts again.
         return game.pours() > 0 ? text + "\nWeiter mit „Zurück“ oder „Neu“." : text;
     }
-    std::string text = "Gieße um, bis eine Kanne " + to_string(game.goal()) +
-                       " enthält. Klicke einen Kreis an oder tippe zwei Buchstaben: A B gießt A "
-                       "in B.\n" +
-                       tally + '.';
+    // How to pour, until the player has done something: then the status keeps to the round, so
+    // that it fits its box with a hint even at the largest volumes.
+    const bool fresh = game.pours() == 0 && !game.canUndo() && !note.hint && !note.refused &&
+                       !note.source;
+    std::string text = "Gieße um, bis eine Kanne " + to_string(game.goal()) + " enthält." +
+                       (fresh ? " Klicke einen Kreis an oder tippe zwei Buchstaben: A B gießt A "
+                                "in B."
+                              : "") +
+                       '\n' + tally + '.';
     if (fewest.kind == PourHint::Kind::Unreachable)
         return text + "\nDas Zielvolumen ist nicht erreichbar.";
     if (note.hint)

@@ -19,7 +19,8 @@ struct GameNote
     std::optional<Can> source;    // typed, waiting for the target can's letter
 };
 
-// The status of `game`: the task and how to pour, the pours and hints so far, and the note; once
+// The status of `game`: the task, how to pour until the player has done something, the pours and
+// hints so far, and the note; once
 // a can holds the goal, the success with the least number of pours from the start, `fewest` (the
 // hint at the start state).
 [[nodiscard]] std::string gameStatusText(const PouringGame &game, const GameNote &note,

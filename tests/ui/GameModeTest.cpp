@@ -520,19 +520,23 @@ private slots:
     {
         QTest::addColumn<QStringList>("volumes");
         QTest::addColumn<QString>("keys");
-        QTest::newRow("8 5 3, a hint") << QStringList{"8", "5", "3", "4"} << "h";
+        QTest::addColumn<bool>("whole"); // shown whole, without scrolling
+        QTest::newRow("8 5 3, a hint") << QStringList{"8", "5", "3", "4"} << "h" << true;
+        QTest::newRow("largest, a long hint")
+            << QStringList{"2147483647", "2147483646", "2", "1073741823"} << "h" << true;
         QTest::newRow("largest, a hint")
-            << QStringList{"2147483647", "2147483646", "2147483645", "2147483644"} << "h";
+            << QStringList{"2147483647", "2147483646", "2147483645", "2147483644"} << "h" << false;
         QTest::newRow("largest, a refusal")
-            << QStringList{"2147483647", "2147483646", "2147483645", "2147483644"} << "ba";
+            << QStringList{"2147483647", "2147483646", "2147483645", "2147483644"} << "ba" << false;
         QTest::newRow("unreadable goal") << QStringList{"2147483647", "2147483646", "2147483645", "x"}
-                                         << "";
+                                         << "" << false;
     }
 
     void statusShowsItsWholeText()
     {
         QFETCH(QStringList, volumes);
         QFETCH(QString, keys);
+        QFETCH(bool, whole);
         toggle()->setChecked(true);
         const char *edits[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
         for (int i = 0; i < 4; ++i)
@@ -541,6 +545,8 @@ private slots:
         QScrollBar *bar = Memo1()->verticalScrollBar();
         const bool fits = bar->maximum() == bar->minimum();
         QVERIFY2(fits || bar->isVisible(), qPrintable(Memo1()->toPlainText()));
+        if (whole)
+            QVERIFY2(fits, qPrintable(Memo1()->toPlainText()));
         // Leaving the mode gives the task text its box without a scroll bar back; the note on a
         // volume that does not read takes its place, scrolling where it must.
         toggle()->setChecked(false);
