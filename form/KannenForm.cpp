@@ -418,7 +418,36 @@ void KannenForm::paintCans(Canvas &canvas, Size box) const
 {
     if (const PouringGame *game = m_session.game())
         ::paintCans(canvas, box, game->capacities(), game->state(),
-                    game->isSolved() ? std::optional(game->goal()) : std::nullopt);
+                    game->isSolved() ? std::optional(game->goal()) : std::nullopt,
+                    m_session.waitingSource());
+}
+
+void KannenForm::canTap(Can can)
+{
+    if (chosenCan() == can)
+        cancelLetter();
+    else
+        canKey(can);
+}
+
+void KannenForm::cansTap(Point point, Size box)
+{
+    if (const std::optional<Can> can = canAt(box, point))
+        canTap(*can);
+    else
+        cancelLetter();
+}
+
+void KannenForm::cansDrag(Point from, Point to, Size box)
+{
+    const std::optional<Can> source = canAt(box, from);
+    const std::optional<Can> target = canAt(box, to);
+    if (!source || !target || *source == *target) {
+        cansTap(to, box);
+        return;
+    }
+    cancelLetter();
+    pour({*source, *target});
 }
 
 // --- the worksheet and the link -----------------------------------------------------------------

@@ -168,9 +168,21 @@ public:
     [[nodiscard]] std::vector<Point> targetPoints(Size box) const;
     // The game's rings on the diagram; nothing while the mode is off.
     [[nodiscard]] DiagramOverlay gameMarks() const { return m_session.marks(); }
-    // The game's cans in a box of `box` pixels, and in words.
+    // The game's cans in a box of `box` pixels, and in words; each can as a control.
     void paintCans(Canvas &canvas, Size box) const;
     [[nodiscard]] std::string cansDescription() const { return m_session.cansDescription(); }
+    [[nodiscard]] std::string canLabel(Can can) const { return m_session.canLabel(can); }
+    // The can chosen first, waiting for the one to pour into (by a tap or its letter).
+    [[nodiscard]] std::optional<Can> chosenCan() const { return m_session.waitingSource(); }
+    // A tap or a click on a can: the first chooses it, a second can pours the first into it, the
+    // first again drops it.
+    void canTap(Can can);
+    // A tap on the cans' picture of `box` pixels at `point`: on a can as canTap, elsewhere it
+    // drops a chosen can.
+    void cansTap(Point point, Size box);
+    // A can dragged onto another in the picture pours the one into the other; a drag that ends
+    // on the can it began on taps it.
+    void cansDrag(Point from, Point to, Size box);
 
     // --- the worksheet and the link ---------------------------------------------------------------
     // The worksheet's answer for the current volumes: the steps of the chosen line, or, with

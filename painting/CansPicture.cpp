@@ -28,8 +28,16 @@ void paintCapacity(Canvas &canvas, std::int32_t capacity, int x, int y, int widt
 
 } // namespace
 
+std::optional<Can> canAt(Size box, Point point)
+{
+    const int column = box.width / 3;
+    if (column < 1 || point.x < 0 || point.y < 0 || point.y >= box.height || point.x >= 3 * column)
+        return std::nullopt;
+    return Can(point.x / column);
+}
+
 void paintCans(Canvas &canvas, Size box, const Capacities &caps, const CanState &state,
-               std::optional<std::int32_t> reachedGoal)
+               std::optional<std::int32_t> reachedGoal, std::optional<Can> chosen)
 {
     canvas.setPenStyle(PenStyle::psClear);
     canvas.setBrushColor(clWhite);
@@ -71,6 +79,13 @@ void paintCans(Canvas &canvas, Size box, const Capacities &caps, const CanState 
         canvas.setPenWidth(1);
         canvas.setBrushStyle(BrushStyle::bsClear);
         canvas.Rectangle(left, bottom - height, left + canWidth + 1, bottom + 1);
+        if (chosen && int(*chosen) == i) {
+            canvas.setPenColor(clChosenCan);
+            canvas.setPenWidth(kReachedFrameWidth);
+            canvas.Rectangle(left - 3, bottom - height - 3, left + canWidth + 4, bottom + 4);
+            canvas.setPenColor(clBlack);
+            canvas.setPenWidth(1);
+        }
         if (reachedGoal && contents[i] == *reachedGoal) {
             canvas.setPenColor(clReachedGreen);
             canvas.setPenWidth(kReachedFrameWidth);

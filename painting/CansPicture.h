@@ -15,7 +15,15 @@ inline constexpr Color clAqua = rgb(0, 255, 255);
 inline constexpr Color clReachedGreen = rgb(0, 160, 0);
 inline constexpr int kReachedFrameWidth = 3;
 
+// The frame around the can chosen first, which waits for the can to pour into.
+inline constexpr Color clChosenCan = rgb(230, 120, 0);
+
 // Paints the picture into a box of `box` pixels, on a white ground. `state` fits `caps`. With
-// `reachedGoal`, each can that holds that volume is framed in green.
+// `reachedGoal`, each can that holds that volume is framed in green; `chosen` is framed in
+// orange.
 void paintCans(Canvas &canvas, Size box, const Capacities &caps, const CanState &state,
-               std::optional<std::int32_t> reachedGoal = {});
+               std::optional<std::int32_t> reachedGoal = {}, std::optional<Can> chosen = {});
+
+// The can whose column of a picture of `box` pixels holds `point`: a third of the width each,
+// the whole height, so that a finger finds it; nothing outside the picture.
+[[nodiscard]] std::optional<Can> canAt(Size box, Point point);

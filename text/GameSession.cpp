@@ -159,6 +159,12 @@ DiagramOverlay GameSession::marks() const
     return gameMarks(m_game->state(), std::move(targets), {m_hinted, m_game->isSolved()});
 }
 
+std::string GameSession::canLabel(Can can) const
+{
+    return m_game ? ::canLabel(m_game->capacities(), m_game->state(), can, m_note.source == can)
+                  : std::string();
+}
+
 std::string GameSession::cansDescription() const
 {
     return m_game ? ::cansDescription(m_game->capacities(), m_game->state(), m_game->isSolved())

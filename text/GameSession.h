@@ -33,6 +33,8 @@ public:
     bool canKey(Can can);
     // Drops a source letter that waits for its target; whether there was one.
     bool cancelLetter();
+    // The can named first, waiting for the can to pour into.
+    [[nodiscard]] std::optional<Can> waitingSource() const { return m_note.source; }
     bool undo();
     bool redo();
     bool restart();
@@ -64,6 +66,8 @@ public:
     [[nodiscard]] DiagramOverlay marks() const;
     // The cans picture's description; empty without a game.
     [[nodiscard]] std::string cansDescription() const;
+    // One can as a control: "Kanne A, 8 von 8"; empty without a game.
+    [[nodiscard]] std::string canLabel(Can can) const;
 
 private:
     void clearNote();

@@ -93,6 +93,14 @@ std::string gameStatusText(const PouringGame &game, const GameNote &note, const 
     return text;
 }
 
+std::string canLabel(const Capacities &caps, const CanState &state, Can can, bool chosen)
+{
+    const std::int32_t content = can == Can::A ? state.A : can == Can::B ? state.B : state.C;
+    const std::int32_t capacity = can == Can::A ? caps.A : can == Can::B ? caps.B : caps.C;
+    return "Kanne " + std::string{letter(can)} + ", " + to_string(content) + " von " +
+           to_string(capacity) + (chosen ? ", gewählt" : "");
+}
+
 std::string cansDescription(const Capacities &caps, const CanState &state, bool reachedGoal)
 {
     return "A " + to_string(state.A) + " von " + to_string(caps.A) + ", B " + to_string(state.B) +

@@ -26,6 +26,11 @@ struct GameNote
 [[nodiscard]] std::string gameStatusText(const PouringGame &game, const GameNote &note,
                                          const PourHint &fewest);
 
+// "Kanne A, 8 von 8": one can as a control of its own, and ", gewählt" while it waits for the can
+// to pour into.
+[[nodiscard]] std::string canLabel(const Capacities &caps, const CanState &state, Can can,
+                                   bool chosen);
+
 // "A 8 von 8, B 0 von 5, C 0 von 3", and ", Ziel erreicht" once `reachedGoal`: the cans picture.
 [[nodiscard]] std::string cansDescription(const Capacities &caps, const CanState &state,
                                           bool reachedGoal);

@@ -124,6 +124,16 @@ void GameMode::buildPanel()
         child->installEventFilter(this);
     m_cans = new CansView(m_gamePanel);
     m_cans->installEventFilter(this);
+    // A tap chooses a can, a second pours into it; a can dragged onto another pours too.
+    const auto box = [this] { return toSize(m_cans->size()); };
+    connect(m_cans, &CansView::tapped, this, [this, box](QPoint point) {
+        play([&](KannenForm &form) { form.cansTap(toPoint(point), box()); });
+    });
+    connect(m_cans, &CansView::dragged, this, [this, box](QPoint from, QPoint to) {
+        play([&](KannenForm &form) { form.cansDrag(toPoint(from), toPoint(to), box()); });
+    });
+    connect(m_cans, &CansView::canPressed, this,
+            [this](Can can) { play([can](KannenForm &form) { form.canTap(can); }); });
     m_cans->setObjectName(QStringLiteral("CansView"));
     m_cans->setGeometry(0, kButtonHeight + 4, width,
                         kGamePanelGeometry.height() - kButtonHeight - 4);
@@ -210,8 +220,12 @@ void GameMode::showGame()
         const int rows = m_controls.steps->model() ? m_controls.steps->model()->rowCount() : 0;
         if (rows > 0)
             m_controls.steps->scrollTo(m_controls.steps->model()->index(rows - 1, 0));
+        std::array<QString, 3> labels;
+        for (const Can can : {Can::A, Can::B, Can::C})
+            labels[int(can)] = QString::fromStdString(m_form.canLabel(can));
         m_cans->setCans(game->capacities(), game->state(),
-                        game->isSolved() ? std::optional(game->goal()) : std::nullopt);
+                        game->isSolved() ? std::optional(game->goal()) : std::nullopt,
+                        m_form.chosenCan(), labels);
     }
     // Without a game (a volume does not read) there is nothing to pour: no cans, no commands.
     m_cans->setVisible(game != nullptr);

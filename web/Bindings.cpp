@@ -157,6 +157,33 @@ void canKey(KannenForm &page, int can)
     page.canKey(canOf(can));
 }
 
+void canTap(KannenForm &page, int can)
+{
+    page.canTap(canOf(can));
+}
+
+void cansTap(KannenForm &page, int x, int y, int width, int height)
+{
+    page.cansTap({x, y}, {width, height});
+}
+
+void cansDrag(KannenForm &page, int fromX, int fromY, int toX, int toY, int width, int height)
+{
+    page.cansDrag({fromX, fromY}, {toX, toY}, {width, height});
+}
+
+std::string canLabelOf(const KannenForm &page, int can)
+{
+    return page.canLabel(canOf(can));
+}
+
+// The can chosen first, 0 to 2, or -1.
+int chosenCan(const KannenForm &page)
+{
+    const std::optional<Can> chosen = page.chosenCan();
+    return chosen ? int(*chosen) : -1;
+}
+
 bool pour(KannenForm &page, int from, int into)
 {
     return page.pour({canOf(from), canOf(into)});
@@ -296,6 +323,11 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("gameCommands", &gameCommands)
         .function("canKey", &canKey)
         .function("pour", &pour)
+        .function("canTap", &canTap)
+        .function("cansTap", &cansTap)
+        .function("cansDrag", &cansDrag)
+        .function("canLabel", &canLabelOf)
+        .function("chosenCan", &chosenCan)
         .function("undo", &KannenForm::undo)
         .function("redo", &KannenForm::redo)
         .function("restart", &KannenForm::restart)

@@ -560,6 +560,46 @@ private slots:
                      qPrintable(Memo1()->toPlainText()));
     }
 
+    // The cans pour too: a click chooses a can and a second pours it into that one, the first
+    // again drops it; a can dragged onto another pours; each can is a control of its own, named
+    // with its content and pressed with Space. A whole game by the cans.
+    void pourWithTheCans()
+    {
+        toggle()->setChecked(true);
+        auto *cans = control<CansView>("CansView");
+        const auto centre = [cans](int can) {
+            return QPoint(can * (cans->width() / 3) + cans->width() / 6, cans->height() / 2);
+        };
+        const auto click = [&](int can) { QTest::mouseClick(cans, Qt::LeftButton, {}, centre(can)); };
+        QCOMPARE(cans->canButton(Can::A)->accessibleName(), QStringLiteral("Kanne A, 8 von 8"));
+        click(0);
+        QCOMPARE(cans->canButton(Can::A)->accessibleName(),
+                 QStringLiteral("Kanne A, 8 von 8, gewählt"));
+        click(0); // dropped
+        click(1); // chooses B, which pours nothing yet
+        click(1);
+        QCOMPARE(m_form->gameMode()->game()->pours(), 0u);
+        // A into B, by clicks; B into C, dragged; then by the cans' controls from the keyboard.
+        click(0);
+        click(1);
+        QCOMPARE(m_form->gameMode()->game()->state(), (CanState{3, 5, 0}));
+        QTest::mousePress(cans, Qt::LeftButton, {}, centre(1));
+        QTest::mouseRelease(cans, Qt::LeftButton, {}, centre(2));
+        QCOMPARE(m_form->gameMode()->game()->state(), (CanState{3, 2, 3}));
+        const auto press = [&](Can can) {
+            cans->canButton(can)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(cans->canButton(can), Qt::Key_Space);
+        };
+        for (const auto &[from, into] : {std::pair{Can::C, Can::A}, {Can::B, Can::C},
+                                         {Can::A, Can::B}, {Can::B, Can::C}}) {
+            press(from);
+            press(into);
+        }
+        QCOMPARE(m_form->gameMode()->game()->state(), (CanState{1, 4, 3}));
+        QVERIFY(m_form->gameMode()->game()->isSolved());
+        QCOMPARE(cans->canButton(Can::B)->accessibleName(), QStringLiteral("Kanne B, 4 von 5"));
+    }
+
     // Ctrl+Y redoes, as on the page, beside the platform's own Redo key.
     void ctrlYRedoes()
     {

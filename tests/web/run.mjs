@@ -25,9 +25,10 @@ import * as delivery from './cases/delivery.mjs';
 import * as help from './cases/help.mjs';
 import * as scripts from './cases/scripts.mjs';
 import * as reading from './cases/reading.mjs';
+import * as cans from './cases/cans.mjs';
 
 const all = { ...lists.cases, ...modes.cases, ...links.cases, ...delivery.cases, ...help.cases,
-              ...scripts.cases, ...reading.cases };
+              ...scripts.cases, ...reading.cases, ...cans.cases };
 
 const name = process.argv[2];
 if (name === '--list') {

@@ -105,6 +105,11 @@ function drawCans() {
   page.paintCans(width, height);
   cansSurface.end();
   canvas.setAttribute('aria-description', page.cansDescription());
+  const chosen = page.chosenCan();
+  document.querySelectorAll('#can-buttons .can').forEach((button, can) => {
+    button.setAttribute('aria-label', page.canLabel(can));
+    button.setAttribute('aria-pressed', String(chosen === can));
+  });
 }
 
 // An edit too narrow for its number shows it whole as a tooltip.
@@ -144,7 +149,7 @@ function update() {
       const enabled = page.gameCommands();
       for (const command of ['undo', 'redo', 'restart', 'hint']) $(command).disabled = !enabled[command];
       // Without a game (a volume does not read) there are no cans to show.
-      $('cans').hidden = page.game() === null;
+      $('cans-area').hidden = page.game() === null;
     }
     const list = page.listRevision();
     if (list !== shown.list) {
@@ -232,6 +237,36 @@ $('undo').addEventListener('click', () => act(() => page.undo()));
 $('redo').addEventListener('click', () => act(() => page.redo()));
 $('restart').addEventListener('click', () => act(() => page.restart()));
 $('hint').addEventListener('click', () => act(() => page.hint()));
+
+// The cans: a tap chooses one and a second pours into it, a can dragged onto another pours; the
+// buttons over them do the same from the keyboard.
+{
+  const area = $('cans-area');
+  const point = (event) => {
+    const rect = $('cans').getBoundingClientRect();
+    return [Math.round(event.clientX - rect.left), Math.round(event.clientY - rect.top),
+            Math.round(rect.width), Math.round(rect.height)];
+  };
+  let pressed = null;
+  area.addEventListener('pointerdown', (event) => {
+    if (!page.isGameMode() || event.button !== 0) return;
+    event.preventDefault();
+    area.setPointerCapture(event.pointerId);
+    pressed = point(event);
+  });
+  area.addEventListener('pointerup', (event) => {
+    if (!pressed) return;
+    const [x, y, width, height] = point(event);
+    const [fromX, fromY] = pressed;
+    pressed = null;
+    if (Math.abs(x - fromX) + Math.abs(y - fromY) < 8) act(() => page.cansTap(fromX, fromY, width, height));
+    else act(() => page.cansDrag(fromX, fromY, x, y, width, height));
+  });
+  area.addEventListener('pointercancel', () => { pressed = null; });
+  document.querySelectorAll('#can-buttons .can').forEach((button, can) => {
+    button.addEventListener('click', () => act(() => page.canTap(can)));
+  });
+}
 
 // A click or tap on the diagram pours into the nearest ring in reach.
 diagram.addEventListener('pointerdown', (event) => {

@@ -1,0 +1,76 @@
+// Pouring with the cans: a tap chooses a can and a second pours it into that one, the first again
+// drops it, a can dragged onto another pours; each can is a button named with its content.
+
+import assert from 'node:assert/strict';
+
+// The centre of can `can` (0 to 2) in page pixels, the cans scrolled into view.
+async function canCentre(page, can) {
+    return page.page.$eval('#cans', (canvas, i) => {
+        canvas.scrollIntoView({ block: 'center' });
+        const rect = canvas.getBoundingClientRect();
+        const column = Math.floor(rect.width) / 3;
+        return { x: rect.left + column * i + column / 2, y: rect.top + rect.height / 2 };
+    }, can);
+}
+
+async function labels(page) {
+    return page.page.$$eval('#can-buttons .can', (buttons) =>
+        buttons.map((b) => [b.getAttribute('aria-label'), b.getAttribute('aria-pressed')]));
+}
+
+export const cases = {
+    // A whole game on a phone, by tapping the cans with a finger; a drag; the cans' buttons.
+    async pourWithTheCans(t) {
+        const page = await t.newPage({
+            viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+        });
+        await page.open('#8,5,3,4,spiel');
+        const tap = async (can) => {
+            const { x, y } = await canCentre(page, can);
+            await page.page.touchscreen.tap(x, y);
+            await page.frame();
+        };
+        assert.deepEqual(await labels(page), [['Kanne A, 8 von 8', 'false'], ['Kanne B, 0 von 5', 'false'],
+                                              ['Kanne C, 0 von 3', 'false']]);
+        await tap(0);
+        assert.deepEqual((await labels(page))[0], ['Kanne A, 8 von 8, gewählt', 'true']);
+        await tap(0); // dropped
+        assert.deepEqual((await labels(page))[0], ['Kanne A, 8 von 8', 'false']);
+        // A B, B C, C A, B C, A B, B C: B holds 4.
+        for (const [from, into] of [[0, 1], [1, 2], [2, 0], [1, 2], [0, 1]]) {
+            await tap(from);
+            await tap(into);
+        }
+        assert.deepEqual((await page.state()).game.state, [1, 5, 2]);
+        await t.shot('tapped');
+        // The last pour dragged, B onto C.
+        const b = await canCentre(page, 1);
+        const c = await canCentre(page, 2);
+        await page.page.mouse.move(b.x, b.y);
+        await page.page.mouse.down();
+        await page.page.mouse.move(c.x, c.y, { steps: 4 });
+        await page.page.mouse.up();
+        await page.frame();
+        const { game } = await page.state();
+        assert.deepEqual(game.state, [1, 4, 3]);
+        assert.equal(game.solved, true);
+        assert.equal(game.pours, 6);
+        assert.deepEqual(page.errors(), []);
+    },
+
+    // From the keyboard: each can's button, with Enter or Space.
+    async cansFromTheKeyboard(t) {
+        const page = await t.newPage();
+        await page.open('#8,5,3,4,spiel');
+        const press = async (can, key) => {
+            await page.page.$eval(`#can-buttons .can[data-can="${can}"]`, (b) => b.focus());
+            await page.press(key);
+        };
+        await press(0, 'Enter');
+        await press(2, 'Space');
+        assert.deepEqual((await page.state()).game.state, [5, 0, 3]);
+        assert.deepEqual(await labels(page), [['Kanne A, 5 von 8', 'false'], ['Kanne B, 0 von 5', 'false'],
+                                              ['Kanne C, 3 von 3', 'false']]);
+        assert.deepEqual(page.errors(), []);
+    },
+};
