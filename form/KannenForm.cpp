@@ -343,6 +343,12 @@ void KannenForm::setGameMode(bool on)
     markStep(m_markedBefore);
 }
 
+void KannenForm::setTouch(bool touch)
+{
+    ++m_revision;
+    m_session.setTouch(touch);
+}
+
 void KannenForm::newGame()
 {
     m_session.start(volumes(), unreadableVolume(m_texts));

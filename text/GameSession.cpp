@@ -146,7 +146,7 @@ std::string GameSession::statusText() const
 {
     if (m_unreadable)
         return *m_unreadable + "\nSobald alle vier Volumen lesbar sind, kannst du umfüllen.";
-    return m_game ? gameStatusText(*m_game, m_note, m_fewest) : std::string();
+    return m_game ? gameStatusText(*m_game, m_note, m_fewest, m_touch) : std::string();
 }
 
 DiagramOverlay GameSession::marks() const

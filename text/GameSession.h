@@ -60,6 +60,8 @@ public:
     };
     [[nodiscard]] Commands commands() const;
 
+    // Whether the player points with a finger: the status speaks of tapping then.
+    void setTouch(bool touch) { m_touch = touch; }
     // The status: the game's, or which volume to mend.
     [[nodiscard]] std::string statusText() const;
     // The rings of the current state and the targets; nothing without a game.
@@ -77,4 +79,5 @@ private:
     GameNote m_note;
     std::optional<CanState> m_hinted;
     PourHint m_fewest;
+    bool m_touch = false;
 };

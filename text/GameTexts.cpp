@@ -55,7 +55,8 @@ std::string pourText(Pour pour)
     return std::string{letter(pour.from)} + " in " + letter(pour.into);
 }
 
-std::string gameStatusText(const PouringGame &game, const GameNote &note, const PourHint &fewest)
+std::string gameStatusText(const PouringGame &game, const GameNote &note, const PourHint &fewest,
+                           bool touch)
 {
     const std::string tally = pours(game.pours()) + ", " + hints(game.hintsUsed());
     if (game.isSolved()) {
@@ -78,9 +79,11 @@ std::string gameStatusText(const PouringGame &game, const GameNote &note, const 
     const bool fresh = game.pours() == 0 && !game.canUndo() && !note.hint && !note.refused &&
                        !note.source;
     std::string text = "Gieße um, bis eine Kanne " + to_string(game.goal()) + " enthält." +
-                       (fresh ? " Klicke einen Kreis an oder tippe zwei Buchstaben: A B gießt A "
-                                "in B."
-                              : "") +
+                       (!fresh ? ""
+                        : touch ? " Tippe einen Kreis an oder zwei Kannen: erst die, aus der du "
+                                  "gießt."
+                                : " Klicke einen Kreis an oder tippe zwei Buchstaben: A B gießt A "
+                                  "in B.") +
                        '\n' + tally + '.';
     if (fewest.kind == PourHint::Kind::Unreachable)
         return text + "\nDas Zielvolumen ist nicht erreichbar.";

@@ -23,8 +23,9 @@ struct GameNote
 // hints so far, and the note; once
 // a can holds the goal, the success with the least number of pours from the start, `fewest` (the
 // hint at the start state).
+// With `touch` (a device without keys, pointed at with a finger) the texts speak of tapping.
 [[nodiscard]] std::string gameStatusText(const PouringGame &game, const GameNote &note,
-                                         const PourHint &fewest);
+                                         const PourHint &fewest, bool touch = false);
 
 // "Kanne A, 8 von 8": one can as a control of its own, and ", gewählt" while it waits for the can
 // to pour into.

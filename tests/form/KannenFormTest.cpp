@@ -632,3 +632,13 @@ TEST(Game, AGameThatCannotBeWonSaysSoAndOffersNoHint)
     form.hint();
     EXPECT_EQ(form.game()->hintsUsed(), 0u);
 }
+
+TEST(Game, OnATouchScreenTheStatusSpeaksOfTapping)
+{
+    KannenForm form = startedForm();
+    form.setGameMode(true);
+    EXPECT_NE(form.taskText().find("tippe zwei Buchstaben"), std::string::npos);
+    form.setTouch(true);
+    EXPECT_EQ(form.taskText().find("Buchstaben"), std::string::npos);
+    EXPECT_NE(form.taskText().find("Tippe einen Kreis an oder zwei Kannen"), std::string::npos);
+}

@@ -35,6 +35,12 @@ function diagramRatio() {
 const core = await window.kannenCore;
 const page = new core.KannenForm();
 page.FormCreate();
+// A finger and no keys: the game's texts speak of tapping.
+{
+  const coarse = matchMedia('(pointer: coarse)');
+  page.setTouch(coarse.matches);
+  coarse.addEventListener?.('change', () => act(() => page.setTouch(coarse.matches)));
+}
 const coreReady = performance.now();
 
 const diagramSurface = new Surface(core, diagram);

@@ -25,6 +25,9 @@ export const cases = {
             viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
         });
         await page.open('#8,5,3,4,spiel');
+        // A finger and no keys: the status speaks of tapping.
+        assert.match((await page.state()).game.status, /Tippe einen Kreis an oder zwei Kannen/);
+        assert.doesNotMatch((await page.state()).game.status, /Buchstaben/);
         const tap = async (can) => {
             const { x, y } = await canCentre(page, can);
             await page.page.touchscreen.tap(x, y);
