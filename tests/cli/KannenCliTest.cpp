@@ -145,6 +145,7 @@ struct AcceptedCase
     const char *name;
     QStringList arguments;
     std::string firstLine;
+    std::string lastLine; // of steps, the target: it tells which line was picked
 };
 
 void PrintTo(const AcceptedCase &c, std::ostream *os)
@@ -161,21 +162,55 @@ TEST_P(AcceptedArgumentsTest, ReadsVolumesLikeTheEdits)
     const Outcome outcome = runInProcess(GetParam().arguments);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out.substr(0, outcome.out.find('\n')), GetParam().firstLine);
+    ASSERT_THAT(outcome.out, testing::EndsWith("\n"));
+    const std::size_t last = outcome.out.rfind('\n', outcome.out.size() - 2);
+    EXPECT_EQ(outcome.out.substr(last == std::string::npos ? 0 : last + 1),
+              GetParam().lastLine + '\n');
     EXPECT_THAT(outcome.err, IsEmpty());
 }
+
+// 2147483647 2147483647 1 1 has 2147483649 lines, each with a few steps: line numbers past 31
+// bits, up to the last one.
+const QStringList kLongList = {"2147483647", "2147483647", "1", "1"};
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, AcceptedArgumentsTest,
     testing::Values(
-        AcceptedCase{"Decimal", {"8", "5", "3", "4"}, "(4,4,0)\t7 Umfüllungen"},
-        AcceptedCase{"HexForms", {"$8", "0x5", "X3", "0X4"}, "(4,4,0)\t7 Umfüllungen"},
         AcceptedCase{
-            "PlusAndBlanksAndZeros", {"+8", "  5", "003", "+04"}, "(4,4,0)\t7 Umfüllungen"},
+            "Decimal", {"8", "5", "3", "4"}, "(4,4,0)\t7 Umfüllungen", "(1,4,3)\t6 Umfüllungen"},
+        AcceptedCase{"HexForms",
+                     {"$8", "0x5", "X3", "0X4"},
+                     "(4,4,0)\t7 Umfüllungen",
+                     "(1,4,3)\t6 Umfüllungen"},
+        AcceptedCase{"PlusAndBlanksAndZeros",
+                     {"+8", "  5", "003", "+04"},
+                     "(4,4,0)\t7 Umfüllungen",
+                     "(1,4,3)\t6 Umfüllungen"},
+        AcceptedCase{"OptionsAfterDoubleDash",
+                     {"--", "8", "5", "3", "4"},
+                     "(4,4,0)\t7 Umfüllungen",
+                     "(1,4,3)\t6 Umfüllungen"},
         AcceptedCase{
-            "OptionsAfterDoubleDash", {"--", "8", "5", "3", "4"}, "(4,4,0)\t7 Umfüllungen"},
-        AcceptedCase{"PickBeforeVolumes", {"--pick", "1", "8", "5", "3", "4"}, "\t8\t0\t0"},
-        AcceptedCase{"PickWithEquals", {"8", "5", "3", "4", "--pick=2"}, "\t8\t0\t0"},
-        AcceptedCase{"TwoDigitPick", {"15", "14", "1", "14", "--pick", "3"}, "\t15\t0\t0"}),
+            "PickBeforeVolumes", {"--pick", "1", "8", "5", "3", "4"}, "\t8\t0\t0", "\t4\t4\t0"},
+        AcceptedCase{"PickWithEquals", {"8", "5", "3", "4", "--pick=2"}, "\t8\t0\t0", "\t4\t1\t3"},
+        AcceptedCase{
+            "TwoDigitPick", {"15", "14", "1", "14", "--pick", "3"}, "\t15\t0\t0", "\t1\t14\t0"},
+        AcceptedCase{"PickLast31Bit",
+                     kLongList + QStringList{"--pick", "2147483647"},
+                     "\t2147483647\t0\t0",
+                     "\t1\t2147483646\t0"},
+        AcceptedCase{"PickPast31Bits",
+                     kLongList + QStringList{"--pick", "2147483648"},
+                     "\t2147483647\t0\t0",
+                     "\t1\t2147483645\t1"},
+        AcceptedCase{"HexPickPast31Bits",
+                     kLongList + QStringList{"--pick", "$80000000"},
+                     "\t2147483647\t0\t0",
+                     "\t1\t2147483645\t1"},
+        AcceptedCase{"PickLastLineOfALongList",
+                     kLongList + QStringList{"--pick", "2147483649"},
+                     "\t2147483647\t0\t0",
+                     "\t0\t2147483646\t1"}),
     [](const testing::TestParamInfo<AcceptedCase> &info) { return info.param.name; });
 
 struct RejectedCase
@@ -222,6 +257,9 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"PickZero", {"8", "5", "3", "4", "--pick", "0"}, "--pick: '0'"},
         RejectedCase{"PickNotANumber", {"8", "5", "3", "4", "--pick", "two"}, "--pick: 'two'"},
         RejectedCase{"PickPastLastLine", {"8", "5", "3", "4", "--pick", "4"}, "keine Lösungszeile 4"},
+        RejectedCase{"PickPastALongList",
+                     kLongList + QStringList{"--pick", "2147483650"},
+                     "--pick: es gibt keine Lösungszeile 2147483650"},
         RejectedCase{"PickWithoutValue", {"8", "5", "3", "4", "--pick"}, "pick"},
         RejectedCase{"UnknownOption", {"8", "5", "3", "4", "--colour"}, "unbekannte Option 'colour'"},
         RejectedCase{"NewlineInVolume", {"8", "5", "3", "4\n5"}, "GOAL: '4\\u000a5'"},
@@ -312,7 +350,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"PickEmpty", {"8", "5", "3", "4", "--pick="}, "--pick: ''"},
         BadCommandLine{"PickHuge",
                        {"8", "5", "3", "4", "--pick", "99999999999999"},
-                       "--pick: '99999999999999'"},
+                       "--pick: es gibt keine Lösungszeile 99999999999999"},
+        BadCommandLine{"PickLast64Bit",
+                       {"8", "5", "3", "4", "--pick", "$FFFFFFFFFFFFFFFF"},
+                       "--pick: es gibt keine Lösungszeile 18446744073709551615"},
+        BadCommandLine{"PickPast64Bits",
+                       {"8", "5", "3", "4", "--pick", "99999999999999999999"},
+                       "--pick: '99999999999999999999' ist keine Zeilennummer (ab 1)"},
         BadCommandLine{"PickLast32Bit",
                        {"8", "5", "3", "4", "--pick", "2147483647"},
                        "keine Lösungszeile 2147483647"},
