@@ -9,12 +9,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <new>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
@@ -399,6 +401,65 @@ INSTANTIATE_TEST_SUITE_P(
                     OutputCase{"PickedSteps", {"8", "5", "3", "4", "--pick", "1"}},
                     OutputCase{"Help", {"--help"}}, OutputCase{"Version", {"--version"}}),
     [](const testing::TestParamInfo<OutputCase> &info) { return info.param.name; });
+
+struct OutOfMemoryCase
+{
+    const char *name;
+    std::int32_t failingCapA; // the search of the triples (failingCapA, 1, *) runs out of memory
+    unsigned jobs;
+    bool json;
+};
+
+void PrintTo(const OutOfMemoryCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FindOutOfMemoryTest : public testing::TestWithParam<OutOfMemoryCase>
+{
+protected:
+    static Outcome find(std::int32_t maxCapacity, const TripleWalk &walk)
+    {
+        FindRequest request;
+        request.query.maxCapacity = maxCapacity;
+        request.jobs = GetParam().jobs;
+        request.json = GetParam().json;
+        std::ostringstream out;
+        std::ostringstream err;
+        const std::atomic<bool> stop{false};
+        const int status = runFind(request, walk, out, err, stop, false);
+        return {status, 0, out.str(), err.str()};
+    }
+};
+
+// A thread that runs out of memory stops the search: the puzzles of the triples before the one
+// it searched are written, as after Ctrl-C, whichever thread got how far; then the message and
+// status 1.
+TEST_P(FindOutOfMemoryTest, WritesTheSmallerTriplesAndSaysSo)
+{
+    const std::int32_t failing = GetParam().failingCapA;
+    const Outcome outcome =
+        find(20, [failing](std::int32_t capA, std::int32_t capB, std::int32_t capC,
+                           const StateVisitor &visit) {
+            if (capA == failing && capB == 1)
+                throw std::bad_alloc();
+            fixedRunStates(capA, capB, capC, visit);
+        });
+    EXPECT_EQ(outcome.status, KannenFailure);
+    EXPECT_EQ(outcome.err, "kannen: zu wenig Speicher\n");
+    const std::string smaller =
+        failing > 1 ? find(failing - 1, fixedRunStates).out
+                    : (GetParam().json ? "" : "capA\tcapB\tcapC\tgoal\tpours\n");
+    EXPECT_TRUE(outcome.out == smaller) << "not the puzzles up to capA " << failing - 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finder, FindOutOfMemoryTest,
+    testing::Values(OutOfMemoryCase{"FirstTriple", 1, 1, false},
+                    OutOfMemoryCase{"OneThread", 9, 1, false},
+                    OutOfMemoryCase{"ManyThreads", 12, 8, false},
+                    OutOfMemoryCase{"ManyThreadsJson", 12, 8, true}),
+    [](const testing::TestParamInfo<OutOfMemoryCase> &info) { return info.param.name; });
 
 TEST(KannenHelpTest, NamesTheArgumentsAndOptions)
 {

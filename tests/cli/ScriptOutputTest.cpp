@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -308,6 +309,31 @@ TEST(FindProgramTest, ThreadThatCannotStart)
     EXPECT_THAT(outcome.out, IsEmpty());
     EXPECT_EQ(outcome.err, "kannen: kann keinen Thread starten: Systemgrenze erreicht, zu viele "
                            "Prozesse oder Threads\n");
+}
+
+// A search that fills the address space the shell allows (ulimit -v, in KiB) ends as after
+// Ctrl-C: the rows found, whole, then the message and status 1. The rows run to millions, so
+// only the first and the last line come back. glibc gives each thread an arena that reserves
+// 64 MiB of address space at a time; under a tight limit that fails and every allocation is
+// mapped on its own, which takes seconds, so the run keeps to one arena.
+TEST(FindProgramTest, OutOfMemoryInASearchThread)
+{
+    QProcess shell;
+    shell.start("/bin/sh",
+                {"-c",
+                 "{ (ulimit -v 100000 && MALLOC_ARENA_MAX=1 exec \"$0\" --find --max-capacity 200 "
+                 "--jobs 2); echo \"status $?\" >&2; } | { head -n 1; tail -n 1; }",
+                 KANNEN_PROGRAM});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.readAllStandardError().toStdString(), "kannen: zu wenig Speicher\nstatus 1\n");
+    const std::vector<std::string> lines = linesOf(shell.readAllStandardOutput().toStdString());
+    ASSERT_EQ(lines.size(), 2u);
+    const std::vector<Row> rows = tableRows(lines.front() + '\n' + lines.back() + '\n');
+    ASSERT_EQ(rows.size(), 1u) << "no row was written";
+    const Row &last = rows.front();
+    EXPECT_TRUE(last.capA > 1 && last.capA < 200 && last.capB <= last.capA &&
+                last.capC <= last.capA && last.goal <= last.capA && last.pours >= 1)
+        << "the last line is not a row: " << lines.back();
 }
 #endif
 
