@@ -399,6 +399,8 @@ INSTANTIATE_TEST_SUITE_P(
     Program, OutputFailureTest,
     testing::Values(OutputCase{"SolutionList", {"8", "5", "3", "4"}},
                     OutputCase{"PickedSteps", {"8", "5", "3", "4", "--pick", "1"}},
+                    OutputCase{"FoundPuzzles", {"--find", "--max-capacity", "5"}},
+                    OutputCase{"FoundPuzzlesAsJson", {"--find", "--max-capacity", "5", "--json"}},
                     OutputCase{"Help", {"--help"}}, OutputCase{"Version", {"--version"}}),
     [](const testing::TestParamInfo<OutputCase> &info) { return info.param.name; });
 
