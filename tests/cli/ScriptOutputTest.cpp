@@ -94,18 +94,19 @@ TEST(JsonOutputTest, ShortestWays)
                         "{\"state\":[2,5,0],\"pours\":1}\n"
                         "{\"state\":[2,2,3],\"pours\":2}\n"
                         "{\"state\":[0,5,2],\"pours\":2}\n");
+    // The keys in the order of the fixed runs' list, byte for byte.
     for (const std::string &line : linesOf(json.out))
-        EXPECT_EQ(parsed(line).keys(), (QStringList{"pours", "state"})) << line;
+        EXPECT_THAT(line, testing::MatchesRegex(R"(\{"state":\[[0-9,]+\],"pours":[0-9]+\})"));
 
     // The steps of line 5: three states, each one pour from the one before.
     const Outcome steps = runProgram({"7", "5", "3", "2", "--shortest", "--pick", "5", "--json"});
     EXPECT_EQ(steps.status, 0);
     const std::vector<std::string> lines = linesOf(steps.out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(parsed(lines[0]), (QJsonObject{{"index", 0}, {"state", state(7, 0, 0)}}));
-    EXPECT_EQ(parsed(lines[2]), (QJsonObject{{"index", 2}, {"state", state(0, 5, 2)}}));
-    const QJsonArray middle = parsed(lines[1])["state"].toArray();
-    EXPECT_TRUE(middle == state(2, 5, 0) || middle == state(4, 0, 3)) << lines[1];
+    EXPECT_EQ(lines[0], "{\"index\":0,\"state\":[7,0,0]}");
+    EXPECT_THAT(lines[1], testing::AnyOf("{\"index\":1,\"state\":[2,5,0]}",
+                                         "{\"index\":1,\"state\":[4,0,3]}"));
+    EXPECT_EQ(lines[2], "{\"index\":2,\"state\":[0,5,2]}");
 }
 
 // The same messages and statuses as the text; a list without a solution has no object.
@@ -187,13 +188,13 @@ TEST(FindProgramTest, TableAndJsonLinesHoldTheSamePuzzles)
     EXPECT_EQ(json.status, 0);
     const std::vector<std::string> lines = linesOf(json.out);
     ASSERT_EQ(lines.size(), rows.size());
+    // Byte for byte: the keys in the order the README gives.
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row &row = rows[i];
-        EXPECT_EQ(parsed(lines[i]), (QJsonObject{{"capA", row.capA},
-                                                 {"capB", row.capB},
-                                                 {"capC", row.capC},
-                                                 {"goal", row.goal},
-                                                 {"pours", row.pours}}));
+        EXPECT_EQ(lines[i], "{\"capA\":" + std::to_string(row.capA) + ",\"capB\":" +
+                                std::to_string(row.capB) + ",\"capC\":" + std::to_string(row.capC) +
+                                ",\"goal\":" + std::to_string(row.goal) +
+                                ",\"pours\":" + std::to_string(row.pours) + "}");
     }
 }
 
