@@ -175,6 +175,12 @@ TEST_P(AcceptedArgumentsTest, ReadsVolumesLikeTheEdits)
 // bits, up to the last one.
 const QStringList kLongList = {"2147483647", "2147483647", "1", "1"};
 
+// The steps of line `line` of that list, from A full to `target`.
+AcceptedCase longListLine(const char *name, const QString &line, std::string target)
+{
+    return {name, kLongList + QStringList{"--pick", line}, "\t2147483647\t0\t0", std::move(target)};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Forms, AcceptedArgumentsTest,
     testing::Values(
@@ -197,22 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"PickWithEquals", {"8", "5", "3", "4", "--pick=2"}, "\t8\t0\t0", "\t4\t1\t3"},
         AcceptedCase{
             "TwoDigitPick", {"15", "14", "1", "14", "--pick", "3"}, "\t15\t0\t0", "\t1\t14\t0"},
-        AcceptedCase{"PickLast31Bit",
-                     kLongList + QStringList{"--pick", "2147483647"},
-                     "\t2147483647\t0\t0",
-                     "\t1\t2147483646\t0"},
-        AcceptedCase{"PickPast31Bits",
-                     kLongList + QStringList{"--pick", "2147483648"},
-                     "\t2147483647\t0\t0",
-                     "\t1\t2147483645\t1"},
-        AcceptedCase{"HexPickPast31Bits",
-                     kLongList + QStringList{"--pick", "$80000000"},
-                     "\t2147483647\t0\t0",
-                     "\t1\t2147483645\t1"},
-        AcceptedCase{"PickLastLineOfALongList",
-                     kLongList + QStringList{"--pick", "2147483649"},
-                     "\t2147483647\t0\t0",
-                     "\t0\t2147483646\t1"}),
+        longListLine("PickLast31Bit", "2147483647", "\t1\t2147483646\t0"),
+        longListLine("PickPast31Bits", "2147483648", "\t1\t2147483645\t1"),
+        longListLine("HexPickPast31Bits", "$80000000", "\t1\t2147483645\t1"),
+        longListLine("PickLastLineOfALongList", "2147483649", "\t0\t2147483646\t1")),
     [](const testing::TestParamInfo<AcceptedCase> &info) { return info.param.name; });
 
 struct RejectedCase
