@@ -5,6 +5,7 @@
 #include "MachineLines.h"
 #include "ShortestSolutions.h"
 
+#include <new>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -32,10 +33,20 @@ void clearBar(std::ostream &err)
 int runFind(const FindRequest &request, std::ostream &out, std::ostream &err,
             const std::atomic<bool> &stop, bool progressBar)
 {
-    PuzzleFinder finder(request.query, request.shortest ? TripleWalk(forEachReachableState)
-                                                        : TripleWalk(fixedRunStates));
+    return runFind(
+        request, request.shortest ? TripleWalk(forEachReachableState) : TripleWalk(fixedRunStates),
+        out, err, stop, progressBar);
+}
+
+int runFind(const FindRequest &request, const TripleWalk &walk, std::ostream &out,
+            std::ostream &err, const std::atomic<bool> &stop, bool progressBar)
+{
+    PuzzleFinder finder(request.query, walk);
     const unsigned jobs =
         request.jobs > 0 ? request.jobs : std::max(1u, std::thread::hardware_concurrency());
+    // Its block is taken before the search, which may use up the memory.
+    LineWriter writer(out);
+    bool outOfMemory = false;
     try {
         if (progressBar) {
             drawBar(err, 0);
@@ -54,13 +65,16 @@ int runFind(const FindRequest &request, std::ostream &out, std::ostream &err,
                                  : 0)
             << '\n';
         return 1;
+    } catch (const std::bad_alloc &) {
+        if (progressBar)
+            clearBar(err);
+        outOfMemory = true;
     }
 
-    LineWriter writer(out);
     if (!request.json)
         writer.block() += kPuzzleTableHeader;
-    // A stopped search still writes all it found; a Ctrl-C while a complete result is written
-    // ends the writing at a whole line.
+    // A stopped search still writes all it found (of the smaller triples); a Ctrl-C while a
+    // complete result is written ends the writing at a whole line.
     bool interrupted = !finder.isComplete();
     const bool stopWriting = !interrupted;
     bool written = true;
@@ -80,6 +94,10 @@ int runFind(const FindRequest &request, std::ostream &out, std::ostream &err,
         written = writer.finish();
     if (!written) {
         err << "kannen: kann die Ausgabe nicht schreiben\n";
+        return 1;
+    }
+    if (outOfMemory) {
+        err << kOutOfMemoryMessage;
         return 1;
     }
     if (interrupted) {

@@ -19,9 +19,16 @@ struct FindRequest
 // The exit status of a search that Ctrl-C ended, as a shell reports one.
 inline constexpr int kInterruptedStatus = 130;
 
+// What kannen says when memory runs out.
+inline constexpr const char *kOutOfMemoryMessage = "kannen: zu wenig Speicher\n";
+
 // Searches and writes the puzzles to `out`, the table with its header line or JSON Lines. With
 // `progressBar`, a bar on `err` shows how far the search got. When `stop` turns true, the search
-// ends early, what was found up to then is written (whole lines only) and the result is 130;
-// otherwise 0, or 1 when `out` fails.
+// ends early, what was found up to then is written (whole lines only) and the result is 130.
+// When memory runs out, what was found is written the same way, kOutOfMemoryMessage goes to
+// `err` and the result is 1. Otherwise 0, or 1 when `out` fails.
 [[nodiscard]] int runFind(const FindRequest &request, std::ostream &out, std::ostream &err,
                           const std::atomic<bool> &stop, bool progressBar);
+// The same over `walk` instead of the walk the request names.
+[[nodiscard]] int runFind(const FindRequest &request, const TripleWalk &walk, std::ostream &out,
+                          std::ostream &err, const std::atomic<bool> &stop, bool progressBar);

@@ -105,7 +105,7 @@ int printSteps(const KannenRequest &request, SolutionSequence &solutions, std::o
                std::ostream &err, const KannenEnvironment &environment)
 {
     // Lines before the picked one are skipped in one step, not produced.
-    const auto before = static_cast<std::uint64_t>(*request.pick - 1);
+    const std::uint64_t before = *request.pick - 1;
     std::optional<Solution> picked;
     if (solutions.skip(before) == before)
         picked = solutions.next();

@@ -3,6 +3,8 @@
 #include "NumberReading.h"
 #include "Printable.h"
 
+#include <charconv>
+
 namespace {
 
 const char *const kVolumeNames[4] = {"CAPA", "CAPB", "CAPC", "GOAL"};
@@ -71,6 +73,33 @@ std::optional<std::int32_t> strictVolume(const std::string &text)
     if (!parsed.complete || parsed.value < 1)
         return std::nullopt;
     return parsed.value;
+}
+
+// A line number for --pick in the forms of a volume, but of 64 bits without a sign: a list can
+// be longer than 2147483647 lines, and any number past its end is a line it does not have.
+std::optional<std::uint64_t> lineNumber(std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    text.remove_prefix(start);
+    int base = 10;
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+    } else if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) {
+        text.remove_prefix(1);
+        base = 16;
+    } else if (text.starts_with("0x") || text.starts_with("0X")) {
+        text.remove_prefix(2);
+        base = 16;
+    }
+    // from_chars takes no sign for an unsigned number and fails past 64 bits.
+    std::uint64_t value = 0;
+    const char *end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, base);
+    if (text.empty() || error != std::errc() || stop != end || value < 1)
+        return std::nullopt;
+    return value;
 }
 
 // LO or LO-HI, whole numbers from 0 with LO <= HI.
@@ -253,7 +282,7 @@ std::variant<KannenRequest, UsageError> readSolve(KannenRequest request, const W
         return usage("--worksheet: " + quoted(*request.worksheetPath, kNameInMessage) +
                      " endet nicht auf .pdf");
     if (pickText) {
-        request.pick = strictVolume(*pickText);
+        request.pick = lineNumber(*pickText);
         if (!request.pick)
             return usage("--pick: " + quoted(*pickText) + " ist keine Zeilennummer (ab 1)");
     }

@@ -28,7 +28,7 @@ struct KannenRequest
     std::int32_t capB = 1;
     std::int32_t capC = 1;
     std::int32_t goal = 1;
-    std::optional<std::int32_t> pick; // line number >= 1
+    std::optional<std::uint64_t> pick; // line number >= 1
     ListKind list = ListKind::FixedRuns;
     bool json = false;
     std::optional<std::string> imagePath; // its extension names a DiagramFormat

@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
         return status;
     } catch (const std::bad_alloc &) {
         // A list too long for memory ends with a message, not with an abort and a core dump.
-        std::cerr << "kannen: zu wenig Speicher\n";
+        std::cerr << kOutOfMemoryMessage;
         return KannenFailure;
     }
 }

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <thread>
 
 void fixedRunStates(std::int32_t capA, std::int32_t capB, std::int32_t capC,
@@ -84,7 +86,8 @@ void PuzzleFinder::run(unsigned jobs, const std::atomic<bool> &stop,
 
     std::atomic<std::size_t> nextBatch{0};
     std::atomic<std::uint64_t> workDone{0};
-    std::atomic<bool> abandoned{false}; // a thread could not be started
+    std::atomic<bool> abandoned{false}; // a thread could not be started or ran out of memory
+    std::atomic<bool> outOfMemory{false};
     std::mutex mutex;
     std::condition_variable finished;
     unsigned running = jobs;
@@ -93,8 +96,18 @@ void PuzzleFinder::run(unsigned jobs, const std::atomic<bool> &stop,
             const std::size_t index = nextBatch.fetch_add(1);
             if (index >= m_batches.size() || stop.load() || abandoned.load())
                 break;
-            searchBatch(m_batches[index]);
-            workDone += std::uint64_t(m_batches[index].capA) * std::uint64_t(m_batches[index].capA);
+            Batch &batch = m_batches[index];
+            try {
+                searchBatch(batch);
+            } catch (const std::bad_alloc &) {
+                // The batch stays undone, so the puzzles listed end before it; the other
+                // threads end after their batch.
+                batch.entries.clear();
+                outOfMemory = true;
+                abandoned = true;
+                break;
+            }
+            workDone += std::uint64_t(batch.capA) * std::uint64_t(batch.capA);
         }
         const std::lock_guard lock(mutex);
         --running;
@@ -134,49 +147,41 @@ void PuzzleFinder::run(unsigned jobs, const std::atomic<bool> &stop,
         thread.join();
     m_complete = std::all_of(m_batches.begin(), m_batches.end(),
                              [](const Batch &batch) { return batch.done; });
+    if (outOfMemory)
+        throw std::bad_alloc();
 }
 
 void PuzzleFinder::forEachPuzzle(const std::function<bool(const FoundPuzzle &)> &visit) const
 {
+    // The batches up to the first one not searched: a search that ended early lists the smaller
+    // triples, each whole, however its threads happened to end.
+    const auto searched = std::find_if(m_batches.begin(), m_batches.end(),
+                                       [](const Batch &batch) { return !batch.done; });
     // Each batch is ordered by falling pours already; the batches are in the order of their
-    // triples. So the runs of equal pours of all batches, gathered per pour count in batch order
-    // and read from the largest count down, give the whole order without sorting everything.
-    struct Run
-    {
-        const Batch *batch;
-        std::size_t begin;
-        std::size_t end;
+    // triples. So the puzzles of one pour count are that count's run in each batch, batch after
+    // batch, and the counts are read from the largest down. Nothing is allocated: when the
+    // search ran out of memory, what it found can still be written.
+    const auto morePours = [](const Entry &entry, std::uint32_t pours) {
+        return entry.pours > pours;
     };
-    std::vector<std::uint32_t> counts;
-    std::vector<std::vector<Run>> runsByCount;
-    const auto runsOf = [&](std::uint32_t pours) -> std::vector<Run> & {
-        const auto at = std::lower_bound(counts.begin(), counts.end(), pours);
-        const auto index = std::size_t(at - counts.begin());
-        if (at == counts.end() || *at != pours) {
-            counts.insert(at, pours);
-            runsByCount.insert(runsByCount.begin() + std::ptrdiff_t(index), std::vector<Run>{});
-        }
-        return runsByCount[index];
-    };
-    for (const Batch &batch : m_batches) {
-        const std::vector<Entry> &entries = batch.entries;
-        for (std::size_t begin = 0; begin < entries.size();) {
-            std::size_t end = begin + 1;
-            while (end < entries.size() && entries[end].pours == entries[begin].pours)
-                ++end;
-            runsOf(entries[begin].pours).push_back({&batch, begin, end});
-            begin = end;
-        }
+    std::optional<std::uint32_t> count;
+    for (auto batch = m_batches.begin(); batch != searched; ++batch) {
+        if (!batch->entries.empty())
+            count = std::max(count.value_or(0), batch->entries.front().pours);
     }
-
-    for (std::size_t i = counts.size(); i-- > 0;) {
-        for (const Run &run : runsByCount[i]) {
-            for (std::size_t k = run.begin; k < run.end; ++k) {
-                const Entry &entry = run.batch->entries[k];
-                if (!visit({run.batch->capA, run.batch->capB, std::int32_t(entry.capC),
-                            std::int32_t(entry.goal), entry.pours}))
+    while (count) {
+        const std::uint32_t pours = *count;
+        count.reset();
+        for (auto batch = m_batches.begin(); batch != searched; ++batch) {
+            const std::vector<Entry> &entries = batch->entries;
+            auto entry = std::lower_bound(entries.begin(), entries.end(), pours, morePours);
+            for (; entry != entries.end() && entry->pours == pours; ++entry) {
+                if (!visit({batch->capA, batch->capB, std::int32_t(entry->capC),
+                            std::int32_t(entry->goal), entry->pours}))
                     return;
             }
+            if (entry != entries.end())
+                count = std::max(count.value_or(0), entry->pours);
         }
     }
 }

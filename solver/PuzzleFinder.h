@@ -62,7 +62,9 @@ public:
     // Searches on `jobs` >= 1 threads until every triple is done or `stop` turns true; a triple
     // being searched then is finished, later ones are left out. While it runs, `progress` (if
     // set) is called on the calling thread about ten times a second with the part done, 0 to 1.
-    // When a thread cannot be started, the ones running end and std::system_error is thrown.
+    // When a thread cannot be started, the ones running end and std::system_error is thrown;
+    // when a thread runs out of memory, the others end after their batch and std::bad_alloc is
+    // thrown. Either way the puzzles found up to then can be listed.
     void run(unsigned jobs, const std::atomic<bool> &stop,
              const std::function<void(double)> &progress = {});
 
@@ -70,7 +72,8 @@ public:
     [[nodiscard]] bool isComplete() const { return m_complete; }
 
     // Calls `visit` for the puzzles found whose pour count lies in the query's range, most pours
-    // first; equal counts by capA, then capB, capC and goal, each rising. Stops early when
+    // first; equal counts by capA, then capB, capC and goal, each rising. After a search that
+    // ended early, only those of the triples before the first one not searched. Stops early when
     // `visit` returns false.
     void forEachPuzzle(const std::function<bool(const FoundPuzzle &)> &visit) const;
 

@@ -9,12 +9,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <new>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
@@ -145,6 +147,7 @@ struct AcceptedCase
     const char *name;
     QStringList arguments;
     std::string firstLine;
+    std::string lastLine; // of steps, the target: it tells which line was picked
 };
 
 void PrintTo(const AcceptedCase &c, std::ostream *os)
@@ -161,21 +164,49 @@ TEST_P(AcceptedArgumentsTest, ReadsVolumesLikeTheEdits)
     const Outcome outcome = runInProcess(GetParam().arguments);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out.substr(0, outcome.out.find('\n')), GetParam().firstLine);
+    ASSERT_THAT(outcome.out, testing::EndsWith("\n"));
+    const std::size_t last = outcome.out.rfind('\n', outcome.out.size() - 2);
+    EXPECT_EQ(outcome.out.substr(last == std::string::npos ? 0 : last + 1),
+              GetParam().lastLine + '\n');
     EXPECT_THAT(outcome.err, IsEmpty());
+}
+
+// 2147483647 2147483647 1 1 has 2147483649 lines, each with a few steps: line numbers past 31
+// bits, up to the last one.
+const QStringList kLongList = {"2147483647", "2147483647", "1", "1"};
+
+// The steps of line `line` of that list, from A full to `target`.
+AcceptedCase longListLine(const char *name, const QString &line, std::string target)
+{
+    return {name, kLongList + QStringList{"--pick", line}, "\t2147483647\t0\t0", std::move(target)};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, AcceptedArgumentsTest,
     testing::Values(
-        AcceptedCase{"Decimal", {"8", "5", "3", "4"}, "(4,4,0)\t7 Umfüllungen"},
-        AcceptedCase{"HexForms", {"$8", "0x5", "X3", "0X4"}, "(4,4,0)\t7 Umfüllungen"},
         AcceptedCase{
-            "PlusAndBlanksAndZeros", {"+8", "  5", "003", "+04"}, "(4,4,0)\t7 Umfüllungen"},
+            "Decimal", {"8", "5", "3", "4"}, "(4,4,0)\t7 Umfüllungen", "(1,4,3)\t6 Umfüllungen"},
+        AcceptedCase{"HexForms",
+                     {"$8", "0x5", "X3", "0X4"},
+                     "(4,4,0)\t7 Umfüllungen",
+                     "(1,4,3)\t6 Umfüllungen"},
+        AcceptedCase{"PlusAndBlanksAndZeros",
+                     {"+8", "  5", "003", "+04"},
+                     "(4,4,0)\t7 Umfüllungen",
+                     "(1,4,3)\t6 Umfüllungen"},
+        AcceptedCase{"OptionsAfterDoubleDash",
+                     {"--", "8", "5", "3", "4"},
+                     "(4,4,0)\t7 Umfüllungen",
+                     "(1,4,3)\t6 Umfüllungen"},
         AcceptedCase{
-            "OptionsAfterDoubleDash", {"--", "8", "5", "3", "4"}, "(4,4,0)\t7 Umfüllungen"},
-        AcceptedCase{"PickBeforeVolumes", {"--pick", "1", "8", "5", "3", "4"}, "\t8\t0\t0"},
-        AcceptedCase{"PickWithEquals", {"8", "5", "3", "4", "--pick=2"}, "\t8\t0\t0"},
-        AcceptedCase{"TwoDigitPick", {"15", "14", "1", "14", "--pick", "3"}, "\t15\t0\t0"}),
+            "PickBeforeVolumes", {"--pick", "1", "8", "5", "3", "4"}, "\t8\t0\t0", "\t4\t4\t0"},
+        AcceptedCase{"PickWithEquals", {"8", "5", "3", "4", "--pick=2"}, "\t8\t0\t0", "\t4\t1\t3"},
+        AcceptedCase{
+            "TwoDigitPick", {"15", "14", "1", "14", "--pick", "3"}, "\t15\t0\t0", "\t1\t14\t0"},
+        longListLine("PickLast31Bit", "2147483647", "\t1\t2147483646\t0"),
+        longListLine("PickPast31Bits", "2147483648", "\t1\t2147483645\t1"),
+        longListLine("HexPickPast31Bits", "$80000000", "\t1\t2147483645\t1"),
+        longListLine("PickLastLineOfALongList", "2147483649", "\t0\t2147483646\t1")),
     [](const testing::TestParamInfo<AcceptedCase> &info) { return info.param.name; });
 
 struct RejectedCase
@@ -222,6 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"PickZero", {"8", "5", "3", "4", "--pick", "0"}, "--pick: '0'"},
         RejectedCase{"PickNotANumber", {"8", "5", "3", "4", "--pick", "two"}, "--pick: 'two'"},
         RejectedCase{"PickPastLastLine", {"8", "5", "3", "4", "--pick", "4"}, "keine Lösungszeile 4"},
+        RejectedCase{"PickPastALongList",
+                     kLongList + QStringList{"--pick", "2147483650"},
+                     "--pick: es gibt keine Lösungszeile 2147483650"},
         RejectedCase{"PickWithoutValue", {"8", "5", "3", "4", "--pick"}, "pick"},
         RejectedCase{"UnknownOption", {"8", "5", "3", "4", "--colour"}, "unbekannte Option 'colour'"},
         RejectedCase{"NewlineInVolume", {"8", "5", "3", "4\n5"}, "GOAL: '4\\u000a5'"},
@@ -312,7 +346,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"PickEmpty", {"8", "5", "3", "4", "--pick="}, "--pick: ''"},
         BadCommandLine{"PickHuge",
                        {"8", "5", "3", "4", "--pick", "99999999999999"},
-                       "--pick: '99999999999999'"},
+                       "--pick: es gibt keine Lösungszeile 99999999999999"},
+        BadCommandLine{"PickLast64Bit",
+                       {"8", "5", "3", "4", "--pick", "$FFFFFFFFFFFFFFFF"},
+                       "--pick: es gibt keine Lösungszeile 18446744073709551615"},
+        BadCommandLine{"PickPast64Bits",
+                       {"8", "5", "3", "4", "--pick", "99999999999999999999"},
+                       "--pick: '99999999999999999999' ist keine Zeilennummer (ab 1)"},
         BadCommandLine{"PickLast32Bit",
                        {"8", "5", "3", "4", "--pick", "2147483647"},
                        "keine Lösungszeile 2147483647"},
@@ -353,8 +393,69 @@ INSTANTIATE_TEST_SUITE_P(
     Program, OutputFailureTest,
     testing::Values(OutputCase{"SolutionList", {"8", "5", "3", "4"}},
                     OutputCase{"PickedSteps", {"8", "5", "3", "4", "--pick", "1"}},
+                    OutputCase{"FoundPuzzles", {"--find", "--max-capacity", "5"}},
+                    OutputCase{"FoundPuzzlesAsJson", {"--find", "--max-capacity", "5", "--json"}},
                     OutputCase{"Help", {"--help"}}, OutputCase{"Version", {"--version"}}),
     [](const testing::TestParamInfo<OutputCase> &info) { return info.param.name; });
+
+struct OutOfMemoryCase
+{
+    const char *name;
+    std::int32_t failingCapA; // the search of the triples (failingCapA, 1, *) runs out of memory
+    unsigned jobs;
+    bool json;
+};
+
+void PrintTo(const OutOfMemoryCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FindOutOfMemoryTest : public testing::TestWithParam<OutOfMemoryCase>
+{
+protected:
+    static Outcome find(std::int32_t maxCapacity, const TripleWalk &walk)
+    {
+        FindRequest request;
+        request.query.maxCapacity = maxCapacity;
+        request.jobs = GetParam().jobs;
+        request.json = GetParam().json;
+        std::ostringstream out;
+        std::ostringstream err;
+        const std::atomic<bool> stop{false};
+        const int status = runFind(request, walk, out, err, stop, false);
+        return {status, 0, out.str(), err.str()};
+    }
+};
+
+// A thread that runs out of memory stops the search: the puzzles of the triples before the one
+// it searched are written, as after Ctrl-C, whichever thread got how far; then the message and
+// status 1.
+TEST_P(FindOutOfMemoryTest, WritesTheSmallerTriplesAndSaysSo)
+{
+    const std::int32_t failing = GetParam().failingCapA;
+    const Outcome outcome =
+        find(20, [failing](std::int32_t capA, std::int32_t capB, std::int32_t capC,
+                           const StateVisitor &visit) {
+            if (capA == failing && capB == 1)
+                throw std::bad_alloc();
+            fixedRunStates(capA, capB, capC, visit);
+        });
+    EXPECT_EQ(outcome.status, KannenFailure);
+    EXPECT_EQ(outcome.err, "kannen: zu wenig Speicher\n");
+    const std::string smaller =
+        failing > 1 ? find(failing - 1, fixedRunStates).out
+                    : (GetParam().json ? "" : "capA\tcapB\tcapC\tgoal\tpours\n");
+    EXPECT_TRUE(outcome.out == smaller) << "not the puzzles up to capA " << failing - 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finder, FindOutOfMemoryTest,
+    testing::Values(OutOfMemoryCase{"FirstTriple", 1, 1, false},
+                    OutOfMemoryCase{"OneThread", 9, 1, false},
+                    OutOfMemoryCase{"ManyThreads", 12, 8, false},
+                    OutOfMemoryCase{"ManyThreadsJson", 12, 8, true}),
+    [](const testing::TestParamInfo<OutOfMemoryCase> &info) { return info.param.name; });
 
 TEST(KannenHelpTest, NamesTheArgumentsAndOptions)
 {

@@ -84,6 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
                                       r.json = true;
                                       r.list = ListKind::ShortestWays;
                                   })},
+                    // Line numbers have 64 bits: a list can pass 2^31 lines.
+                    ReadCase{"PickPast32Bits",
+                             {"8", "5", "3", "4", "--pick", "4294967296"},
+                             with(solve(8, 5, 3, 4), [](auto &r) { r.pick = 4294967296u; })},
+                    ReadCase{"HexPickOf64Bits",
+                             {"8", "5", "3", "4", "--pick", "0xFFFFFFFFFFFFFFFF"},
+                             with(solve(8, 5, 3, 4), [](auto &r) { r.pick = UINT64_MAX; })},
                     ReadCase{"LastPickCounts",
                              {"8", "5", "3", "4", "--pick", "1", "--pick", "2"},
                              with(solve(8, 5, 3, 4), [](auto &r) { r.pick = 2; })},

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -93,18 +94,19 @@ TEST(JsonOutputTest, ShortestWays)
                         "{\"state\":[2,5,0],\"pours\":1}\n"
                         "{\"state\":[2,2,3],\"pours\":2}\n"
                         "{\"state\":[0,5,2],\"pours\":2}\n");
+    // The keys in the order of the fixed runs' list, byte for byte.
     for (const std::string &line : linesOf(json.out))
-        EXPECT_EQ(parsed(line).keys(), (QStringList{"pours", "state"})) << line;
+        EXPECT_THAT(line, testing::MatchesRegex(R"(\{"state":\[[0-9,]+\],"pours":[0-9]+\})"));
 
     // The steps of line 5: three states, each one pour from the one before.
     const Outcome steps = runProgram({"7", "5", "3", "2", "--shortest", "--pick", "5", "--json"});
     EXPECT_EQ(steps.status, 0);
     const std::vector<std::string> lines = linesOf(steps.out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(parsed(lines[0]), (QJsonObject{{"index", 0}, {"state", state(7, 0, 0)}}));
-    EXPECT_EQ(parsed(lines[2]), (QJsonObject{{"index", 2}, {"state", state(0, 5, 2)}}));
-    const QJsonArray middle = parsed(lines[1])["state"].toArray();
-    EXPECT_TRUE(middle == state(2, 5, 0) || middle == state(4, 0, 3)) << lines[1];
+    EXPECT_EQ(lines[0], "{\"index\":0,\"state\":[7,0,0]}");
+    EXPECT_THAT(lines[1], testing::AnyOf("{\"index\":1,\"state\":[2,5,0]}",
+                                         "{\"index\":1,\"state\":[4,0,3]}"));
+    EXPECT_EQ(lines[2], "{\"index\":2,\"state\":[0,5,2]}");
 }
 
 // The same messages and statuses as the text; a list without a solution has no object.
@@ -186,13 +188,13 @@ TEST(FindProgramTest, TableAndJsonLinesHoldTheSamePuzzles)
     EXPECT_EQ(json.status, 0);
     const std::vector<std::string> lines = linesOf(json.out);
     ASSERT_EQ(lines.size(), rows.size());
+    // Byte for byte: the keys in the order the README gives.
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row &row = rows[i];
-        EXPECT_EQ(parsed(lines[i]), (QJsonObject{{"capA", row.capA},
-                                                 {"capB", row.capB},
-                                                 {"capC", row.capC},
-                                                 {"goal", row.goal},
-                                                 {"pours", row.pours}}));
+        EXPECT_EQ(lines[i], "{\"capA\":" + std::to_string(row.capA) + ",\"capB\":" +
+                                std::to_string(row.capB) + ",\"capC\":" + std::to_string(row.capC) +
+                                ",\"goal\":" + std::to_string(row.goal) +
+                                ",\"pours\":" + std::to_string(row.pours) + "}");
     }
 }
 
@@ -308,6 +310,31 @@ TEST(FindProgramTest, ThreadThatCannotStart)
     EXPECT_THAT(outcome.out, IsEmpty());
     EXPECT_EQ(outcome.err, "kannen: kann keinen Thread starten: Systemgrenze erreicht, zu viele "
                            "Prozesse oder Threads\n");
+}
+
+// A search that fills the address space the shell allows (ulimit -v, in KiB) ends as after
+// Ctrl-C: the rows found, whole, then the message and status 1. The rows run to millions, so
+// only the first and the last line come back. glibc gives each thread an arena that reserves
+// 64 MiB of address space at a time; under a tight limit that fails and every allocation is
+// mapped on its own, which takes seconds, so the run keeps to one arena.
+TEST(FindProgramTest, OutOfMemoryInASearchThread)
+{
+    QProcess shell;
+    shell.start("/bin/sh",
+                {"-c",
+                 "{ (ulimit -v 100000 && MALLOC_ARENA_MAX=1 exec \"$0\" --find --max-capacity 200 "
+                 "--jobs 2); echo \"status $?\" >&2; } | { head -n 1; tail -n 1; }",
+                 KANNEN_PROGRAM});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.readAllStandardError().toStdString(), "kannen: zu wenig Speicher\nstatus 1\n");
+    const std::vector<std::string> lines = linesOf(shell.readAllStandardOutput().toStdString());
+    ASSERT_EQ(lines.size(), 2u);
+    const std::vector<Row> rows = tableRows(lines.front() + '\n' + lines.back() + '\n');
+    ASSERT_EQ(rows.size(), 1u) << "no row was written";
+    const Row &last = rows.front();
+    EXPECT_TRUE(last.capA > 1 && last.capA < 200 && last.capB <= last.capA &&
+                last.capC <= last.capA && last.goal <= last.capA && last.pours >= 1)
+        << "the last line is not a row: " << lines.back();
 }
 #endif
 
