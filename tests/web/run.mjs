@@ -24,9 +24,10 @@ import * as links from './cases/links.mjs';
 import * as delivery from './cases/delivery.mjs';
 import * as help from './cases/help.mjs';
 import * as scripts from './cases/scripts.mjs';
+import * as access from './cases/access.mjs';
 
 const all = { ...lists.cases, ...modes.cases, ...links.cases, ...delivery.cases, ...help.cases,
-              ...scripts.cases };
+              ...scripts.cases, ...access.cases };
 
 const name = process.argv[2];
 if (name === '--list') {
