@@ -31,7 +31,14 @@ export class VirtualList {
     this.thumb = this.bar.appendChild(document.createElement('div'));
     this.thumb.className = 'thumb';
     this.listen();
-    new ResizeObserver(() => this.render()).observe(element);
+    // Another size, or another line height, shows as many lines as fit, the last line at the
+    // bottom at most.
+    const resized = new ResizeObserver(() => {
+      this.top = Math.min(this.top, this.maxTop());
+      this.render();
+    });
+    resized.observe(element);
+    resized.observe(this.probe);
   }
 
   rowHeight() {

@@ -180,6 +180,45 @@ export const cases = {
         assert.deepEqual(page.errors(), []);
     },
 
+    // A resize keeps the list's view whole: at the end of two billion lines (End at one width),
+    // another width shows as many lines as fit there, the last line at the bottom at most, the
+    // same picture as End gives at that width.
+    async listAfterResize(t) {
+        const page = await t.newPage();
+        const lastLines = async (width) => {
+            await page.page.setViewport({ width, height: 800 });
+            await page.open('#2147483647,2,2147483646,2');
+            await page.focus(names.solutions, 'listbox');
+            await page.press('End');
+            return page.shownLines(names.solutions);
+        };
+        const listPicture = async () =>
+            (await page.control(names.solutions, 'listbox')).screenshot({ encoding: 'base64' });
+        for (const [from, to] of [[900, 1280], [1280, 900]]) {
+            const label = `${from} to ${to} px`;
+            const fit = (await lastLines(to)).length;
+            const wanted = await listPicture();
+
+            const before = await lastLines(from);
+            const count = before[0].size;
+            assert.ok(count > 1e9, `${label}: ${count} lines`);
+            assert.equal(before.at(-1).pos, count, `${label}: End shows the last line`);
+            await page.page.setViewport({ width: to, height: 800 });
+            await page.frame();
+            const shown = await page.shownLines(names.solutions);
+            assert.equal(shown.length, fit, `${label}: as many lines as fit`);
+            assert.deepEqual(shown.map((line) => line.pos), shown.map((_, i) => shown[0].pos + i), label);
+            assert.ok(shown.at(-1).pos <= count, `${label}: nothing below the last line`);
+            // Widened, the view ends at the last line, as End shows it at that width.
+            if (from < to) {
+                assert.equal(shown.at(-1).pos, count, `${label}: the last line at the bottom`);
+                assert.equal(await listPicture(), wanted, `${label}: as End shows it`);
+            }
+            await t.shot(`${from}-${to}`);
+        }
+        assert.deepEqual(page.errors(), []);
+    },
+
     // The tooltips say what the list means (the fixed runs, or in the mode all six pours) and,
     // on "keine Lösungsmöglichkeit", why: here only other pours than the fixed runs reach the goal.
     async listTooltips(t) {
