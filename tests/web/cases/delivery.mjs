@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -220,6 +220,23 @@ function expectExactXref(pdf) {
     });
 }
 
+// A saved diagram's PDF as poppler reads and draws it: the window's page of 713 x 685 pixels at 96
+// dots per inch, in whole points; its cross-reference table exact.
+function pdfPicture(file) {
+    const info = strictRead('KANNEN_PDFINFO', 'pdfinfo', ['-box', file]);
+    for (const line of [/^Pages:\s+1$/m, /^Page size:\s+535 x 514 pts$/m,
+                        /^MediaBox:\s+0\.00\s+0\.00\s+535\.00\s+514\.00$/m,
+                        /^Title:\s+Kannenspiel 8, 5, 3, 4$/m, /^Producer:\s+Kannenspiel$/m])
+        assert.match(info, line, `${basename(file)}: pdfinfo says ${line}:\n${info}`);
+    expectExactXref(readFileSync(file));
+    // Drawn four times as fine and averaged: at 96 dots per inch poppler would stretch the
+    // picture by a pixel, as it does with any image whose edge lies on a pixel's border.
+    const rendered = `${file}-poppler`;
+    strictRead('KANNEN_PDFTOPPM', 'pdftoppm',
+               ['-r', '384', '-W', '2852', '-H', '2740', '-singlefile', file, rendered]);
+    return reduced(readFileSync(`${rendered}.ppm`), 4);
+}
+
 export const cases = {
     // "Arbeitsblatt drucken" prints; the print is two A4 pages: the task with an empty table,
     // then the answer key with the chosen line's steps (with none chosen, the first line of
@@ -282,7 +299,8 @@ export const cases = {
     // as PNG (the first choice) or as SVG: a file of 713 x 685 pixels that the browser and
     // librsvg draw as the PNG shows it, its hatch as lines any viewer draws, not as a pattern.
     // Or as PDF: one page of the window's PDF's size, its cross-reference table exact, that
-    // poppler reads without a complaint and draws as the PNG shows it.
+    // poppler reads without a complaint and draws as the PNG shows it, also from a browser that
+    // cannot deflate it.
     async savedDiagram(t) {
         const folder = mkdtempSync(join(tmpdir(), 'kannen-saved-'));
         try {
@@ -311,24 +329,24 @@ export const cases = {
             assert.doesNotMatch(svg, /<pattern/);
             assert.ok(svg.includes('>« Umfüllen zwischen B und C »</text>'), 'the captions in UTF-8');
 
-            // The window's PDF page: 713 x 685 pixels at 96 dots per inch, in whole points.
-            const info = strictRead('KANNEN_PDFINFO', 'pdfinfo', ['-box', pdfFile]);
-            for (const line of [/^Pages:\s+1$/m, /^Page size:\s+535 x 514 pts$/m,
-                                /^MediaBox:\s+0\.00\s+0\.00\s+535\.00\s+514\.00$/m,
-                                /^Title:\s+Kannenspiel 8, 5, 3, 4$/m, /^Producer:\s+Kannenspiel$/m])
-                assert.match(info, line, `pdfinfo says ${line}:\n${info}`);
-            expectExactXref(readFileSync(pdfFile));
-            // Drawn four times as fine and averaged: at 96 dots per inch poppler would stretch the
-            // picture by a pixel, as it does with any image whose edge lies on a pixel's border.
-            const rendered = join(folder, 'poppler');
-            strictRead('KANNEN_PDFTOPPM', 'pdftoppm',
-                       ['-r', '384', '-W', '2852', '-H', '2740', '-singlefile', pdfFile, rendered]);
-            const poppler = reduced(readFileSync(`${rendered}.ppm`), 4);
+            // A browser without CompressionStream writes the picture as it is, not deflated.
+            const plainFolder = join(folder, 'plain');
+            mkdirSync(plainFolder);
+            await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: plainFolder });
+            await page.page.evaluateOnNewDocument(() => { delete window.CompressionStream; });
+            await page.open('#8,5,3,4');
+            await page.clickLine(names.solutions, 2);
+            await (await page.control(names.saveFormat, 'combobox')).select('pdf');
+            await page.click(names.save);
+            const plainFile = await savedFile(plainFolder, 'kannenspiel-8-5-3-4.pdf');
+            assert.match(readFileSync(pdfFile, 'latin1'), /\/Filter \/FlateDecode/, 'deflated');
+            assert.doesNotMatch(readFileSync(plainFile, 'latin1'), /\/Filter/, 'without CompressionStream');
 
             const librsvg = execFileSync(tool('KANNEN_RSVG_CONVERT', 'rsvg-convert'), [svgFile]);
             const [saved, browser, rsvg] = await decoded(page, [
                 ['image/png', png], ['image/svg+xml', Buffer.from(svg)], ['image/png', librsvg]]);
-            const renderings = { browser, librsvg: rsvg, 'the PDF': poppler };
+            const renderings = { browser, librsvg: rsvg, 'the PDF': pdfPicture(pdfFile),
+                                 'the PDF without CompressionStream': pdfPicture(plainFile) };
             for (const [what, picture] of Object.entries({ 'the PNG': saved, ...renderings }))
                 assert.deepEqual([picture.width, picture.height], [713, 685], `${what}: its size`);
             expectSamePicture(saved, renderings);
