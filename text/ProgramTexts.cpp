@@ -16,7 +16,7 @@ std::string guideHtml(const CommandWords &words)
            "Schritt trägt einen roten Ring, und die Pfeiltasten gehen den Weg entlang.</p>"
            "<h2>Die Listen</h2>"
            "<p><b>Lösungsmöglichkeiten</b> zeigt die Verteilungen mit dem Zielvolumen, die "
-           "zwei feste Umfüllfolgen erreichen (A → B → C → A und A → C → B → A), mit der "
+           "die zwei festen Umfüllfolgen erreichen (A → B → C → A und A → C → B → A), mit der "
            "Zahl der Umfüllungen der kürzeren. <b>Kürzeste Wege</b> (" + words.shortestWaysHint +
            ") zeigt jede erreichbare Verteilung mit dem Zielvolumen und die wenigsten "
            "Umfüllungen über alle sechs Arten zu gießen. Die untere Liste zeigt die Schritte "
@@ -47,7 +47,7 @@ std::string aboutText(const CommandWords &words, const std::string &version,
     std::string text =
         "Kannenspiel " + version + "\n\n"
         "Löst das Umfüllrätsel mit drei Kannen: Es listet die Verteilungen mit dem "
-        "Zielvolumen, die zwei feste Umfüllfolgen erreichen, unter " + words.shortestWays +
+        "Zielvolumen, die die zwei festen Umfüllfolgen erreichen, unter " + words.shortestWays +
         " jede erreichbare mit ihrem kürzesten Weg, und zeigt eine gewählte Lösung "
         "Schritt für Schritt als Weg durch ein Dreiecksgitter aller Verteilungen.\n\n" +
         words.selfPour + ": Gieße selbst, mit einem Klick auf einen Kreis im "

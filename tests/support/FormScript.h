@@ -14,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace formscript {
@@ -149,6 +150,22 @@ inline std::string toJson(const Shown &shown)
            ",\"answer\":" + jsonString(shown.answer) + "}";
 }
 
+// A list's key as a script names it: Up, Down, PageUp, PageDown, Home or End, with Ctrl held
+// when "Ctrl+" stands before it.
+struct ListKeyName
+{
+    bool ctrl = false;
+    std::string name;
+};
+
+inline ListKeyName listKeyName(const std::string &key)
+{
+    static constexpr std::string_view kCtrl = "Ctrl+";
+    if (key.starts_with(kCtrl))
+        return {true, key.substr(kCtrl.size())};
+    return {false, key};
+}
+
 // A face that a script acts on.
 class Face
 {
@@ -258,6 +275,7 @@ public:
             m_form.markStep(row);
     }
     void focus(KannenForm::List list) override { m_form.listFocus(list, false); }
+    // Ctrl moves as the key alone does: Ctrl+Home to the first line, Ctrl+End to the last.
     void key(KannenForm::List list, const std::string &key) override
     {
         static const std::pair<const char *, KannenForm::ListKey> kKeys[] = {
@@ -265,9 +283,12 @@ public:
             {"PageUp", KannenForm::ListKey::PageUp}, {"PageDown", KannenForm::ListKey::PageDown},
             {"Home", KannenForm::ListKey::Home},     {"End", KannenForm::ListKey::End}};
         for (const auto &[name, move] : kKeys) {
-            if (key == name)
+            if (listKeyName(key).name == name) {
                 m_form.listKey(list, move, list == KannenForm::List::Solutions ? 8 : 10);
+                return;
+            }
         }
+        throw std::runtime_error("no list key " + key);
     }
     void shortestWays(bool on) override { m_form.setShortestWays(on); }
     void game(bool on) override { m_form.setGameMode(on); }

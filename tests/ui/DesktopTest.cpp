@@ -813,7 +813,8 @@ private slots:
         QTest::newRow("game key") << true << "Selbst umfüllen (Strg+G)" << true;
         QTest::newRow("undo keys") << true << "Strg+Z" << true;
         QTest::newRow("hint key") << true << "Tipp" << true;
-        QTest::newRow("about: fixed runs") << false << "zwei feste Umfüllfolgen" << true;
+        QTest::newRow("about: fixed runs")
+            << false << "die die zwei festen Umfüllfolgen erreichen" << true;
         QTest::newRow("about: not every state")
             << false << "listet jede erreichbare Verteilung" << false;
     }

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -46,10 +47,15 @@ public:
         static const std::pair<const char *, Qt::Key> kKeys[] = {
             {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down}, {"PageUp", Qt::Key_PageUp},
             {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
+        const formscript::ListKeyName pressed = formscript::listKeyName(key);
         for (const auto &[name, qtKey] : kKeys) {
-            if (key == name)
-                QTest::keyClick(this->list(list), qtKey);
+            if (pressed.name == name) {
+                QTest::keyClick(this->list(list), qtKey,
+                                pressed.ctrl ? Qt::ControlModifier : Qt::NoModifier);
+                return;
+            }
         }
+        throw std::runtime_error("no list key " + key);
     }
     void shortestWays(bool on) override { setChecked(m_window.shortestWaysAction(), on); }
     void game(bool on) override { setChecked(m_window.gameMode()->toggleAction(), on); }

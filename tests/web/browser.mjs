@@ -1,20 +1,22 @@
 // Debian's Chromium under puppeteer-core, for the browser tests and the in-browser benchmark.
-// puppeteer-core comes from `npm ci` into the build folder (KANNEN_WEB_NODE_MODULES), or from a
-// node_modules folder above this one.
+// puppeteer-core and axe-core come from `npm ci` into the build folder (KANNEN_WEB_NODE_MODULES),
+// or from a node_modules folder above this one.
 
 import { createRequire } from 'node:module';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-function loadPuppeteer() {
-    const from = process.env.KANNEN_WEB_NODE_MODULES
-        ? join(process.env.KANNEN_WEB_NODE_MODULES, '..', 'package.json')
-        : import.meta.url;
-    return createRequire(from)('puppeteer-core');
-}
+const require = createRequire(process.env.KANNEN_WEB_NODE_MODULES
+    ? join(process.env.KANNEN_WEB_NODE_MODULES, '..', 'package.json')
+    : import.meta.url);
 
-export const puppeteer = loadPuppeteer();
+export const puppeteer = require('puppeteer-core');
+
+// axe-core's script, to be run in a page: it finds what a screen reader or a weak eye would miss.
+export function axeScript() {
+    return readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+}
 
 // Flags that keep a browser on a machine without network quiet: no background connections,
 // no component updates, no sync, no QUIC. As root Chromium needs --no-sandbox.

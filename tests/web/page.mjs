@@ -83,6 +83,19 @@ export class TestPage {
         return this.page.evaluate(() => window.kannen.state());
     }
 
+    // What axe-core finds on the page as it stands: for each rule broken, its name, how serious
+    // and the elements that break it.
+    async accessibilityViolations() {
+        const { axeScript } = await import('./browser.mjs');
+        if (!(await this.page.evaluate(() => 'axe' in window)))
+            await this.page.evaluate(axeScript());
+        return this.page.evaluate(async () => {
+            const { violations } = await window.axe.run(document, { resultTypes: ['violations'] });
+            return violations.map((rule) => `${rule.id} (${rule.impact}): ${rule.help}: ` +
+                rule.nodes.map((node) => `${node.target.join(' ')} ${node.failureSummary ?? ''}`).join('; '));
+        });
+    }
+
     errors() {
         return this.log.filter((line) => line.startsWith('error') || line.startsWith('uncaught'));
     }

@@ -26,9 +26,10 @@ import * as help from './cases/help.mjs';
 import * as scripts from './cases/scripts.mjs';
 import * as reading from './cases/reading.mjs';
 import * as cans from './cases/cans.mjs';
+import * as access from './cases/access.mjs';
 
 const all = { ...lists.cases, ...modes.cases, ...links.cases, ...delivery.cases, ...help.cases,
-              ...scripts.cases, ...reading.cases, ...cans.cases };
+              ...scripts.cases, ...reading.cases, ...cans.cases, ...access.cases };
 
 const name = process.argv[2];
 if (name === '--list') {

@@ -31,7 +31,14 @@ export class VirtualList {
     this.thumb = this.bar.appendChild(document.createElement('div'));
     this.thumb.className = 'thumb';
     this.listen();
-    new ResizeObserver(() => this.render()).observe(element);
+    // Another size, or another line height, shows as many lines as fit, the last line at the
+    // bottom at most.
+    const resized = new ResizeObserver(() => {
+      this.top = Math.min(this.top, this.maxTop());
+      this.render();
+    });
+    resized.observe(element);
+    resized.observe(this.probe);
   }
 
   rowHeight() {
@@ -179,9 +186,13 @@ export class VirtualList {
     });
     this.element.addEventListener('blur', () => { pointed = false; this.render(); });
     this.element.addEventListener('wheel', (event) => {
-      if (this.count <= this.visibleRows()) return;
+      const visible = this.visibleRows();
+      if (this.count <= visible) return;
       event.preventDefault();
-      const lines = event.deltaMode === 1 ? event.deltaY : event.deltaY / this.rowHeight();
+      // In pixels, lines or pages; a page as Page Down moves: the lines shown less one.
+      const lines = event.deltaY * (
+        event.deltaMode === WheelEvent.DOM_DELTA_PAGE ? Math.max(1, visible - 1)
+          : event.deltaMode === WheelEvent.DOM_DELTA_LINE ? 1 : 1 / this.rowHeight());
       const step = Math.sign(lines) * Math.max(1, Math.round(Math.abs(lines)));
       this.setTop(this.top + step);
     }, { passive: false });
@@ -215,6 +226,9 @@ export class VirtualList {
       event.preventDefault();
       this.setTop(touch.top + (touch.y - event.touches[0].clientY) / this.rowHeight());
     }, { passive: false });
-    this.view.addEventListener('touchend', () => { touch = null; });
+    // A drag ends with the finger, or where the browser takes the touch over.
+    const release = () => { touch = null; };
+    this.view.addEventListener('touchend', release);
+    this.view.addEventListener('touchcancel', release);
   }
 }

@@ -1,7 +1,8 @@
 // A picture of the C++ painting as a PDF file of one page, as the window saves its diagram: the
 // page is the picture's box at 96 dots per inch in whole points, the picture at its top left.
 // The picture is painted on a canvas through painter.js's Surface at several device pixels per
-// pixel, so it prints sharply, and goes into the file as an RGB image, deflated by the browser.
+// pixel, so it prints sharply, and goes into the file as an RGB image, deflated by the browser;
+// a browser without CompressionStream writes it as it is, a larger file that reads the same.
 // Nothing here knows what the picture shows.
 
 import { Surface } from './painter.js';
@@ -22,7 +23,8 @@ function pdfTextString(text) {
   return `<${hex}>`;
 }
 
-// The picture's RGB bytes, row by row from the top, deflated in the zlib format of FlateDecode.
+// The picture's RGB bytes, row by row from the top, as { bytes, filter }: deflated in the zlib
+// format of FlateDecode, or without a filter where the browser cannot deflate.
 async function pdfImageStream(canvas) {
   const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
   const rgb = new Uint8Array((data.length / 4) * 3);
@@ -31,13 +33,14 @@ async function pdfImageStream(canvas) {
     rgb[to + 1] = data[from + 1];
     rgb[to + 2] = data[from + 2];
   }
+  if (typeof CompressionStream !== 'function') return { bytes: rgb, filter: '' };
   // Written as one chunk, read while it is written: a stream of the bytes in small chunks takes
   // the browser several times as long.
   const deflate = new CompressionStream('deflate');
   const writer = deflate.writable.getWriter();
   const [deflated] = await Promise.all([new Response(deflate.readable).arrayBuffer(),
                                         writer.write(rgb).then(() => writer.close())]);
-  return new Uint8Array(deflated);
+  return { bytes: new Uint8Array(deflated), filter: ' /Filter /FlateDecode' };
 }
 
 // The file's bytes as they are added, with each object's offset for the cross-reference table.
@@ -104,7 +107,7 @@ export async function picturePdf(core, { width, height }, paint, title) {
   file.object(3, `<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ${pageWidth} ${pageHeight}] ` +
                  '/Resources << /XObject << /Picture 4 0 R >> >> /Contents 5 0 R >>');
   file.object(4, `/Type /XObject /Subtype /Image /Width ${canvas.width} /Height ${canvas.height} ` +
-                 '/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode', image);
+                 `/ColorSpace /DeviceRGB /BitsPerComponent 8${image.filter}`, image.bytes);
   file.object(5, '', drawing);
   file.object(6, `<< /Title ${pdfTextString(title)} /Producer ${pdfTextString('Kannenspiel')} >>`);
   return file.finish('/Root 1 0 R /Info 6 0 R');

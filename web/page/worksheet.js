@@ -12,6 +12,18 @@ const kWritingRows = 10;
 const kWritingGroups = 3;
 const kAnswerRows = 18;
 const kAnswerGroups = 4;
+// The step tables' heads.
+const kHeads = ['Schritt', 'A', 'B', 'C'];
+// The answer's tables stand side by side as many as fit the A4 page within its margins of 15 mm
+// (the @page rule), in CSS pixels. As kannen.css sets them: 9 pt, a column as wide as its widest
+// cell with its padding on either side, 6 pt or for long numbers 3 pt, borders of 0.5 pt (a
+// pixel here), 12 pt between tables.
+const kPoint = 96 / 72;
+const kSheetWidth = ((210 - 2 * 15) / 25.4) * 96;
+const kTableFont = '9pt';
+const kCellPaddings = [6, 3];
+const kBorder = 1;
+const kTableGap = 12 * kPoint;
 
 function element(tag, className, text) {
   const e = document.createElement(tag);
@@ -35,7 +47,7 @@ function stepTable(rows, groups, rowsPerGroup) {
   for (let g = 0; g < groups; ++g) {
     const table = element('table', 'sheet-table');
     const head = table.createTHead().insertRow();
-    for (const title of ['Schritt', 'A', 'B', 'C']) head.appendChild(element('th', '', title));
+    for (const title of kHeads) head.appendChild(element('th', '', title));
     const body = table.createTBody();
     for (let r = 0; r < rowsPerGroup; ++r) {
       const cells = rows(g * rowsPerGroup + r);
@@ -47,8 +59,34 @@ function stepTable(rows, groups, rowsPerGroup) {
   return box;
 }
 
+// How many tables of `rows` fit side by side, `most` at most, and with which padding in points:
+// the most tables, then the wider padding, the texts measured in the page's font.
+function answerLayout(rows, most) {
+  const context = document.createElement('canvas').getContext('2d');
+  const family = getComputedStyle(document.documentElement).fontFamily;
+  const width = (text, weight = 'normal') => {
+    context.font = `${weight} ${kTableFont} ${family}`;
+    return context.measureText(text).width;
+  };
+  const columns = kHeads.map((head, c) =>
+    Math.max(width(head, 'bold'), ...rows.map((row) => width(row[c]))));
+  const fits = (tables, padding) => {
+    const table = columns.reduce((sum, column) => sum + column + 2 * padding * kPoint + kBorder,
+                                 kBorder);
+    return tables * table + (tables - 1) * kTableGap <= kSheetWidth;
+  };
+  for (let tables = most; tables > 1; --tables) {
+    const padding = kCellPaddings.find((points) => fits(tables, points));
+    if (padding) return { tables, padding };
+  }
+  return { tables: 1, padding: kCellPaddings.at(-1) };
+}
+
 export function fillWorksheet(core, page) {
-  const sheet = page.worksheet(kAnswerRows * kAnswerGroups);
+  let sheet = page.worksheet(kAnswerRows * kAnswerGroups);
+  const layout = answerLayout(sheet.rows, kAnswerGroups);
+  // Long numbers leave room for fewer tables: the answer is cut shorter.
+  if (layout.tables < kAnswerGroups) sheet = page.worksheet(kAnswerRows * layout.tables);
   const root = document.getElementById('worksheet');
   root.replaceChildren();
 
@@ -68,9 +106,10 @@ export function fillWorksheet(core, page) {
   key.appendChild(element('p', 'sheet-text', sheet.answer));
   if (sheet.rows.length > 0) {
     key.appendChild(diagramPicture(core, page, true));
-    const groups = Math.min(kAnswerGroups, Math.ceil(sheet.rows.length / kAnswerRows));
+    const groups = Math.min(layout.tables, Math.ceil(sheet.rows.length / kAnswerRows));
     const perGroup = Math.ceil(sheet.rows.length / groups);
-    key.appendChild(stepTable((line) => sheet.rows[line], groups, perGroup));
+    const tables = key.appendChild(stepTable((line) => sheet.rows[line], groups, perGroup));
+    tables.style.setProperty('--cell-padding', `${layout.padding}pt`);
     if (sheet.note) key.appendChild(element('p', 'sheet-small', sheet.note));
   }
 }

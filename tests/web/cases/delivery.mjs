@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -220,6 +220,79 @@ function expectExactXref(pdf) {
     });
 }
 
+// A saved diagram's PDF as poppler reads and draws it: the window's page of 713 x 685 pixels at 96
+// dots per inch, in whole points; its cross-reference table exact.
+function pdfPicture(file) {
+    const info = strictRead('KANNEN_PDFINFO', 'pdfinfo', ['-box', file]);
+    for (const line of [/^Pages:\s+1$/m, /^Page size:\s+535 x 514 pts$/m,
+                        /^MediaBox:\s+0\.00\s+0\.00\s+535\.00\s+514\.00$/m,
+                        /^Title:\s+Kannenspiel 8, 5, 3, 4$/m, /^Producer:\s+Kannenspiel$/m])
+        assert.match(info, line, `${basename(file)}: pdfinfo says ${line}:\n${info}`);
+    expectExactXref(readFileSync(file));
+    // Drawn four times as fine and averaged: at 96 dots per inch poppler would stretch the
+    // picture by a pixel, as it does with any image whose edge lies on a pixel's border.
+    const rendered = `${file}-poppler`;
+    strictRead('KANNEN_PDFTOPPM', 'pdftoppm',
+               ['-r', '384', '-W', '2852', '-H', '2740', '-singlefile', file, rendered]);
+    return reduced(readFileSync(`${rendered}.ppm`), 4);
+}
+
+// "Arbeitsblatt drucken" on a page whose window.print only counts (printCalls), and the print as
+// a PDF of two A4 pages: NAME.pdf in the screenshots, and NAME-page-1.png, -2.png to look at.
+async function printedWorksheet(page, t, name) {
+    await page.page.evaluate(() => { window.printCalls = 0; });
+    await page.click(names.print);
+    assert.equal(await page.page.evaluate(() => window.printCalls), 1, `${name}: the button prints`);
+    const pdf = join(t.shotsDir, `${name}.pdf`);
+    await page.page.pdf({ path: pdf, format: 'A4' });
+    const info = execFileSync(tool('KANNEN_PDFINFO', 'pdfinfo'), [pdf], { encoding: 'utf8' });
+    assert.match(info, /^Pages:\s+2$/m, `${name}: two pages\n${info}`);
+    assert.match(info, /^Page size:\s+595\.\d* x 841\.\d* pts \(A4\)/m, `${name}: A4\n${info}`);
+    execFileSync(tool('KANNEN_PDFTOPPM', 'pdftoppm'), ['-r', '40', '-png', pdf, join(t.shotsDir, `${name}-page`)]);
+    return pdf;
+}
+
+function printCountsCalls(page) {
+    return page.page.evaluateOnNewDocument(() => {
+        window.printCalls = 0;
+        window.print = () => { ++window.printCalls; };
+    });
+}
+
+// The columns of a printed page, in points from its left edge, that hold anything but white.
+function inkedColumns(pdf, page) {
+    const out = join(tmpdir(), `kannen-sheet-${process.pid}-${page}`);
+    execFileSync(tool('KANNEN_PDFTOPPM', 'pdftoppm'),
+                 ['-r', '72', '-f', String(page), '-l', String(page), '-singlefile', pdf, out]);
+    const ppm = readFileSync(`${out}.ppm`);
+    rmSync(`${out}.ppm`);
+    const [header, width, height] = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(ppm.toString('latin1', 0, 40));
+    const inked = new Set();
+    for (let y = 0; y < Number(height); ++y)
+        for (let x = 0; x < Number(width); ++x) {
+            const at = header.length + 3 * (y * Number(width) + x);
+            if (Math.min(ppm[at], ppm[at + 1], ppm[at + 2]) < 240)
+                inked.add(x);
+        }
+    return [...inked].sort((a, b) => a - b);
+}
+
+// The answer key's step rows as page 2 prints them, [step, A, B, C] each, the tables side by side.
+function printedRows(text) {
+    const rows = [];
+    for (const line of text.split('\n')) {
+        const cells = line.trim().split(/\s+/);
+        if (cells.length % 4 !== 0 || !cells.every((cell) => /^(\d+|…)$/.test(cell)))
+            continue;
+        for (let i = 0; i < cells.length; i += 4)
+            if (cells[i] !== '…')
+                rows.push(cells.slice(i, i + 4).map(Number));
+    }
+    return rows.sort((a, b) => a[0] - b[0]);
+}
+
+const germanNumber = (text) => Number(text.replaceAll('.', ''));
+
 export const cases = {
     // "Arbeitsblatt drucken" prints; the print is two A4 pages: the task with an empty table,
     // then the answer key with the chosen line's steps (with none chosen, the first line of
@@ -234,25 +307,13 @@ export const cases = {
             [2, 2],
         ];
         const page = await t.newPage();
-        await page.page.evaluateOnNewDocument(() => {
-            window.printCalls = 0;
-            window.print = () => { ++window.printCalls; };
-        });
+        await printCountsCalls(page);
         for (const [chosen, answered] of rows) {
             const steps = t.kannen('8', '5', '3', '4', '--pick', String(answered)).lines;
             await page.open('#8,5,3,4');
             if (chosen)
                 await page.clickLine(names.solutions, chosen);
-            await page.click(names.print);
-            assert.equal(await page.page.evaluate(() => window.printCalls), 1, 'the button prints');
-
-            const pdf = join(t.shotsDir, `${t.name}-${chosen}.pdf`);
-            await page.page.pdf({ path: pdf, format: 'A4' });
-            const info = execFileSync(tool('KANNEN_PDFINFO', 'pdfinfo'), [pdf], { encoding: 'utf8' });
-            assert.match(info, /^Pages:\s+2$/m, `line ${chosen}: two pages\n${info}`);
-            assert.match(info, /^Page size:\s+595\.\d* x 841\.\d* pts \(A4\)/m, `line ${chosen}: A4\n${info}`);
-            execFileSync(tool('KANNEN_PDFTOPPM', 'pdftoppm'),
-                         ['-r', '40', '-png', pdf, join(t.shotsDir, `${t.name}-${chosen}-page`)]);
+            const pdf = await printedWorksheet(page, t, `${t.name}-${chosen}`);
 
             // Page 1: the task for these volumes, as the window's worksheet words it, and no step.
             const task = pdfText(pdf, 1);
@@ -273,7 +334,43 @@ export const cases = {
                 assert.ok(found, `page 2 lists the step ${JSON.stringify(line)} in order:\n${key}`);
                 rest = rest.slice(found.index + found[0].length - 1);
             }
-            await page.page.evaluate(() => { window.printCalls = 0; });
+        }
+        assert.deepEqual(page.errors(), []);
+    },
+
+    // Long numbers fit the page: at 4 to 10 digits in the steps and the cans the answer key's
+    // tables stand within the margins, every printed row whole (its step and the three cans, as
+    // kannen gives them), at least two tables of rows up to the step the note names, then the
+    // last; nothing on either page runs into the margins of 15 mm.
+    async worksheetLongNumbers(t) {
+        const page = await t.newPage();
+        await printCountsCalls(page);
+        for (const volumes of [['9999', '4', '9998', '9999'], ['1234567', '4', '1234566', '1234567'],
+                               ['2147483647', '4', '2147483646', '2147483647'],
+                               ['2147483647', '1999999998', '1999999997', '1000']]) {
+            const label = volumes.join(' ');
+            const [state, pours] = t.kannen(...volumes).lines[0].split('\t');
+            const path = t.kannen(...volumes, '--pick', '1').lines.map(stepState);
+            await page.open(`#${volumes.join(',')}`);
+            await page.clickLine(names.solutions, 1);
+            const pdf = await printedWorksheet(page, t, `${t.name}-${volumes[0].length}-${volumes[1].length}`);
+
+            const key = pdfText(pdf, 2);
+            const note = /Gekürzt: die Schritte 0 bis ([\d.]+) und der letzte, Schritt ([\d.]+)\./.exec(key);
+            assert.ok(note, `${label}: the note on the rows left out:\n${key}`);
+            const [head, last] = [germanNumber(note[1]), germanNumber(note[2])];
+            assert.equal(last, Number.parseInt(pours), `${label}: the last step`);
+            // Two tables of 18 rows at least: the steps 0 to head, "…" and the last step.
+            assert.ok(head + 3 >= 2 * 18 && head < path.length, `${label}: rows up to step ${head}`);
+            const wanted = [...path.slice(0, head + 1).map((cans, step) => [step, ...cans]),
+                            [last, ...state.slice(1, -1).split(',').map(Number)]];
+            assert.deepEqual(printedRows(key), wanted, `${label}: the rows as printed:\n${key}`);
+            for (const sheet of [1, 2]) {
+                const inked = inkedColumns(pdf, sheet);
+                const margin = (15 / 25.4) * 72;
+                assert.ok(inked[0] >= margin - 1 && inked.at(-1) <= 595 - margin + 1,
+                          `${label}, page ${sheet}: printed from ${inked[0]} to ${inked.at(-1)} pt`);
+            }
         }
         assert.deepEqual(page.errors(), []);
     },
@@ -282,7 +379,8 @@ export const cases = {
     // as PNG (the first choice) or as SVG: a file of 713 x 685 pixels that the browser and
     // librsvg draw as the PNG shows it, its hatch as lines any viewer draws, not as a pattern.
     // Or as PDF: one page of the window's PDF's size, its cross-reference table exact, that
-    // poppler reads without a complaint and draws as the PNG shows it.
+    // poppler reads without a complaint and draws as the PNG shows it, also from a browser that
+    // cannot deflate it.
     async savedDiagram(t) {
         const folder = mkdtempSync(join(tmpdir(), 'kannen-saved-'));
         try {
@@ -311,24 +409,24 @@ export const cases = {
             assert.doesNotMatch(svg, /<pattern/);
             assert.ok(svg.includes('>« Umfüllen zwischen B und C »</text>'), 'the captions in UTF-8');
 
-            // The window's PDF page: 713 x 685 pixels at 96 dots per inch, in whole points.
-            const info = strictRead('KANNEN_PDFINFO', 'pdfinfo', ['-box', pdfFile]);
-            for (const line of [/^Pages:\s+1$/m, /^Page size:\s+535 x 514 pts$/m,
-                                /^MediaBox:\s+0\.00\s+0\.00\s+535\.00\s+514\.00$/m,
-                                /^Title:\s+Kannenspiel 8, 5, 3, 4$/m, /^Producer:\s+Kannenspiel$/m])
-                assert.match(info, line, `pdfinfo says ${line}:\n${info}`);
-            expectExactXref(readFileSync(pdfFile));
-            // Drawn four times as fine and averaged: at 96 dots per inch poppler would stretch the
-            // picture by a pixel, as it does with any image whose edge lies on a pixel's border.
-            const rendered = join(folder, 'poppler');
-            strictRead('KANNEN_PDFTOPPM', 'pdftoppm',
-                       ['-r', '384', '-W', '2852', '-H', '2740', '-singlefile', pdfFile, rendered]);
-            const poppler = reduced(readFileSync(`${rendered}.ppm`), 4);
+            // A browser without CompressionStream writes the picture as it is, not deflated.
+            const plainFolder = join(folder, 'plain');
+            mkdirSync(plainFolder);
+            await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: plainFolder });
+            await page.page.evaluateOnNewDocument(() => { delete window.CompressionStream; });
+            await page.open('#8,5,3,4');
+            await page.clickLine(names.solutions, 2);
+            await (await page.control(names.saveFormat, 'combobox')).select('pdf');
+            await page.click(names.save);
+            const plainFile = await savedFile(plainFolder, 'kannenspiel-8-5-3-4.pdf');
+            assert.match(readFileSync(pdfFile, 'latin1'), /\/Filter \/FlateDecode/, 'deflated');
+            assert.doesNotMatch(readFileSync(plainFile, 'latin1'), /\/Filter/, 'without CompressionStream');
 
             const librsvg = execFileSync(tool('KANNEN_RSVG_CONVERT', 'rsvg-convert'), [svgFile]);
             const [saved, browser, rsvg] = await decoded(page, [
                 ['image/png', png], ['image/svg+xml', Buffer.from(svg)], ['image/png', librsvg]]);
-            const renderings = { browser, librsvg: rsvg, 'the PDF': poppler };
+            const renderings = { browser, librsvg: rsvg, 'the PDF': pdfPicture(pdfFile),
+                                 'the PDF without CompressionStream': pdfPicture(plainFile) };
             for (const [what, picture] of Object.entries({ 'the PNG': saved, ...renderings }))
                 assert.deepEqual([picture.width, picture.height], [713, 685], `${what}: its size`);
             expectSamePicture(saved, renderings);

@@ -16,7 +16,8 @@ export const cases = {
         const guide = await page.control('Kannenspiel – Anleitung', 'dialog');
         const guideText = await guide.evaluate((element) => element.textContent);
         for (const phrase of ['„Selbst umfüllen“ (Strg+G) macht die Seite zum Spiel', 'Alt+N',
-                              'Strg+Umschalt+Z', 'Kürzeste Wege (Strg+K)', 'keine Lösungsmöglichkeit'])
+                              'Strg+Umschalt+Z', 'Kürzeste Wege (Strg+K)', 'keine Lösungsmöglichkeit',
+                              'mit dem Zielvolumen, die die zwei festen Umfüllfolgen erreichen'])
             assert.ok(guideText.includes(phrase), `the guide says "${phrase}": ${guideText}`);
         assert.equal(guideText.includes('Ansicht ›'), false, 'the page has no menu Ansicht');
         await t.shot('guide');
@@ -38,6 +39,7 @@ export const cases = {
         assert.match(aboutText, /Kannenspiel \d+\.\d+\.\d+/);
         assert.match(aboutText, /Lizenz/);
         assert.match(aboutText, /„Kürzeste Wege“ jede erreichbare/);
+        assert.match(aboutText, /Verteilungen mit dem Zielvolumen, die die zwei festen Umfüllfolgen erreichen,/);
         await t.shot('about');
         await page.click('OK');
         assert.equal(await page.hasControl('Über Kannenspiel', 'dialog'), false);

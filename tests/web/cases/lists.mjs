@@ -180,6 +180,100 @@ export const cases = {
         assert.deepEqual(page.errors(), []);
     },
 
+    // A resize keeps the list's view whole: at the end of two billion lines (End at one width),
+    // another width shows as many lines as fit there, the last line at the bottom at most, the
+    // same picture as End gives at that width.
+    async listAfterResize(t) {
+        const page = await t.newPage();
+        const lastLines = async (width) => {
+            await page.page.setViewport({ width, height: 800 });
+            await page.open('#2147483647,2,2147483646,2');
+            await page.focus(names.solutions, 'listbox');
+            await page.press('End');
+            return page.shownLines(names.solutions);
+        };
+        const listPicture = async () =>
+            (await page.control(names.solutions, 'listbox')).screenshot({ encoding: 'base64' });
+        for (const [from, to] of [[900, 1280], [1280, 900]]) {
+            const label = `${from} to ${to} px`;
+            const fit = (await lastLines(to)).length;
+            const wanted = await listPicture();
+
+            const before = await lastLines(from);
+            const count = before[0].size;
+            assert.ok(count > 1e9, `${label}: ${count} lines`);
+            assert.equal(before.at(-1).pos, count, `${label}: End shows the last line`);
+            await page.page.setViewport({ width: to, height: 800 });
+            await page.frame();
+            const shown = await page.shownLines(names.solutions);
+            assert.equal(shown.length, fit, `${label}: as many lines as fit`);
+            assert.deepEqual(shown.map((line) => line.pos), shown.map((_, i) => shown[0].pos + i), label);
+            assert.ok(shown.at(-1).pos <= count, `${label}: nothing below the last line`);
+            // Widened, the view ends at the last line, as End shows it at that width.
+            if (from < to) {
+                assert.equal(shown.at(-1).pos, count, `${label}: the last line at the bottom`);
+                assert.equal(await listPicture(), wanted, `${label}: as End shows it`);
+            }
+            await t.shot(`${from}-${to}`);
+        }
+        assert.deepEqual(page.errors(), []);
+    },
+
+    // The wheel scrolls by pixels, lines or pages as the device counts (a page as Page Down moves:
+    // the lines shown less one), without choosing; a finger drags the lines, and a drag that the
+    // browser cancels ends there: a move after the cancel scrolls nothing.
+    async wheelAndDrag(t) {
+        const page = await t.newPage({ viewport: { width: 1280, height: 800, hasTouch: true } });
+        await page.open('#2147483647,2,2147483646,2');
+        const list = await page.control(names.solutions, 'listbox');
+        const top = async () => (await page.shownLines(names.solutions))[0].pos;
+        const shown = (await page.shownLines(names.solutions)).length;
+        assert.equal(await top(), 1);
+        const rows = [
+            // deltaMode (0 pixels, 1 lines, 2 pages), deltaY, lines moved
+            [0, 42, 3], // 14 pixels a line
+            [1, 3, 3],
+            [2, 1, shown - 1],
+            [2, 2, 2 * (shown - 1)],
+            [2, -1, -(shown - 1)],
+        ];
+        for (const [deltaMode, deltaY, lines] of rows) {
+            const from = await top();
+            await list.evaluate((element, mode, y) => element.dispatchEvent(new WheelEvent('wheel', {
+                deltaMode: mode, deltaY: y, bubbles: true, cancelable: true })), deltaMode, deltaY);
+            await page.frame();
+            assert.equal(await top(), from + lines, `deltaMode ${deltaMode}, deltaY ${deltaY}`);
+        }
+        assert.equal(await page.selectedLine(names.solutions), undefined, 'the wheel chooses nothing');
+
+        const box = await list.boundingBox();
+        const [x, y] = [box.x + box.width / 2, box.y + box.height - 10];
+        const from = await top();
+        await page.page.touchscreen.touchStart(x, y);
+        await page.page.touchscreen.touchMove(x, y - 5 * 14);
+        await page.page.touchscreen.touchEnd();
+        await page.frame();
+        assert.equal(await top(), from + 5, 'a finger drags five lines');
+
+        // The browser's own events as it sends them when it takes a touch over (a gesture of
+        // its own), and a move that comes late.
+        const dragged = await top();
+        await list.$eval('.rows', (view, startY) => {
+            const touch = (type, clientY) => {
+                const point = new Touch({ identifier: 7, target: view, clientY });
+                view.dispatchEvent(new TouchEvent(type, {
+                    touches: type === 'touchcancel' ? [] : [point], changedTouches: [point],
+                    bubbles: true, cancelable: true }));
+            };
+            touch('touchstart', startY);
+            touch('touchcancel', startY);
+            touch('touchmove', startY - 100);
+        }, y);
+        await page.frame();
+        assert.equal(await top(), dragged, 'a cancelled drag moves nothing');
+        assert.deepEqual(page.errors(), []);
+    },
+
     // The tooltips say what the list means (the fixed runs, or in the mode all six pours) and,
     // on "keine Lösungsmöglichkeit", why: here only other pours than the fixed runs reach the goal.
     async listTooltips(t) {

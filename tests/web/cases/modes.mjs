@@ -192,6 +192,28 @@ export const cases = {
         assert.deepEqual(page.errors(), []);
     },
 
+    // The letters reach the game from every control that has no use for letters, as from a
+    // button: the format choice beside "Diagramm speichern" keeps its format, a list its lines.
+    async gameLettersBesideControls(t) {
+        const path = t.kannen('8', '5', '3', '4', '--pick', '2').lines;
+        const letters = pourLetters(stepState(path[0]), stepState(path[1]));
+        const page = await t.newPage();
+        for (const [name, role] of [[names.save, 'button'], [names.saveFormat, 'combobox'],
+                                    [names.steps, 'listbox']]) {
+            await page.open('#8,5,3,4,spiel');
+            await page.focus(name, role);
+            await page.press(`Key${letters[0]}`);
+            await page.press(`Key${letters[1]}`);
+            assert.deepEqual((await gameState(page)).state, stepState(path[1]), `${name}: ${letters}`);
+            await page.press('KeyH');
+            assert.equal((await gameState(page)).hints, 1, `${name}: H`);
+            assert.equal(await page.page.evaluate(() => document.activeElement.getAttribute('aria-label') ??
+                                                        document.activeElement.textContent), name);
+            assert.equal(await page.page.$eval('#save-format', (select) => select.value), 'png', name);
+        }
+        assert.deepEqual(page.errors(), []);
+    },
+
     // A goal that is no volume stops the game: the status names it and the range, no button
     // acts, no cans and no ring are shown; once it reads, a game starts. A solved game leaves
     // Tipp off until a pour is taken back.

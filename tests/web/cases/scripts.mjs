@@ -77,10 +77,15 @@ async function act(page, action) {
     case 'focus':
         await p.evaluate((id) => document.getElementById(id).focus(), listId);
         break;
-    case 'key':
+    case 'key': {
+        const [, ctrl, name] = /^(Ctrl\+)?(.*)$/.exec(second);
+        assert.ok(kKeys[name], `line ${action.line}: no list key ${second}`);
         await p.evaluate((id) => document.getElementById(id).focus(), listId);
-        await p.keyboard.press(kKeys[second]);
+        if (ctrl) await p.keyboard.down('Control');
+        await p.keyboard.press(kKeys[name]);
+        if (ctrl) await p.keyboard.up('Control');
         break;
+    }
     case 'shortest':
     case 'game': {
         const id = action.verb === 'shortest' ? 'shortest' : 'selfpour';
