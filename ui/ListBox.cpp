@@ -1,5 +1,7 @@
 #include "ListBox.h"
 
+#include "PlainToolTip.h"
+
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -328,7 +330,7 @@ bool ListBox::viewportEvent(QEvent *event)
     if (index.isValid() && lineWidth(text) > viewport()->width()) {
         // TABs set the columns in the list; in the tooltip two blanks part them.
         const QString shown = QString(text).replace(u'\t', QLatin1String("  ")).trimmed();
-        QToolTip::showText(help->globalPos(), shown, viewport(), visualRect(index));
+        QToolTip::showText(help->globalPos(), plainToolTip(shown), viewport(), visualRect(index));
     } else if (!toolTip().isEmpty()) {
         // Where no line is cut off, the list's own tooltip, which says what it holds.
         QToolTip::showText(help->globalPos(), toolTip(), viewport());

@@ -4,6 +4,7 @@
 #include "GameMode.h"
 #include "ListBox.h"
 #include "MainMenu.h"
+#include "PlainToolTip.h"
 #include "ProgramFont.h"
 #include "SolutionListModel.h"
 #include "StepListModel.h"
@@ -186,8 +187,8 @@ void Tform1::showForm()
             Label3->setText(caption);
             Label3->adjustSize();
         }
-        Label3->setToolTip(QString::fromStdString(m_form.solutionsMeaning()));
-        LBox1->setToolTip(QString::fromStdString(m_form.noSolutionReason()));
+        Label3->setToolTip(plainToolTip(QString::fromStdString(m_form.solutionsMeaning())));
+        LBox1->setToolTip(plainToolTip(QString::fromStdString(m_form.noSolutionReason())));
     }
     if (m_form.stepsRevision() != m_shownSteps) {
         m_shownSteps = m_form.stepsRevision();

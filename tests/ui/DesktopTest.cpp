@@ -14,6 +14,7 @@
 #include "LatticeGeometry.h"
 #include "ListBox.h"
 #include "MainMenu.h"
+#include "PlainToolTip.h"
 #include "PaintBox.h"
 #include "QtPaintValues.h"
 #include "QtTranslations.h"
@@ -38,6 +39,8 @@
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -80,6 +83,50 @@ QString pdfPageText(const QString &path, int page)
 {
     const QString number = QString::number(page);
     return runTool(KANNEN_PDFTOTEXT, {"-f", number, "-l", number, path, "-"}).simplified();
+}
+
+// What a tooltip shows of `tip`, read as the tooltip's label reads it: as HTML where
+// Qt::mightBeRichText() takes it for HTML, else as plain text.
+struct ShownToolTip
+{
+    QString text;
+    bool bold = false;
+    bool image = false;
+    QStringList loaded; // the resources the HTML asked for
+};
+
+class RecordingDocument : public QTextDocument
+{
+public:
+    QStringList loaded;
+
+protected:
+    QVariant loadResource(int, const QUrl &name) override
+    {
+        loaded << name.toString();
+        return {};
+    }
+};
+
+ShownToolTip shownToolTip(const QString &tip)
+{
+    RecordingDocument document;
+    if (Qt::mightBeRichText(tip))
+        document.setHtml(tip);
+    else
+        document.setPlainText(tip);
+    (void)document.size(); // lays it out, which loads its images
+    ShownToolTip shown;
+    shown.text = document.toPlainText();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            shown.bold = shown.bold || format.fontWeight() > QFont::Normal;
+            shown.image = shown.image || format.isImageFormat();
+        }
+    }
+    shown.loaded = document.loaded;
+    return shown;
 }
 
 } // namespace
@@ -621,6 +668,68 @@ private slots:
         QHelpEvent shortHelp(QEvent::ToolTip, onLine, viewport->mapToGlobal(onLine));
         QApplication::sendEvent(viewport, &shortHelp);
         QVERIFY(!QToolTip::isVisible());
+    }
+
+    // A tooltip shows its text as it is, whatever HTML it looks like.
+    void plainToolTips_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tags and a picture") << "<b>fett</b><img src=x>";
+        QTest::newRow("an entity") << "&lt;i&gt; bleibt";
+        QTest::newRow("a paragraph over lines") << "<p>zwei\nZeilen</p>";
+        QTest::newRow("blanks kept") << "  <i>eingerückt</i>   und  weit";
+        QTest::newRow("signs of comparison") << "a < b > c";
+        QTest::newRow("tag on the second line") << "erste\n<b>zweite</b>";
+        QTest::newRow("empty") << "";
+    }
+
+    void plainToolTips()
+    {
+        QFETCH(QString, text);
+        const QString tip = plainToolTip(text);
+        const ShownToolTip shown = shownToolTip(tip);
+        QCOMPARE(shown.text, text);
+        QVERIFY(!shown.bold);
+        QVERIFY(!shown.image);
+        QCOMPARE(shown.loaded, QStringList());
+        // Text that Qt reads as plain anyway stays as it was.
+        if (!Qt::mightBeRichText(text))
+            QCOMPARE(tip, text);
+    }
+
+    // A typed volume reaches two tooltips: the list's, which says why it is empty, and the
+    // edit's, which shows a cut-off text whole.
+    void typedTextInToolTips()
+    {
+        const QString typed = QStringLiteral("<b>fett</b><img src=x>");
+        retype("Edit1", typed);
+        QWidget *viewport = LBox1()->viewport();
+        const QPoint onList(20, 50);
+        QHelpEvent listHelp(QEvent::ToolTip, onList, viewport->mapToGlobal(onList));
+        QApplication::sendEvent(viewport, &listHelp);
+        QTRY_VERIFY(QToolTip::isVisible());
+        ShownToolTip shown = shownToolTip(QToolTip::text());
+        QVERIFY2(shown.text.startsWith(QStringLiteral("Kanne A: „") + typed + u'“'),
+                 qPrintable(shown.text));
+        QVERIFY(!shown.bold);
+        QVERIFY(!shown.image);
+        QCOMPARE(shown.loaded, QStringList());
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        auto *edit = control<QLineEdit>("Edit1");
+        QVERIFY(CutOffToolTip::isCutOff(*edit));
+        const QPoint inside(5, 5);
+        QHelpEvent editHelp(QEvent::ToolTip, inside, edit->mapToGlobal(inside));
+        QApplication::sendEvent(edit, &editHelp);
+        QTRY_VERIFY(QToolTip::isVisible());
+        shown = shownToolTip(QToolTip::text());
+        QCOMPARE(shown.text, typed);
+        QVERIFY(!shown.bold);
+        QVERIFY(!shown.image);
+        QCOMPARE(shown.loaded, QStringList());
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void accessibleNames_data()
