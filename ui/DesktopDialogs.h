@@ -7,6 +7,7 @@
 #include <memory>
 
 class QFileDialog;
+class QMessageBox;
 class QPrinter;
 class QWidget;
 
@@ -37,3 +38,8 @@ struct DesktopDialogs
 [[nodiscard]] std::unique_ptr<QFileDialog>
 saveFileDialog(QWidget *parent, const QString &title, const QString &filters,
                const QString &selectedFilter);
+
+// The "Über" box that withStandardDialogs opens: the program's icon beside `text` (plain text),
+// with an OK button, the text kept clear of the box's right edge.
+[[nodiscard]] std::unique_ptr<QMessageBox> aboutBox(QWidget *parent, const QString &title,
+                                                    const QString &text);

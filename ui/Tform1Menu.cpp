@@ -102,9 +102,7 @@ void Tform1::showGuide()
 {
     if (!m_guide)
         m_guide = new GuideWindow(this);
-    m_guide->show();
-    m_guide->raise();
-    m_guide->activateWindow();
+    m_guide->showBeside(*this, QRect(m_menu->mapToGlobal(QPoint(0, 0)), m_menu->size()));
 }
 
 void Tform1::showAbout()
