@@ -57,7 +57,7 @@ Tform1::Tform1(ErrorBox errorBox, DesktopDialogs dialogs, QWidget *parent)
       m_errorBox(errorBox ? std::move(errorBox) : standardErrorBox(this)),
       m_dialogs(withStandardDialogs(std::move(dialogs), this)), m_form(shortestWaysCommand()),
       m_solutions(new SolutionListModel(m_form.solutions(), this)),
-      m_steps(new StepListModel(this))
+      m_steps(new StepListModel([this] { return m_form.volumes(); }, this))
 {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("Kannenspiel"));
