@@ -15,8 +15,8 @@
 #include "LatticeGeometry.h"
 #include "ListBox.h"
 #include "MainMenu.h"
-#include "PlainToolTip.h"
 #include "PaintBox.h"
+#include "PlainToolTip.h"
 #include "QtPaintValues.h"
 #include "QtTranslations.h"
 #include "SolutionSteps.h"
@@ -42,9 +42,9 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
