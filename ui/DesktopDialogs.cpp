@@ -25,13 +25,16 @@ QString filterSuffix(const QString &filter)
 }
 
 std::unique_ptr<QFileDialog> saveFileDialog(QWidget *parent, const QString &title,
-                                            const QString &filters, const QString &selectedFilter)
+                                            const QString &filters, const QString &selectedFilter,
+                                            const QString &name)
 {
     auto dialog = std::make_unique<QFileDialog>(parent, title, QString(), filters);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     if (!selectedFilter.isEmpty())
         dialog->selectNameFilter(selectedFilter);
+    if (!name.isEmpty())
+        dialog->selectFile(name);
     QFileDialog *shown = dialog.get();
     shown->setDefaultSuffix(filterSuffix(shown->selectedNameFilter()));
     QObject::connect(shown, &QFileDialog::filterSelected, shown,
@@ -63,9 +66,9 @@ DesktopDialogs withStandardDialogs(DesktopDialogs dialogs, QWidget *parent)
     const QPointer<QWidget> owner(parent);
     if (!dialogs.saveFileName)
         dialogs.saveFileName = [owner](const QString &title, const QString &filters,
-                                       QString *selectedFilter) {
+                                       const QString &name, QString *selectedFilter) {
             const std::unique_ptr<QFileDialog> dialog = saveFileDialog(
-                owner, title, filters, selectedFilter ? *selectedFilter : QString());
+                owner, title, filters, selectedFilter ? *selectedFilter : QString(), name);
             if (dialog->exec() != QDialog::Accepted)
                 return QString();
             if (selectedFilter)

@@ -57,7 +57,7 @@ void Tform1::createMenus()
 void Tform1::saveDiagramFile()
 {
     const QSize box = PaintB1->size();
-    saveDiagram(m_dialogs, box, [&](QPainter &painter) {
+    saveDiagram(m_dialogs, box, m_form.volumes(), [&](QPainter &painter) {
         const std::optional<std::uint64_t> mark =
             m_form.markedStep() >= 0 ? std::optional(std::uint64_t(m_form.markedStep()))
                                      : std::nullopt;

@@ -182,6 +182,7 @@ private:
     QString m_saveAs;
     QString m_saveFilter;
     QString m_offeredFilters;
+    QString m_offeredName;
     QString m_printTo; // the print dialog is cancelled while this is empty
     QStringList m_warnings;
     QStringList m_abouts;
@@ -203,11 +204,13 @@ private slots:
         m_abouts.clear();
         m_saveAs.clear();
         m_saveFilter.clear();
+        m_offeredName.clear();
         m_printTo.clear();
         DesktopDialogs dialogs;
         dialogs.saveFileName = [this](const QString &, const QString &filters,
-                                      QString *selectedFilter) {
+                                      const QString &name, QString *selectedFilter) {
             m_offeredFilters = filters;
+            m_offeredName = name;
             if (selectedFilter && !m_saveFilter.isEmpty())
                 *selectedFilter = m_saveFilter;
             return m_saveAs;
@@ -393,6 +396,43 @@ private slots:
         } else {
             QCOMPARE(pdfPages(path), 1);
         }
+    }
+
+    // The files name the volumes they are made for, in the name offered and in their title.
+    void filesNameTheVolumes_data()
+    {
+        QTest::addColumn<QString>("actionName");
+        QTest::addColumn<QString>("offered"); // empty: printed, no file name offered
+        QTest::addColumn<QString>("title");
+        QTest::newRow("diagram") << "actionSaveDiagram"
+                                 << "kannenspiel-12-5-3-4.png"
+                                 << "Kannenspiel 12, 5, 3, 4";
+        QTest::newRow("worksheet") << "actionSaveWorksheet"
+                                   << "kannenspiel-12-5-3-4-arbeitsblatt.pdf"
+                                   << "Kannenspiel 12, 5, 3, 4 – Arbeitsblatt";
+        QTest::newRow("printed worksheet") << "actionPrintWorksheet"
+                                           << ""
+                                           << "Kannenspiel 12, 5, 3, 4 – Arbeitsblatt";
+    }
+
+    void filesNameTheVolumes()
+    {
+        QFETCH(QString, actionName);
+        QFETCH(QString, offered);
+        QFETCH(QString, title);
+        retype("Edit1", "12");
+        const QString path = file("named.pdf");
+        m_saveAs = path;
+        m_printTo = path;
+        action(actionName.toLatin1().constData())->trigger();
+        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(u'\n')));
+        QCOMPARE(m_offeredName, offered);
+        QString read;
+        for (const QString &line : runTool(KANNEN_PDFINFO, {path}).split(u'\n')) {
+            if (line.startsWith(QLatin1String("Title:")))
+                read = line.mid(6).trimmed();
+        }
+        QCOMPARE(read, title);
     }
 
     void cancelledSaveWritesNothing()
@@ -864,6 +904,27 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, expected);
         QCOMPARE(shown, expected);
+    }
+
+    // The dialog offers the name it is given, its extension following the filter chosen.
+    void saveDialogOffersTheName()
+    {
+        const QString filters =
+            QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)");
+        const std::unique_ptr<QFileDialog> dialog =
+            saveFileDialog(m_form.get(), QStringLiteral("Diagramm speichern"), filters,
+                           QStringLiteral("PNG-Bild (*.png)"), "kannenspiel-8-5-3-4.png");
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setDirectory(m_dir->path());
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), QStringLiteral("kannenspiel-8-5-3-4.png"));
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        QTest::keyClick(types, Qt::Key_Down);
+        QCOMPARE(name->text(), QStringLiteral("kannenspiel-8-5-3-4.svg"));
+        QTest::keyClick(types, Qt::Key_Down);
+        QCOMPARE(name->text(), QStringLiteral("kannenspiel-8-5-3-4.pdf"));
     }
 
     // A name typed without an extension gets the chosen filter's in the dialog, so the dialog's
