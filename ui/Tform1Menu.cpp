@@ -91,6 +91,8 @@ void Tform1::copySelection()
     else if (focus == LBox1 || focus == LBox2)
         QApplication::clipboard()->setText(QString::fromStdString(m_form.copyText(
             focus == LBox1 ? KannenForm::List::Solutions : KannenForm::List::Steps)));
+    else if (focus == PaintB1)
+        copyDiagram();
 }
 
 void Tform1::copyDiagram()

@@ -578,6 +578,37 @@ private slots:
                  PaintB1()->image().convertToFormat(QImage::Format_RGB32));
     }
 
+    // With the diagram focused, in the game or by a click there, Ctrl+C copies the picture.
+    void copyFromTheDiagram_data()
+    {
+        QTest::addColumn<QString>("clicked"); // object name; empty: only the game turned on
+        QTest::newRow("game turned on") << "";
+        QTest::newRow("diagram clicked") << "PaintB1";
+        QTest::newRow("cans clicked") << "CansView";
+    }
+
+    void copyFromTheDiagram()
+    {
+        QFETCH(QString, clicked);
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        action("actionSelfPour")->trigger();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+        if (!clicked.isEmpty()) {
+            QTest::mouseClick(control<QLineEdit>("Edit1"), Qt::LeftButton);
+            // Far from every ring, so a click on the diagram pours nothing.
+            QTest::mouseClick(control<QWidget>(clicked.toLatin1().constData()), Qt::LeftButton, {},
+                              QPoint(3, 3));
+        }
+        QCOMPARE(QApplication::focusWidget(), PaintB1());
+        QTest::keyClick(PaintB1(), Qt::Key_C, Qt::ControlModifier);
+        const QImage copied = QApplication::clipboard()->image();
+        QVERIFY(!copied.isNull());
+        QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
+                 PaintB1()->image().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(LBox2()->model()->rowCount(), 2); // the pour A B; Ctrl+C pours nothing
+    }
+
     void worksheet_data()
     {
         QTest::addColumn<bool>("print");
