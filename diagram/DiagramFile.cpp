@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <cerrno>
 
 std::optional<DiagramFormat> diagramFormatOf(const QString &path)
 {
@@ -49,9 +50,11 @@ writeFileAtomically(const QString &path,
     // would not notice a short write.
     if (const std::optional<QString> name = unwritableName(path))
         return name;
+    // Each failing call's reason is the error number it leaves.
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return saveFailureReason(file);
+        return saveFailureReason(file, errno);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (const std::optional<QString> failure = make(buffer))
@@ -62,13 +65,15 @@ writeFileAtomically(const QString &path,
     const QByteArray &bytes = buffer.data();
     qint64 written = 0;
     while (written < bytes.size()) {
+        errno = 0;
         const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
         if (now <= 0)
-            return saveFailureReason(file);
+            return saveFailureReason(file, errno);
         written += now;
     }
+    errno = 0;
     if (!file.commit())
-        return saveFailureReason(file);
+        return saveFailureReason(file, errno);
     return std::nullopt;
 }
 
