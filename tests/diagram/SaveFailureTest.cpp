@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct WriteCase
 {
     const char *name;
-    const char *file; // in the test's folder
+    std::string file; // in the test's folder
     const char *reason;
 };
 
@@ -103,7 +103,7 @@ protected:
 
 TEST_P(FailedSaveTest, SaysWhy)
 {
-    const QString path = m_dir.filePath(QString::fromUtf8(GetParam().file));
+    const QString path = m_dir.filePath(QString::fromStdString(GetParam().file));
     const std::optional<QString> failure =
         writeDiagramFile(path, DiagramFormat::Png, QSize(71, 68), {8, 5, 3, 4}, nullptr);
     ASSERT_TRUE(failure);
@@ -116,12 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"TargetIsAFolder", "folder.png", "das ist ein Ordner"},
         WriteCase{"FolderMissing", "missing/d.png", "Datei oder Ordner nicht vorhanden"},
         WriteCase{"PathThroughAFile", "plain.txt/d.png", "ein Teil des Pfads ist kein Ordner"},
-        WriteCase{"NameTooLong",
-                  "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
-                  "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
-                  "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
-                  "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.png",
-                  "Dateiname zu lang"}),
+        WriteCase{"NameTooLong", std::string(300, 'a') + ".png", "Dateiname zu lang"}),
     [](const testing::TestParamInfo<WriteCase> &info) { return info.param.name; });
 
 // A folder the user may not write into; root may write anywhere.

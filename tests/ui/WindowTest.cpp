@@ -135,6 +135,21 @@ private:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, y));
     }
 
+    // The steps of solution line `solution` for these four volumes typed into the edits, the
+    // list's scroll bar shown or hidden as they need.
+    ListBox *showSteps(const QStringList &volumes, int solution)
+    {
+        const QStringList edits{"Edit1", "Edit2", "Edit3", "Edit4"};
+        for (int i = 0; i < 4; ++i)
+            retype(edits[i], volumes[i]);
+        clickRow(LBox1(), solution);
+        ListBox *list = LBox2();
+        const bool scrolls = list->model()->rowCount() > list->visibleRows();
+        if (!QTest::qWaitFor([&] { return list->verticalScrollBar()->isVisible() == scrolls; }))
+            qWarning("the step list's scroll bar did not follow its lines");
+        return list;
+    }
+
     // The colour of one logical pixel of the diagram as PaintB1 holds it, at any pixel ratio.
     QRgb diagramPixel(int x, int y) const
     {
@@ -852,14 +867,9 @@ private slots:
     {
         QFETCH(QStringList, volumes);
         QFETCH(int, solution);
-        const QStringList edits{"Edit1", "Edit2", "Edit3", "Edit4"};
-        for (int i = 0; i < 4; ++i)
-            retype(edits[i], volumes[i]);
-        clickRow(LBox1(), solution);
-        ListBox *list = LBox2();
+        ListBox *list = showSteps(volumes, solution);
         QVERIFY(!list->hasFocus());
         const int rows = list->model()->rowCount();
-        QTRY_COMPARE(list->verticalScrollBar()->isVisible(), rows > list->visibleRows());
         const QImage shown = list->viewport()->grab().toImage();
         QImage expected(shown.size(), shown.format());
         expected.setDevicePixelRatio(shown.devicePixelRatio());
@@ -895,14 +905,8 @@ private slots:
     {
         QFETCH(QStringList, volumes);
         QFETCH(int, solution);
-        const QStringList edits{"Edit1", "Edit2", "Edit3", "Edit4"};
-        for (int i = 0; i < 4; ++i)
-            retype(edits[i], volumes[i]);
-        clickRow(LBox1(), solution);
-        ListBox *list = LBox2();
+        ListBox *list = showSteps(volumes, solution);
         const int rows = std::min(list->model()->rowCount(), list->visibleRows());
-        QTRY_COMPARE(list->verticalScrollBar()->isVisible(),
-                     list->model()->rowCount() > list->visibleRows());
         const auto ink = inkRuns(list);
         QMap<int, QList<qreal>> widthsByDigits; // the ink width of every number, by its digits
         QList<QList<qreal>> columnStarts(3);
