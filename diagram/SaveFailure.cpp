@@ -6,7 +6,6 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -19,21 +18,7 @@ QString reasonOf(int error)
     return QString::fromStdString(failureReason(error));
 }
 
-// The error number behind Qt's text: Qt makes it from the number with qt_error_string() (or
-// the C library's strerror()), alone or at the end of a sentence of its own.
-std::optional<int> errorNumberOf(const QString &text)
-{
-    for (const int error : knownFailures()) {
-        for (const QString &said :
-             {qt_error_string(error), QString::fromLocal8Bit(std::strerror(error))}) {
-            if (!said.isEmpty() && (text == said || text.endsWith(QLatin1String(": ") + said)))
-                return error;
-        }
-    }
-    return std::nullopt;
-}
-
-// What the path shows when Qt's text names no error number: QSaveFile's own sentences.
+// What the path shows of why it cannot be written, by the file system's answers.
 std::optional<int> errorNumberAt(const QString &path)
 {
     const QFileInfo file(path);
@@ -42,8 +27,6 @@ std::optional<int> errorNumberAt(const QString &path)
         return ENOENT;
     if (!folder.isDir())
         return ENOTDIR;
-    if (file.isDir())
-        return EISDIR;
     if ((file.exists() && !file.isWritable()) || !folder.isWritable())
         return EACCES;
     return std::nullopt;
@@ -51,12 +34,15 @@ std::optional<int> errorNumberAt(const QString &path)
 
 } // namespace
 
-QString saveFailureReason(const QFileDevice &file)
+QString saveFailureReason(const QFileDevice &file, int error)
 {
-    if (const std::optional<int> error = errorNumberOf(file.errorString()))
-        return reasonOf(*error);
-    if (const std::optional<int> error = errorNumberAt(file.fileName()))
-        return reasonOf(*error);
+    // QSaveFile turns a folder away before any call that would leave a number.
+    if (QFileInfo(file.fileName()).isDir())
+        return reasonOf(EISDIR);
+    if (error != 0)
+        return reasonOf(error);
+    if (const std::optional<int> found = errorNumberAt(file.fileName()))
+        return reasonOf(*found);
     return reasonOf(0);
 }
 

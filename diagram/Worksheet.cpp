@@ -248,6 +248,11 @@ QPageLayout worksheetPageLayout()
                        QPageLayout::Millimeter);
 }
 
+QString worksheetTitle(const DiagramVolumes &volumes)
+{
+    return documentTitle(volumes) + QStringLiteral(" – Arbeitsblatt");
+}
+
 bool paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const DiagramVolumes &volumes,
                     const StepSequence *answer)
 {
@@ -264,7 +269,7 @@ std::optional<QString> writeWorksheetPdf(const QString &path, const DiagramVolum
     return writeFileAtomically(path, [&](QIODevice &buffer) -> std::optional<QString> {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(worksheetPageLayout());
-        writer.setTitle(QStringLiteral("Kannenspiel – Arbeitsblatt"));
+        writer.setTitle(worksheetTitle(volumes));
         writer.setCreator(QStringLiteral("Kannenspiel"));
         QPainter painter;
         if (!painter.begin(&writer))

@@ -24,7 +24,12 @@ class QPainter;
 [[nodiscard]] bool paintWorksheet(QPainter &painter, QPagedPaintDevice &device,
                                   const DiagramVolumes &volumes, const StepSequence *answer);
 
-// Writes the worksheet as a PDF of worksheetPageLayout(). Needs a QGuiApplication. Returns the
-// reason when the file cannot be written; an existing file is then left as it was.
+// "Kannenspiel 8, 5, 3, 4 – Arbeitsblatt": the title of the worksheet for these volumes, printed
+// or as a PDF.
+[[nodiscard]] QString worksheetTitle(const DiagramVolumes &volumes);
+
+// Writes the worksheet as a PDF of worksheetPageLayout(), titled worksheetTitle(volumes). Needs a
+// QGuiApplication. Returns the reason when the file cannot be written; an existing file is then
+// left as it was.
 [[nodiscard]] std::optional<QString>
 writeWorksheetPdf(const QString &path, const DiagramVolumes &volumes, const StepSequence *answer);

@@ -1,5 +1,7 @@
 #include "CutOffToolTip.h"
 
+#include "PlainToolTip.h"
+
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -41,7 +43,8 @@ bool CutOffToolTip::eventFilter(QObject *watched, QEvent *event)
     if (!edit || event->type() != QEvent::ToolTip)
         return QObject::eventFilter(watched, event);
     if (isCutOff(*edit))
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), edit->text(), edit);
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                           plainToolTip(edit->text()), edit);
     else
         QToolTip::hideText();
     return true;

@@ -1,10 +1,18 @@
 #include "DesktopDialogs.h"
 
 #include <QFileDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+
+namespace {
+
+// Logical pixels between the "Über" box's text and its right edge.
+constexpr int kAboutRightMargin = 24;
+
+} // namespace
 
 QString filterSuffix(const QString &filter)
 {
@@ -17,13 +25,16 @@ QString filterSuffix(const QString &filter)
 }
 
 std::unique_ptr<QFileDialog> saveFileDialog(QWidget *parent, const QString &title,
-                                            const QString &filters, const QString &selectedFilter)
+                                            const QString &filters, const QString &selectedFilter,
+                                            const QString &name)
 {
     auto dialog = std::make_unique<QFileDialog>(parent, title, QString(), filters);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     if (!selectedFilter.isEmpty())
         dialog->selectNameFilter(selectedFilter);
+    if (!name.isEmpty())
+        dialog->selectFile(name);
     QFileDialog *shown = dialog.get();
     shown->setDefaultSuffix(filterSuffix(shown->selectedNameFilter()));
     QObject::connect(shown, &QFileDialog::filterSelected, shown,
@@ -31,14 +42,33 @@ std::unique_ptr<QFileDialog> saveFileDialog(QWidget *parent, const QString &titl
     return dialog;
 }
 
+std::unique_ptr<QMessageBox> aboutBox(QWidget *parent, const QString &title, const QString &text)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setStandardButtons(QMessageBox::Ok);
+    const QIcon icon = box->windowIcon();
+    box->setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
+    // The box wraps the text at its layout's right margin, by default as narrow as the one left
+    // of the icon: the text would all but touch the edge.
+    if (QLayout *layout = box->layout()) {
+        QMargins margins = layout->contentsMargins();
+        margins.setRight(kAboutRightMargin);
+        layout->setContentsMargins(margins);
+    }
+    return box;
+}
+
 DesktopDialogs withStandardDialogs(DesktopDialogs dialogs, QWidget *parent)
 {
     const QPointer<QWidget> owner(parent);
     if (!dialogs.saveFileName)
         dialogs.saveFileName = [owner](const QString &title, const QString &filters,
-                                       QString *selectedFilter) {
+                                       const QString &name, QString *selectedFilter) {
             const std::unique_ptr<QFileDialog> dialog = saveFileDialog(
-                owner, title, filters, selectedFilter ? *selectedFilter : QString());
+                owner, title, filters, selectedFilter ? *selectedFilter : QString(), name);
             if (dialog->exec() != QDialog::Accepted)
                 return QString();
             if (selectedFilter)
@@ -56,7 +86,7 @@ DesktopDialogs withStandardDialogs(DesktopDialogs dialogs, QWidget *parent)
         };
     if (!dialogs.about)
         dialogs.about = [owner](const QString &title, const QString &text) {
-            QMessageBox::about(owner, title, text);
+            aboutBox(owner, title, text)->exec();
         };
     return dialogs;
 }

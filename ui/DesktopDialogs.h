@@ -7,14 +7,17 @@
 #include <memory>
 
 class QFileDialog;
+class QMessageBox;
 class QPrinter;
 class QWidget;
 
 struct DesktopDialogs
 {
     // The file to save to, or empty when the user cancels. `filters` as QFileDialog takes them;
-    // `selectedFilter` comes in as the filter to offer first and goes out as the one chosen.
-    std::function<QString(const QString &title, const QString &filters, QString *selectedFilter)>
+    // `name` is the file name offered; `selectedFilter` comes in as the filter to offer first and
+    // goes out as the one chosen.
+    std::function<QString(const QString &title, const QString &filters, const QString &name,
+                          QString *selectedFilter)>
         saveFileName;
     // Lets the user set up `printer`; false when the user cancels.
     std::function<bool(QPrinter &printer)> print;
@@ -31,9 +34,15 @@ struct DesktopDialogs
 // The suffix a filter such as "PNG-Bild (*.png)" names, "png"; empty for none.
 [[nodiscard]] QString filterSuffix(const QString &filter);
 
-// The platform's save dialog that withStandardDialogs opens: `selectedFilter` offered first
-// (when not empty), and a name typed without an extension gets the chosen filter's before the
-// dialog checks for an existing file, so its overwrite question names the file to be written.
+// The platform's save dialog that withStandardDialogs opens: `name` offered (when not empty),
+// `selectedFilter` offered first (when not empty), and a name typed without an extension gets
+// the chosen filter's before the dialog checks for an existing file, so its overwrite question
+// names the file to be written. Choosing another filter gives the name that filter's extension.
 [[nodiscard]] std::unique_ptr<QFileDialog>
 saveFileDialog(QWidget *parent, const QString &title, const QString &filters,
-               const QString &selectedFilter);
+               const QString &selectedFilter, const QString &name = {});
+
+// The "Über" box that withStandardDialogs opens: the program's icon beside `text` (plain text),
+// with an OK button, the text kept clear of the box's right edge.
+[[nodiscard]] std::unique_ptr<QMessageBox> aboutBox(QWidget *parent, const QString &title,
+                                                    const QString &text);

@@ -21,20 +21,21 @@ void sayWhy(const DesktopDialogs &dialogs, const QString &title, const QString &
 
 } // namespace
 
-void saveDiagram(const DesktopDialogs &dialogs, QSize box,
+void saveDiagram(const DesktopDialogs &dialogs, QSize box, const DiagramVolumes &volumes,
                  const std::function<void(QPainter &)> &paint)
 {
     const QString title = QStringLiteral("Diagramm speichern");
     QString filter = QStringLiteral("PNG-Bild (*.png)");
     QString path = dialogs.saveFileName(
-        title, QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;%1").arg(kPdfFilter), &filter);
+        title, QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;%1").arg(kPdfFilter),
+        documentFileStem(volumes) + QLatin1String(".png"), &filter);
     if (path.isEmpty())
         return;
     if (!diagramFormatOf(path))
         path += u'.' + filterSuffix(filter);
     const std::optional<DiagramFormat> format = diagramFormatOf(path);
     const std::optional<QString> failure =
-        format ? writePictureFile(path, *format, box, paint)
+        format ? writePictureFile(path, *format, box, documentTitle(volumes), paint)
                : std::optional<QString>(QStringLiteral("unbekanntes Dateiformat"));
     if (failure)
         sayWhy(dialogs, title, QStringLiteral("Das Diagramm konnte nicht gespeichert werden."),
@@ -46,7 +47,8 @@ void saveWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
 {
     const QString title = QStringLiteral("Arbeitsblatt als PDF speichern");
     QString filter = kPdfFilter;
-    QString path = dialogs.saveFileName(title, kPdfFilter, &filter);
+    QString path = dialogs.saveFileName(
+        title, kPdfFilter, documentFileStem(volumes) + QLatin1String("-arbeitsblatt.pdf"), &filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
@@ -61,7 +63,7 @@ void printWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(worksheetPageLayout());
-    printer.setDocName(QStringLiteral("Kannenspiel – Arbeitsblatt"));
+    printer.setDocName(worksheetTitle(volumes));
     printer.setCreator(QStringLiteral("Kannenspiel"));
     if (!dialogs.print(printer))
         return;

@@ -12,13 +12,14 @@
 class QPainter;
 
 // "Diagramm speichern …": PNG, SVG or PDF by the extension of the chosen name; a name whose
-// extension names none of them gets the chosen filter's. `paint` paints the diagram on a
-// painter of `box` logical pixels.
-void saveDiagram(const DesktopDialogs &dialogs, QSize box,
+// extension names none of them gets the chosen filter's. `paint` paints the diagram for
+// `volumes` on a painter of `box` logical pixels; the name offered and the file's title name
+// the volumes.
+void saveDiagram(const DesktopDialogs &dialogs, QSize box, const DiagramVolumes &volumes,
                  const std::function<void(QPainter &)> &paint);
 
 // "Arbeitsblatt als PDF speichern …" and "Arbeitsblatt drucken …": the worksheet for `volumes`
-// with `answer` (may be null) as its answer key.
+// with `answer` (may be null) as its answer key, its name and title naming the volumes.
 void saveWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
                    const StepSequence *answer);
 void printWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,

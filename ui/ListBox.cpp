@@ -1,5 +1,7 @@
 #include "ListBox.h"
 
+#include "PlainToolTip.h"
+
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,6 +19,9 @@ constexpr int kTextIndent = 2;
 
 // Lists with more rows than this are not searched by typed letters: the search reads every row.
 constexpr int kLargestSearchedList = 100'000;
+
+// The narrowest the text gets to fit its widest line, in percent of the font's width.
+constexpr int kNarrowestStretch = 50;
 
 // The average character width that dialog units are counted in: the letters a-z and A-Z
 // averaged and rounded, as the desktop computes its dialog base unit.
@@ -328,7 +333,7 @@ bool ListBox::viewportEvent(QEvent *event)
     if (index.isValid() && lineWidth(text) > viewport()->width()) {
         // TABs set the columns in the list; in the tooltip two blanks part them.
         const QString shown = QString(text).replace(u'\t', QLatin1String("  ")).trimmed();
-        QToolTip::showText(help->globalPos(), shown, viewport(), visualRect(index));
+        QToolTip::showText(help->globalPos(), plainToolTip(shown), viewport(), visualRect(index));
     } else if (!toolTip().isEmpty()) {
         // Where no line is cut off, the list's own tooltip, which says what it holds.
         QToolTip::showText(help->globalPos(), toolTip(), viewport());
@@ -338,37 +343,98 @@ bool ListBox::viewportEvent(QEvent *event)
     return true;
 }
 
-int ListBox::lineWidth(const QString &text) const
+const ListBox::Columns &ListBox::columns() const
 {
-    const QFontMetrics metrics = fontMetrics();
+    const QString line =
+        model() ? model()->headerData(0, Qt::Horizontal, WidestLineRole).toString() : QString();
+    const int width = viewport()->width();
     const int tab = std::max(1, tabStopPixels());
-    int x = 0;
-    bool first = true;
-    for (const QStringView piece : QStringView(text).split(u'\t')) {
-        if (!first)
-            x = (x / tab + 1) * tab;
-        first = false;
-        x += metrics.horizontalAdvance(piece.toString());
+    if (line == m_columnsLine && font() == m_columnsFont && width == m_columnsWidth &&
+        tab == m_columnsTab)
+        return m_columns;
+    m_columnsLine = line;
+    m_columnsFont = font();
+    m_columnsWidth = width;
+    m_columnsTab = tab;
+    m_columns = {font(), {}};
+    if (line.isEmpty())
+        return m_columns;
+
+    const QStringList pieces = line.split(u'\t');
+    const int room = width - 2 * kTextIndent; // as much free at the right as at the left
+    // At the tab stops: each column at the stop after the widest piece before it.
+    const QFontMetrics metrics(m_columns.font);
+    std::vector<int> starts(std::size_t(pieces.size()), 0);
+    for (qsizetype k = 1; k < pieces.size(); ++k) {
+        const int end = starts[std::size_t(k - 1)] + metrics.horizontalAdvance(pieces[k - 1]);
+        starts[std::size_t(k)] = (end / tab + 1) * tab;
     }
-    return kTextIndent + x;
+    if (pieces.size() < 2 || starts.back() + metrics.horizontalAdvance(pieces.back()) <= room) {
+        m_columns.starts = std::move(starts);
+        return m_columns;
+    }
+    // Closed up from the right edge, two blanks apart, none right of its tab stop; in a font
+    // narrowed step by step until the first column keeps clear of the text before it.
+    const std::vector<int> atStops = starts;
+    QFont narrowed = m_columns.font;
+    for (int stretch = 100; stretch >= kNarrowestStretch; --stretch) {
+        narrowed.setStretch(stretch);
+        const QFontMetrics narrow(narrowed);
+        const int gap = narrow.horizontalAdvance(QLatin1String("  "));
+        int next = room + gap;
+        for (qsizetype k = pieces.size() - 1; k >= 1; --k) {
+            next =
+                std::min(atStops[std::size_t(k)], next - gap - narrow.horizontalAdvance(pieces[k]));
+            starts[std::size_t(k)] = next;
+        }
+        const int lead =
+            pieces.front().isEmpty() ? 0 : narrow.horizontalAdvance(pieces.front()) + gap;
+        if (starts[1] >= lead || stretch == kNarrowestStretch) {
+            if (stretch != 100)
+                m_columns.font = narrowed;
+            m_columns.starts = std::move(starts);
+            break;
+        }
+    }
+    return m_columns;
 }
 
-void ListBox::drawLine(QPainter &painter, const QRect &rowRect, const QString &text) const
+std::vector<int> ListBox::pieceStarts(const QString &text, const Columns &columns, int *end) const
 {
-    // Each TAB moves the pen to the next multiple of the tab stop after it, counted from the
-    // text's start.
-    const QFontMetrics metrics = fontMetrics();
+    // Each TAB moves to the piece's column, or, past the columns (or for a piece wider than the
+    // widest), to the next multiple of the tab stop after the text before it.
+    const QFontMetrics metrics(columns.font);
     const int tab = std::max(1, tabStopPixels());
-    const int baseline = rowRect.top() + metrics.ascent();
+    std::vector<int> starts;
     int x = 0;
-    bool first = true;
     for (const QStringView piece : QStringView(text).split(u'\t')) {
-        if (!first)
-            x = (x / tab + 1) * tab;
-        first = false;
-        painter.drawText(rowRect.left() + kTextIndent + x, baseline, piece.toString());
+        if (!starts.empty()) {
+            const std::size_t k = starts.size();
+            x = k < columns.starts.size() ? std::max(columns.starts[k], x) : (x / tab + 1) * tab;
+        }
+        starts.push_back(x);
         x += metrics.horizontalAdvance(piece.toString());
     }
+    if (end)
+        *end = x;
+    return starts;
+}
+
+int ListBox::lineWidth(const QString &text) const
+{
+    int end = 0;
+    (void)pieceStarts(text, columns(), &end);
+    return kTextIndent + end;
+}
+
+void ListBox::drawLine(QPainter &painter, const QRect &rowRect, const QString &text,
+                       const Columns &columns) const
+{
+    const int baseline = rowRect.top() + QFontMetrics(columns.font).ascent();
+    const std::vector<int> starts = pieceStarts(text, columns);
+    std::size_t k = 0;
+    for (const QStringView piece : QStringView(text).split(u'\t'))
+        painter.drawText(rowRect.left() + kTextIndent + starts[k++], baseline, piece.toString());
 }
 
 void ListBox::paintEvent(QPaintEvent *)
@@ -380,6 +446,9 @@ void ListBox::paintEvent(QPaintEvent *)
     const QPalette::ColorGroup group =
         isEnabled() ? (hasFocus() ? QPalette::Active : QPalette::Inactive) : QPalette::Disabled;
     const QModelIndex current = currentIndex();
+    const Columns &lineColumns = columns();
+    if (lineColumns.font != font())
+        painter.setFont(lineColumns.font);
     for (int line = 0; line < shown; ++line) {
         const QModelIndex index = model()->index(top + line, 0, rootIndex());
         const QRect rowRect(0, line * m_itemHeight, viewport()->width(), m_itemHeight);
@@ -388,7 +457,7 @@ void ListBox::paintEvent(QPaintEvent *)
             painter.fillRect(rowRect, palette().brush(group, QPalette::Highlight));
         painter.setPen(
             palette().color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        drawLine(painter, rowRect, index.data(Qt::DisplayRole).toString());
+        drawLine(painter, rowRect, index.data(Qt::DisplayRole).toString(), lineColumns);
         if (hasFocus() && index == current) {
             QStyleOptionFocusRect option;
             option.initFrom(this);

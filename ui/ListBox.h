@@ -5,13 +5,22 @@
 // layout data per row (about 0.7 s and 78 MB for ten million rows).
 
 #include <QAbstractItemView>
+#include <QFont>
 
 #include <functional>
+#include <vector>
 
 class ListBox : public QAbstractItemView
 {
     Q_OBJECT
 public:
+    // Where a model's headerData(0, Qt::Horizontal, WidestLineRole) gives a line whose every
+    // piece between TABs is as wide as the widest of its lines there, the list keeps each column
+    // at one x for all lines: at the tab stop after the widest piece before it. Where those
+    // columns would run past the list's right edge, they close up to two blanks apart, and
+    // where even that is too wide, the text narrows until the widest line fits.
+    static constexpr int WidestLineRole = Qt::UserRole + 1;
+
     explicit ListBox(QWidget *parent = nullptr);
 
     // Height of one row in pixels, >= 1.
@@ -69,7 +78,20 @@ private:
     [[nodiscard]] int rowCount() const;
     // The row under viewport y, held to the visible rows that exist; -1 without rows.
     [[nodiscard]] int clampedRowAt(int y) const;
-    void drawLine(QPainter &painter, const QRect &rowRect, const QString &text) const;
+    // Where the pieces of the lines start, from the text's left, and the font they are drawn in.
+    struct Columns
+    {
+        QFont font;
+        std::vector<int> starts; // empty: each TAB goes to the next tab stop
+    };
+    // The columns for the model's widest line at the viewport's width (made anew only when one
+    // of them, the font or the tab stop changed).
+    [[nodiscard]] const Columns &columns() const;
+    // Where each piece of `text` starts, from the text's left; and the end of the last one.
+    [[nodiscard]] std::vector<int> pieceStarts(const QString &text, const Columns &columns,
+                                               int *end = nullptr) const;
+    void drawLine(QPainter &painter, const QRect &rowRect, const QString &text,
+                  const Columns &columns) const;
     // How far the text of a line reaches from the row's left edge, TABs set.
     [[nodiscard]] int lineWidth(const QString &text) const;
 
@@ -77,4 +99,10 @@ private:
     std::function<void(Qt::FocusReason reason)> m_focus;
     int m_itemHeight = 14;
     int m_tabWidth = 32; // dialog units; eight average characters, the list control's default
+    // columns() as last made, and what it was made for.
+    mutable Columns m_columns;
+    mutable QString m_columnsLine;
+    mutable QFont m_columnsFont;
+    mutable int m_columnsWidth = -1;
+    mutable int m_columnsTab = -1;
 };

@@ -4,6 +4,7 @@
 #include "GameMode.h"
 #include "ListBox.h"
 #include "MainMenu.h"
+#include "PlainToolTip.h"
 #include "ProgramFont.h"
 #include "SolutionListModel.h"
 #include "StepListModel.h"
@@ -59,7 +60,7 @@ Tform1::Tform1(ErrorBox errorBox, DesktopDialogs dialogs, QWidget *parent)
       m_errorBox(errorBox ? std::move(errorBox) : standardErrorBox(this)),
       m_dialogs(withStandardDialogs(std::move(dialogs), this)), m_form(shortestWaysCommand()),
       m_solutions(new SolutionListModel(m_form.solutions(), this)),
-      m_steps(new StepListModel(this))
+      m_steps(new StepListModel([this] { return m_form.volumes(); }, this))
 {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("Kannenspiel"));
@@ -191,8 +192,8 @@ void Tform1::showForm()
             Label3->setText(caption);
             Label3->adjustSize();
         }
-        Label3->setToolTip(QString::fromStdString(m_form.solutionsMeaning()));
-        LBox1->setToolTip(QString::fromStdString(m_form.noSolutionReason()));
+        Label3->setToolTip(plainToolTip(QString::fromStdString(m_form.solutionsMeaning())));
+        LBox1->setToolTip(plainToolTip(QString::fromStdString(m_form.noSolutionReason())));
     }
     if (m_form.stepsRevision() != m_shownSteps) {
         m_shownSteps = m_form.stepsRevision();

@@ -57,7 +57,7 @@ void Tform1::createMenus()
 void Tform1::saveDiagramFile()
 {
     const QSize box = PaintB1->size();
-    saveDiagram(m_dialogs, box, [&](QPainter &painter) {
+    saveDiagram(m_dialogs, box, m_form.volumes(), [&](QPainter &painter) {
         const std::optional<std::uint64_t> mark =
             m_form.markedStep() >= 0 ? std::optional(std::uint64_t(m_form.markedStep()))
                                      : std::nullopt;
@@ -91,6 +91,8 @@ void Tform1::copySelection()
     else if (focus == LBox1 || focus == LBox2)
         QApplication::clipboard()->setText(QString::fromStdString(m_form.copyText(
             focus == LBox1 ? KannenForm::List::Solutions : KannenForm::List::Steps)));
+    else if (focus == PaintB1)
+        copyDiagram();
 }
 
 void Tform1::copyDiagram()
@@ -102,9 +104,7 @@ void Tform1::showGuide()
 {
     if (!m_guide)
         m_guide = new GuideWindow(this);
-    m_guide->show();
-    m_guide->raise();
-    m_guide->activateWindow();
+    m_guide->showBeside(*this, QRect(m_menu->mapToGlobal(QPoint(0, 0)), m_menu->size()));
 }
 
 void Tform1::showAbout()

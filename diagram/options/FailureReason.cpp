@@ -1,8 +1,6 @@
 #include "FailureReason.h"
 
-#include <array>
 #include <cerrno>
-#include <iterator>
 
 namespace {
 
@@ -40,13 +38,6 @@ constexpr Reason kReasons[] = {
     {EINVAL, "ungültiges Argument"},
 };
 
-constexpr auto kKnown = [] {
-    std::array<int, std::size(kReasons)> known{};
-    for (std::size_t i = 0; i < known.size(); ++i)
-        known[i] = kReasons[i].error;
-    return known;
-}();
-
 } // namespace
 
 std::string failureReason(int error)
@@ -58,9 +49,4 @@ std::string failureReason(int error)
     if (error == 0)
         return "unbekannter Fehler";
     return "Systemfehler " + std::to_string(error);
-}
-
-std::span<const int> knownFailures()
-{
-    return kKnown;
 }

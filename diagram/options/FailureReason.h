@@ -3,13 +3,8 @@
 // kannen, kannen-render and the window show: the system's own texts are English. Plain C++, so
 // kannen uses it without Qt.
 
-#include <span>
 #include <string>
 
 // The reason for the system error number `error` (an errno value), lower case and without a full
 // stop, such as "keine Berechtigung"; a number without a reason of its own is named by its value.
 [[nodiscard]] std::string failureReason(int error);
-
-// The error numbers that have a reason of their own, for reading a system's text back to its
-// number.
-[[nodiscard]] std::span<const int> knownFailures();

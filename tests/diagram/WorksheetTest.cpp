@@ -141,6 +141,65 @@ TEST_F(WorksheetTest, WithoutSolutionTheAnswerPageSaysSo)
     EXPECT_THAT(task, HasSubstr("Bereichen liefe eine Kanne")); // can C still fits into can A
 }
 
+struct TitleCase
+{
+    const char *name;
+    const char *file;
+    const char *title;
+};
+
+void PrintTo(const TitleCase &c, std::ostream *os)
+{
+    *os << c.file;
+}
+
+class FileTitleTest : public WorksheetTest, public testing::WithParamInterface<TitleCase>
+{
+};
+
+// Every file names its volumes in its title, as the page titles its PDF.
+TEST_P(FileTitleTest, NamesTheVolumes)
+{
+    const QString path = file(GetParam().file);
+    const DiagramVolumes volumes{12, 5, 3, 4};
+    const std::optional<DiagramFormat> format = diagramFormatOf(path);
+    ASSERT_TRUE(format);
+    const bool worksheet = path.endsWith(QLatin1String("sheet.pdf"));
+    ASSERT_EQ(worksheet ? writeWorksheetPdf(path, volumes, nullptr)
+                        : writeDiagramFile(path, *format, QSize(713, 685), volumes, nullptr),
+              std::nullopt);
+    QString title;
+    switch (*format) {
+    case DiagramFormat::Png:
+        title = QImage(path).text(QStringLiteral("Title"));
+        break;
+    case DiagramFormat::Svg: {
+        QFile svg(path);
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(svg.readAll());
+        const qsizetype start = text.indexOf(QLatin1String("<title>")) + 7;
+        title = text.mid(start, text.indexOf(QLatin1String("</title>")) - start);
+        break;
+    }
+    case DiagramFormat::Pdf:
+        for (const QString &line :
+             QString::fromUtf8(runTool(KANNEN_PDFINFO, {path})).split(u'\n')) {
+            if (line.startsWith(QLatin1String("Title:")))
+                title = line.mid(6).trimmed();
+        }
+        break;
+    }
+    EXPECT_EQ(title.toStdString(), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileTitleTest,
+    testing::Values(TitleCase{"Worksheet", "sheet.pdf", "Kannenspiel 12, 5, 3, 4 – Arbeitsblatt"},
+                    TitleCase{"Pdf", "d.pdf", "Kannenspiel 12, 5, 3, 4"},
+                    TitleCase{"Svg", "d.svg", "Kannenspiel 12, 5, 3, 4"},
+                    TitleCase{"Png", "d.png", "Kannenspiel 12, 5, 3, 4"}),
+    [](const testing::TestParamInfo<TitleCase> &info) { return info.param.name; });
+
 struct FailedWriteCase
 {
     const char *name;

@@ -5,6 +5,7 @@
 
 #include "AboutText.h"
 #include "CutOffToolTip.h"
+#include "DesktopDialogs.h"
 #include "DiagramImage.h"
 #include "DiagramVolumes.h"
 #include "FileSizeLimit.h"
@@ -15,6 +16,7 @@
 #include "ListBox.h"
 #include "MainMenu.h"
 #include "PaintBox.h"
+#include "PlainToolTip.h"
 #include "QtPaintValues.h"
 #include "QtTranslations.h"
 #include "SolutionSteps.h"
@@ -27,6 +29,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHelpEvent>
@@ -36,9 +39,12 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -80,6 +86,50 @@ QString pdfPageText(const QString &path, int page)
 {
     const QString number = QString::number(page);
     return runTool(KANNEN_PDFTOTEXT, {"-f", number, "-l", number, path, "-"}).simplified();
+}
+
+// What a tooltip shows of `tip`, read as the tooltip's label reads it: as HTML where
+// Qt::mightBeRichText() takes it for HTML, else as plain text.
+struct ShownToolTip
+{
+    QString text;
+    bool bold = false;
+    bool image = false;
+    QStringList loaded; // the resources the HTML asked for
+};
+
+class RecordingDocument : public QTextDocument
+{
+public:
+    QStringList loaded;
+
+protected:
+    QVariant loadResource(int, const QUrl &name) override
+    {
+        loaded << name.toString();
+        return {};
+    }
+};
+
+ShownToolTip shownToolTip(const QString &tip)
+{
+    RecordingDocument document;
+    if (Qt::mightBeRichText(tip))
+        document.setHtml(tip);
+    else
+        document.setPlainText(tip);
+    (void)document.size(); // lays it out, which loads its images
+    ShownToolTip shown;
+    shown.text = document.toPlainText();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            shown.bold = shown.bold || format.fontWeight() > QFont::Normal;
+            shown.image = shown.image || format.isImageFormat();
+        }
+    }
+    shown.loaded = document.loaded;
+    return shown;
 }
 
 } // namespace
@@ -132,6 +182,7 @@ private:
     QString m_saveAs;
     QString m_saveFilter;
     QString m_offeredFilters;
+    QString m_offeredName;
     QString m_printTo; // the print dialog is cancelled while this is empty
     QStringList m_warnings;
     QStringList m_abouts;
@@ -140,6 +191,7 @@ private slots:
     void initTestCase()
     {
         // As the program does at its start.
+        QApplication::setApplicationDisplayName(QStringLiteral("Kannenspiel"));
         QVERIFY(installQtTranslations());
     }
 
@@ -152,11 +204,13 @@ private slots:
         m_abouts.clear();
         m_saveAs.clear();
         m_saveFilter.clear();
+        m_offeredName.clear();
         m_printTo.clear();
         DesktopDialogs dialogs;
         dialogs.saveFileName = [this](const QString &, const QString &filters,
-                                      QString *selectedFilter) {
+                                      const QString &name, QString *selectedFilter) {
             m_offeredFilters = filters;
+            m_offeredName = name;
             if (selectedFilter && !m_saveFilter.isEmpty())
                 *selectedFilter = m_saveFilter;
             return m_saveAs;
@@ -344,6 +398,43 @@ private slots:
         }
     }
 
+    // The files name the volumes they are made for, in the name offered and in their title.
+    void filesNameTheVolumes_data()
+    {
+        QTest::addColumn<QString>("actionName");
+        QTest::addColumn<QString>("offered"); // empty: printed, no file name offered
+        QTest::addColumn<QString>("title");
+        QTest::newRow("diagram") << "actionSaveDiagram"
+                                 << "kannenspiel-12-5-3-4.png"
+                                 << "Kannenspiel 12, 5, 3, 4";
+        QTest::newRow("worksheet") << "actionSaveWorksheet"
+                                   << "kannenspiel-12-5-3-4-arbeitsblatt.pdf"
+                                   << "Kannenspiel 12, 5, 3, 4 – Arbeitsblatt";
+        QTest::newRow("printed worksheet") << "actionPrintWorksheet"
+                                           << ""
+                                           << "Kannenspiel 12, 5, 3, 4 – Arbeitsblatt";
+    }
+
+    void filesNameTheVolumes()
+    {
+        QFETCH(QString, actionName);
+        QFETCH(QString, offered);
+        QFETCH(QString, title);
+        retype("Edit1", "12");
+        const QString path = file("named.pdf");
+        m_saveAs = path;
+        m_printTo = path;
+        action(actionName.toLatin1().constData())->trigger();
+        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(u'\n')));
+        QCOMPARE(m_offeredName, offered);
+        QString read;
+        for (const QString &line : runTool(KANNEN_PDFINFO, {path}).split(u'\n')) {
+            if (line.startsWith(QLatin1String("Title:")))
+                read = line.mid(6).trimmed();
+        }
+        QCOMPARE(read, title);
+    }
+
     void cancelledSaveWritesNothing()
     {
         action("actionSaveDiagram")->trigger();
@@ -487,6 +578,37 @@ private slots:
                  PaintB1()->image().convertToFormat(QImage::Format_RGB32));
     }
 
+    // With the diagram focused, in the game or by a click there, Ctrl+C copies the picture.
+    void copyFromTheDiagram_data()
+    {
+        QTest::addColumn<QString>("clicked"); // object name; empty: only the game turned on
+        QTest::newRow("game turned on") << "";
+        QTest::newRow("diagram clicked") << "PaintB1";
+        QTest::newRow("cans clicked") << "CansView";
+    }
+
+    void copyFromTheDiagram()
+    {
+        QFETCH(QString, clicked);
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        action("actionSelfPour")->trigger();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+        if (!clicked.isEmpty()) {
+            QTest::mouseClick(control<QLineEdit>("Edit1"), Qt::LeftButton);
+            // Far from every ring, so a click on the diagram pours nothing.
+            QTest::mouseClick(control<QWidget>(clicked.toLatin1().constData()), Qt::LeftButton, {},
+                              QPoint(3, 3));
+        }
+        QCOMPARE(QApplication::focusWidget(), PaintB1());
+        QTest::keyClick(PaintB1(), Qt::Key_C, Qt::ControlModifier);
+        const QImage copied = QApplication::clipboard()->image();
+        QVERIFY(!copied.isNull());
+        QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
+                 PaintB1()->image().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(LBox2()->model()->rowCount(), 2); // the pour A B; Ctrl+C pours nothing
+    }
+
     void worksheet_data()
     {
         QTest::addColumn<bool>("print");
@@ -623,6 +745,68 @@ private slots:
         QVERIFY(!QToolTip::isVisible());
     }
 
+    // A tooltip shows its text as it is, whatever HTML it looks like.
+    void plainToolTips_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tags and a picture") << "<b>fett</b><img src=x>";
+        QTest::newRow("an entity") << "&lt;i&gt; bleibt";
+        QTest::newRow("a paragraph over lines") << "<p>zwei\nZeilen</p>";
+        QTest::newRow("blanks kept") << "  <i>eingerückt</i>   und  weit";
+        QTest::newRow("signs of comparison") << "a < b > c";
+        QTest::newRow("tag on the second line") << "erste\n<b>zweite</b>";
+        QTest::newRow("empty") << "";
+    }
+
+    void plainToolTips()
+    {
+        QFETCH(QString, text);
+        const QString tip = plainToolTip(text);
+        const ShownToolTip shown = shownToolTip(tip);
+        QCOMPARE(shown.text, text);
+        QVERIFY(!shown.bold);
+        QVERIFY(!shown.image);
+        QCOMPARE(shown.loaded, QStringList());
+        // Text that Qt reads as plain anyway stays as it was.
+        if (!Qt::mightBeRichText(text))
+            QCOMPARE(tip, text);
+    }
+
+    // A typed volume reaches two tooltips: the list's, which says why it is empty, and the
+    // edit's, which shows a cut-off text whole.
+    void typedTextInToolTips()
+    {
+        const QString typed = QStringLiteral("<b>fett</b><img src=x>");
+        retype("Edit1", typed);
+        QWidget *viewport = LBox1()->viewport();
+        const QPoint onList(20, 50);
+        QHelpEvent listHelp(QEvent::ToolTip, onList, viewport->mapToGlobal(onList));
+        QApplication::sendEvent(viewport, &listHelp);
+        QTRY_VERIFY(QToolTip::isVisible());
+        ShownToolTip shown = shownToolTip(QToolTip::text());
+        QVERIFY2(shown.text.startsWith(QStringLiteral("Kanne A: „") + typed + u'“'),
+                 qPrintable(shown.text));
+        QVERIFY(!shown.bold);
+        QVERIFY(!shown.image);
+        QCOMPARE(shown.loaded, QStringList());
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        auto *edit = control<QLineEdit>("Edit1");
+        QVERIFY(CutOffToolTip::isCutOff(*edit));
+        const QPoint inside(5, 5);
+        QHelpEvent editHelp(QEvent::ToolTip, inside, edit->mapToGlobal(inside));
+        QApplication::sendEvent(edit, &editHelp);
+        QTRY_VERIFY(QToolTip::isVisible());
+        shown = shownToolTip(QToolTip::text());
+        QCOMPARE(shown.text, typed);
+        QVERIFY(!shown.bold);
+        QVERIFY(!shown.image);
+        QCOMPARE(shown.loaded, QStringList());
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
     void accessibleNames_data()
     {
         QTest::addColumn<QString>("name");
@@ -753,6 +937,27 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
+    // The dialog offers the name it is given, its extension following the filter chosen.
+    void saveDialogOffersTheName()
+    {
+        const QString filters =
+            QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)");
+        const std::unique_ptr<QFileDialog> dialog =
+            saveFileDialog(m_form.get(), QStringLiteral("Diagramm speichern"), filters,
+                           QStringLiteral("PNG-Bild (*.png)"), "kannenspiel-8-5-3-4.png");
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setDirectory(m_dir->path());
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), QStringLiteral("kannenspiel-8-5-3-4.png"));
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        QTest::keyClick(types, Qt::Key_Down);
+        QCOMPARE(name->text(), QStringLiteral("kannenspiel-8-5-3-4.svg"));
+        QTest::keyClick(types, Qt::Key_Down);
+        QCOMPARE(name->text(), QStringLiteral("kannenspiel-8-5-3-4.pdf"));
+    }
+
     // A name typed without an extension gets the chosen filter's in the dialog, so the dialog's
     // question about an existing file covers the file that will be written.
     void saveDialogAsksAboutTheFinalName()
@@ -831,7 +1036,6 @@ private slots:
             QVERIFY(window);
             QVERIFY(window->isVisible());
             QVERIFY(window->isWindow());
-            QCOMPARE(window->windowTitle(), QStringLiteral("Kannenspiel – Anleitung"));
             // The HTML for markup, the text as shown for the words.
             text = phrase.contains(u'<') ? guideHtml() : window->text();
             // Asked again, the same window comes to the front.
@@ -842,6 +1046,112 @@ private slots:
             text = m_abouts.value(0);
         }
         QVERIFY2(text.contains(phrase) == present, qPrintable(text));
+    }
+
+    // The guide opens beside the window where the screen has room for it, and never over the
+    // window's menu (tests/ui/ScreenFitTest.cpp on small screens).
+    void guideOpensBesideTheWindow()
+    {
+        action("actionGuide")->trigger();
+        auto *guide = m_form->findChild<GuideWindow *>();
+        QVERIFY(guide);
+        QVERIFY(QTest::qWaitForWindowExposed(guide));
+        const QRect available = m_form->screen()->availableGeometry();
+        const QRect placed = guide->frameGeometry();
+        QVERIFY(available.contains(placed));
+        QVERIFY2(!placed.intersects(m_form->frameGeometry()),
+                 qPrintable(QStringLiteral("guide %1,%2 %3x%4")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())));
+        QCOMPARE(placed.top(), m_form->frameGeometry().top());
+        QVERIFY(guide->width() >= 280);
+        // Moved by the user, it stays there when asked for again.
+        guide->close();
+        guide->move(placed.topLeft() + QPoint(30, 20));
+        action("actionGuide")->trigger();
+        QVERIFY(guide->isVisible());
+        QCOMPARE(guide->frameGeometry().topLeft(), placed.topLeft() + QPoint(30, 20));
+    }
+
+    void guideClosesByKey_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+
+    void guideClosesByKey()
+    {
+        QFETCH(QKeySequence, key);
+        action("actionGuide")->trigger();
+        auto *guide = m_form->findChild<GuideWindow *>();
+        QVERIFY(guide);
+        QApplication::setActiveWindow(guide);
+        QTRY_COMPARE(QApplication::activeWindow(), guide);
+        auto *text = guide->findChild<QWidget *>(QStringLiteral("GuideText"));
+        QTest::keySequence(text, key);
+        QTRY_VERIFY(!guide->isVisible());
+        QVERIFY(m_form->isVisible());
+        action("actionGuide")->trigger();
+        QVERIFY(guide->isVisible());
+    }
+
+    // Each window names the program once: the platform adds the application's display name to a
+    // title that does not end with it. On X11 the title is read back from the display.
+    void windowTitles_data()
+    {
+        QTest::addColumn<bool>("guide");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("window") << false << "Kannenspiel";
+        QTest::newRow("guide") << true << "Anleitung – Kannenspiel";
+    }
+
+    void windowTitles()
+    {
+        QFETCH(bool, guide);
+        QFETCH(QString, shown);
+        QWidget *window = m_form.get();
+        if (guide) {
+            action("actionGuide")->trigger();
+            window = m_form->findChild<GuideWindow *>();
+            QVERIFY(window);
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QString title = window->windowTitle();
+        const QString name = QGuiApplication::applicationDisplayName();
+        QString onScreen = title.endsWith(name) ? title : title + QStringLiteral(" — ") + name;
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            if (QLatin1String(KANNEN_XPROP).isEmpty())
+                QSKIP("no xprop to read the title back");
+            const QString property =
+                runTool(KANNEN_XPROP, {"-id", QString::number(window->winId()), "_NET_WM_NAME"});
+            onScreen = property.section(u'"', 1, -2);
+        }
+        QCOMPARE(onScreen, shown);
+    }
+
+    // The "Über" box wraps its text well before its right edge.
+    void aboutBoxKeepsAMarginAtItsRightEdge()
+    {
+        const std::unique_ptr<QMessageBox> box = aboutBox(m_form.get(), kAboutTitle, aboutText());
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QImage shot = box->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        const auto *buttons = box->findChild<QDialogButtonBox *>();
+        QVERIFY(buttons);
+        // The text's ink, above the buttons.
+        int rightmost = -1;
+        for (int y = 0; y < int(buttons->geometry().top() * ratio); ++y)
+            for (int x = rightmost + 1; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) < 128)
+                    rightmost = x;
+        QVERIFY(rightmost > shot.width() / 2);
+        const qreal margin = (shot.width() - 1 - rightmost) / ratio;
+        QVERIFY2(margin >= 20, qPrintable(QStringLiteral("%1 px").arg(margin)));
+        box->accept();
     }
 
     void aboutAndQuit()

@@ -3,9 +3,11 @@
 // available area with its title and menu in sight, and every control can be scrolled to.
 
 #include "FormTest.h"
+#include "GuideWindow.h"
 #include "MainMenu.h"
 #include "Tform1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -51,6 +53,29 @@ private slots:
         QCOMPARE(control<QWidget>("ClientPanel")->size(), QSize(976, 685));
         QCOMPARE(control<QWidget>("PaintB1")->size(), QSize(713, 685));
         QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    }
+
+    // The guide opens on the screen, beside the window where there is room and else over it,
+    // but never over its title or its menu.
+    void guideOnTheScreen()
+    {
+        m_form->findChild<QAction *>(QStringLiteral("actionGuide"))->trigger();
+        auto *guide = m_form->findChild<GuideWindow *>();
+        QVERIFY(guide);
+        QVERIFY(QTest::qWaitForWindowExposed(guide));
+        const QRect available = m_form->screen()->availableGeometry();
+        const QRect placed = guide->frameGeometry();
+        const QString where = QStringLiteral("guide %1,%2 %3x%4")
+                                  .arg(placed.x())
+                                  .arg(placed.y())
+                                  .arg(placed.width())
+                                  .arg(placed.height());
+        QVERIFY2(available.contains(placed), qPrintable(where));
+        const auto *menu = control<MainMenu>("MainMenu");
+        const QRect menuArea(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+        QVERIFY2(placed.top() > menuArea.bottom() || !placed.intersects(m_form->frameGeometry()),
+                 qPrintable(where));
+        QVERIFY(guide->width() >= 280);
     }
 
     void everyControlReachable_data()

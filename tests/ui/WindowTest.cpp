@@ -13,13 +13,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -76,6 +79,35 @@ QStringList shortestLines(int a, int b, int c, int goal)
     return result;
 }
 
+// The ink of a list's visible rows, row by row: the runs of pixel columns holding dark pixels,
+// in logical pixels from the viewport's left; runs closer than 6 pixels are one (the digits
+// of a number).
+QList<QList<std::pair<qreal, qreal>>> inkRuns(const ListBox *list)
+{
+    const QImage shot = list->viewport()->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const int rows = std::min(list->visibleRows(), list->model()->rowCount());
+    QList<QList<std::pair<qreal, qreal>>> result;
+    for (int row = 0; row < rows; ++row) {
+        QList<std::pair<qreal, qreal>> runs;
+        const int top = int(row * list->itemHeight() * ratio);
+        const int bottom = int((row + 1) * list->itemHeight() * ratio);
+        for (int x = 0; x < shot.width(); ++x) {
+            bool ink = false;
+            for (int y = top; y < bottom && !ink; ++y)
+                ink = qGray(shot.pixel(x, y)) < 128;
+            if (!ink)
+                continue;
+            const qreal at = x / ratio;
+            if (!runs.isEmpty() && at - runs.back().second < 6)
+                runs.back().second = at;
+            else
+                runs.append({at, at});
+        }
+        result.append(runs);
+    }
+    return result;
+}
 } // namespace
 
 class WindowTest : public FormTest
@@ -101,6 +133,21 @@ private:
     {
         const int y = (row - list->topRow()) * list->itemHeight() + list->itemHeight() / 2;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, y));
+    }
+
+    // The steps of solution line `solution` for these four volumes typed into the edits, the
+    // list's scroll bar shown or hidden as they need.
+    ListBox *showSteps(const QStringList &volumes, int solution)
+    {
+        const QStringList edits{"Edit1", "Edit2", "Edit3", "Edit4"};
+        for (int i = 0; i < 4; ++i)
+            retype(edits[i], volumes[i]);
+        clickRow(LBox1(), solution);
+        ListBox *list = LBox2();
+        const bool scrolls = list->model()->rowCount() > list->visibleRows();
+        if (!QTest::qWaitFor([&] { return list->verticalScrollBar()->isVisible() == scrolls; }))
+            qWarning("the step list's scroll bar did not follow its lines");
+        return list;
     }
 
     // The colour of one logical pixel of the diagram as PaintB1 holds it, at any pixel ratio.
@@ -804,6 +851,99 @@ private slots:
         runHandler(recorder, [&ran] { ran = true; });
         QVERIFY(ran);
         QCOMPARE(shown, QStringList({"Liste voll", "Unbekannter Fehler"}));
+    }
+
+    // At small volumes the step list is, pixel for pixel, each piece of a line at the next tab
+    // stop, 2 pixels in, in the window's font.
+    void stepLinesAtSmallVolumes_data()
+    {
+        QTest::addColumn<QStringList>("volumes");
+        QTest::addColumn<int>("solution");
+        QTest::newRow("8, 5, 3, 4") << QStringList{"8", "5", "3", "4"} << 0;
+        QTest::newRow("five digits") << QStringList{"99999", "54321", "12345", "33333"} << 1;
+    }
+
+    void stepLinesAtSmallVolumes()
+    {
+        QFETCH(QStringList, volumes);
+        QFETCH(int, solution);
+        ListBox *list = showSteps(volumes, solution);
+        QVERIFY(!list->hasFocus());
+        const int rows = list->model()->rowCount();
+        const QImage shown = list->viewport()->grab().toImage();
+        QImage expected(shown.size(), shown.format());
+        expected.setDevicePixelRatio(shown.devicePixelRatio());
+        expected.fill(list->viewport()->palette().color(QPalette::Base));
+        QPainter painter(&expected);
+        painter.setFont(list->font());
+        painter.setPen(list->palette().color(QPalette::Inactive, QPalette::Text));
+        const int ascent = QFontMetrics(list->font()).ascent();
+        for (int row = 0; row < std::min(rows, list->visibleRows()); ++row) {
+            const QStringList pieces = list->model()->index(row, 0).data().toString().split(u'\t');
+            for (int k = 0; k < pieces.size(); ++k)
+                painter.drawText(2 + k * list->tabStopPixels(), row * list->itemHeight() + ascent,
+                                 pieces[k]);
+        }
+        painter.end();
+        QCOMPARE(shown, expected);
+    }
+
+    // Wide numbers: each column of the step list stays at one x, and no line is cut off, so no
+    // line needs a tooltip.
+    void stepColumnsLineUp_data()
+    {
+        QTest::addColumn<QStringList>("volumes");
+        QTest::addColumn<int>("solution");
+        QTest::newRow("six digits in can A") << QStringList{"100000", "99999", "1", "2"} << 2;
+        QTest::newRow("ten digits in A and C")
+            << QStringList{"2147483647", "4", "2147483646", "2147483647"} << 0;
+        QTest::newRow("ten digits in every can")
+            << QStringList{"2147483647", "2147483646", "2147483645", "1"} << 4;
+    }
+
+    void stepColumnsLineUp()
+    {
+        QFETCH(QStringList, volumes);
+        QFETCH(int, solution);
+        ListBox *list = showSteps(volumes, solution);
+        const int rows = std::min(list->model()->rowCount(), list->visibleRows());
+        const auto ink = inkRuns(list);
+        QMap<int, QList<qreal>> widthsByDigits; // the ink width of every number, by its digits
+        QList<QList<qreal>> columnStarts(3);
+        for (int row = 0; row < rows; ++row) {
+            const QStringList numbers =
+                list->model()->index(row, 0).data().toString().split(u'\t').mid(1);
+            QCOMPARE(ink[row].size(), 3);
+            for (int k = 0; k < 3; ++k) {
+                columnStarts[k] << ink[row][k].first;
+                widthsByDigits[int(numbers[k].size())] << ink[row][k].second - ink[row][k].first;
+            }
+            // The last number ends before the list's edge.
+            QVERIFY2(
+                ink[row][2].second < list->viewport()->width() - 2,
+                qPrintable(QStringLiteral("row %1 ends at %2").arg(row).arg(ink[row][2].second)));
+        }
+        for (int k = 0; k < 3; ++k) {
+            const auto [low, high] =
+                std::minmax_element(columnStarts[k].begin(), columnStarts[k].end());
+            QVERIFY2(
+                *high - *low <= 2,
+                qPrintable(QStringLiteral("column %1 from %2 to %3").arg(k).arg(*low).arg(*high)));
+        }
+        // Numbers of as many digits are as wide in every column: none is cut.
+        for (auto it = widthsByDigits.cbegin(); it != widthsByDigits.cend(); ++it) {
+            const auto [low, high] = std::minmax_element(it->begin(), it->end());
+            QVERIFY2(*high - *low <= 3, qPrintable(QStringLiteral("%1 digits from %2 to %3 wide")
+                                                       .arg(it.key())
+                                                       .arg(*low)
+                                                       .arg(*high)));
+        }
+        for (int row = 0; row < rows; ++row) {
+            const QPoint onLine(20, row * list->itemHeight() + list->itemHeight() / 2);
+            QHelpEvent help(QEvent::ToolTip, onLine, list->viewport()->mapToGlobal(onLine));
+            QApplication::sendEvent(list->viewport(), &help);
+            QVERIFY2(!QToolTip::isVisible(), qPrintable(QStringLiteral("row %1").arg(row)));
+        }
     }
 
     void tabStops()
