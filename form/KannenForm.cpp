@@ -9,6 +9,7 @@
 #include "UpDownStep.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 namespace {
@@ -22,6 +23,22 @@ constexpr std::string_view kTaskText = "Der Inhalt der vollständig \n"
 constexpr std::string_view kSolutionsCaption = "Lösungsmöglichkeiten";
 constexpr std::string_view kShortestWaysCaption = "Kürzeste Wege";
 constexpr std::string_view kStepsCaption = "Ausgewählte Lösung\nKanne  A          B          C";
+// The pour from `before` to `after`, one pour apart: the can that lost poured into the one that
+// gained.
+Pour pourBetween(const CanState &before, const CanState &after)
+{
+    const std::array<std::int32_t, 3> change{after.A - before.A, after.B - before.B,
+                                             after.C - before.C};
+    Pour pour{Can::A, Can::B};
+    for (int can = 0; can < 3; ++can) {
+        if (change[std::size_t(can)] < 0)
+            pour.from = Can(can);
+        else if (change[std::size_t(can)] > 0)
+            pour.into = Can(can);
+    }
+    return pour;
+}
+
 constexpr std::string_view kPlayedStepsCaption =
     "Gespielte Schritte\nKanne  A          B          C";
 
@@ -222,8 +239,14 @@ std::vector<std::string> KannenForm::stepLines(std::uint64_t first, std::uint64_
 {
     std::vector<std::string> lines;
     const std::uint64_t rows = stepCount();
-    for (std::uint64_t row = first; row < rows && row - first < count; ++row)
-        lines.push_back(stepLine(m_steps->state(row)));
+    for (std::uint64_t row = first; row < rows && row - first < count; ++row) {
+        std::string line = stepLine(m_steps->state(row));
+        // Two blanks after C, not a column of its own: the list has no room for one.
+        if (m_gameMode && row > 0)
+            line += "  " + playedPourText(row, pourBetween(m_steps->state(row - 1),
+                                                           m_steps->state(row)));
+        lines.push_back(std::move(line));
+    }
     return lines;
 }
 

@@ -115,6 +115,7 @@ public:
     // The step list: the chosen solution's steps, or the game's played steps.
     [[nodiscard]] const StepSequence *steps() const { return m_steps.get(); }
     [[nodiscard]] std::uint64_t stepCount() const;
+    // The step lines; in the game each played step says which pour it was ("3: B → C").
     [[nodiscard]] std::vector<std::string> stepLines(std::uint64_t first,
                                                      std::uint64_t count) const;
     // A whole list is copied up to this many lines: 100 000 lines of up to 40 characters are a

@@ -55,6 +55,11 @@ std::string pourText(Pour pour)
     return std::string{letter(pour.from)} + " in " + letter(pour.into);
 }
 
+std::string playedPourText(std::uint64_t number, Pour pour)
+{
+    return std::to_string(number) + ": " + letter(pour.from) + " → " + letter(pour.into);
+}
+
 std::string gameStatusText(const PouringGame &game, const GameNote &note, const PourHint &fewest,
                            bool touch)
 {

@@ -11,6 +11,9 @@
 // "A in B": the cans of a pour.
 [[nodiscard]] std::string pourText(Pour pour);
 
+// "3: B → C": the pour that made played step `number`, beside the step's state.
+[[nodiscard]] std::string playedPourText(std::uint64_t number, Pour pour);
+
 // What the status adds about the last thing the player did at this state.
 struct GameNote
 {

@@ -43,9 +43,15 @@ int StepListModel::rowCount(const QModelIndex &parent) const
     return int(std::min<std::uint64_t>(m_steps->size(), std::numeric_limits<int>::max()));
 }
 
+void StepListModel::setLines(std::function<std::string(std::uint64_t row)> line)
+{
+    m_line = std::move(line);
+}
+
 QVariant StepListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return QString::fromStdString(stepLine(m_steps->state(std::uint64_t(index.row()))));
+    const auto row = std::uint64_t(index.row());
+    return QString::fromStdString(m_line ? m_line(row) : stepLine(m_steps->state(row)));
 }

@@ -21,6 +21,9 @@ public:
     // longer list the first INT_MAX lines are shown.
     void show(const StepSequence *steps);
     [[nodiscard]] const StepSequence *steps() const { return m_steps; }
+    // Where another says what a line is (the form: a played step names its pour): `line` gives
+    // the line of a row; without it a line is the step's state.
+    void setLines(std::function<std::string(std::uint64_t row)> line);
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
@@ -31,6 +34,7 @@ public:
 
 private:
     std::function<DiagramVolumes()> m_volumes;
+    std::function<std::string(std::uint64_t row)> m_line;
     const StepSequence *m_steps = nullptr;
     QString m_widest;
 };

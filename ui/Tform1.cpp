@@ -66,6 +66,7 @@ Tform1::Tform1(ErrorBox errorBox, DesktopDialogs dialogs, QWidget *parent)
     setWindowTitle(QStringLiteral("Kannenspiel"));
     setFont(formFont());
     createControls();
+    m_steps->setLines([this](std::uint64_t row) { return m_form.stepLines(row, 1).front(); });
     describeControls(*this);
     layout()->activate(); // the paint box has its final size before the first paint
     m_game = new GameMode({this, Panel1, Memo1, Label3, LBox1, LBox2, PaintB1}, m_form,

@@ -238,8 +238,17 @@ TEST(Game, TwoLettersPourAndTheStatusCounts)
     page.canKey(Can::A); // the same letter keeps the source
     page.canKey(Can::C);
     EXPECT_EQ(page.game()->state(), (CanState{5, 0, 3}));
-    EXPECT_EQ(page.stepLines(0, 5), (std::vector<std::string>{"\t8\t0\t0", "\t5\t0\t3"}));
+    // The played steps say which pour each was, beside the state.
+    EXPECT_EQ(page.stepLines(0, 5),
+              (std::vector<std::string>{"\t8\t0\t0", "\t5\t0\t3  1: A → C"}));
     EXPECT_NE(page.taskText().find("1 Umfüllung, 0 Tipps."), std::string::npos) << page.taskText();
+    page.canKey(Can::C);
+    page.canKey(Can::B);
+    EXPECT_EQ(page.stepLines(2, 1), (std::vector<std::string>{"\t5\t3\t0  2: C → B"}));
+    // Off the game, a solution's steps are the states alone.
+    page.setGameMode(false);
+    page.LBox1Click(0);
+    EXPECT_EQ(page.stepLines(1, 1), (std::vector<std::string>{"\t3\t5\t0"}));
 }
 
 TEST(Game, ARefusedPourIsNotedUntilTheNextMove)

@@ -34,11 +34,27 @@ QString step(int a, int b, int c)
     return QStringLiteral("\t%1\t%2\t%3").arg(a).arg(b).arg(c);
 }
 
+// The played steps' lines: each after the first names its pour, the can that lost into the one
+// that gained ("\t3\t5\t0  1: A → B").
 QStringList steps(std::initializer_list<std::array<int, 3>> states)
 {
     QStringList result;
-    for (const auto &[a, b, c] : states)
-        result << step(a, b, c);
+    const std::array<int, 3> *before = nullptr;
+    for (const std::array<int, 3> &state : states) {
+        QString line = step(state[0], state[1], state[2]);
+        if (before) {
+            QChar from, into;
+            for (int can = 0; can < 3; ++can) {
+                if (state[can] < (*before)[can])
+                    from = QChar(u'A' + can);
+                else if (state[can] > (*before)[can])
+                    into = QChar(u'A' + can);
+            }
+            line += QStringLiteral("  %1: %2 → %3").arg(result.size()).arg(from).arg(into);
+        }
+        result << line;
+        before = &state;
+    }
     return result;
 }
 

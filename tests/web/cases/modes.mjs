@@ -21,7 +21,13 @@ async function expectPlayed(page, path, index, capacities, label) {
     const game = await gameState(page);
     assert.deepEqual(game.state, stepState(path[index]), `${label}: the position`);
     assert.equal(game.pours, index, `${label}: the pours played`);
-    assert.deepEqual(await page.allLines(names.steps), path.slice(0, index + 1), `${label}: the played steps`);
+    // Each played step after the first says which pour it was, beside its state.
+    const played = path.slice(0, index + 1).map((line, i) => {
+        if (i === 0) return line;
+        const [gave, took] = pourLetters(stepState(path[i - 1]), stepState(line));
+        return `${line}  ${i}: ${gave} → ${took}`;
+    });
+    assert.deepEqual(await page.allLines(names.steps), played, `${label}: the played steps`);
     const [a, b, c] = game.state;
     const reached = game.solved ? ', Ziel erreicht' : '';
     assert.equal(await cansPicture(page),
