@@ -431,9 +431,9 @@ void KannenForm::hint()
     played(m_session.hint());
 }
 
-bool KannenForm::pourAt(Point click, Size box)
+bool KannenForm::pourAt(Point click, Size box, int reach)
 {
-    const bool poured = m_session.pourAt(click, box);
+    const bool poured = m_session.pourAt(click, box, reach);
     played(poured || m_session.cancelLetter());
     return poured;
 }

@@ -165,8 +165,9 @@ public:
     void restart();
     void hint();
     // Pours into the game's target nearest to `click` in a diagram of `box` pixels, if one lies
-    // near enough; a click that pours nothing drops a waiting first letter.
-    bool pourAt(Point click, Size box);
+    // near enough (`reach` pixels of the box: more where a finger taps a diagram shown smaller);
+    // a click that pours nothing drops a waiting first letter.
+    bool pourAt(Point click, Size box, int reach = kTargetClickRadius);
     // Where the states one pour away lie in a diagram of `box` pixels, in the order of
     // gameMoves().
     [[nodiscard]] std::vector<Point> targetPoints(Size box) const;

@@ -108,10 +108,10 @@ DiagramOverlay gameMarks(const CanState &current, std::vector<CanState> targets,
 }
 
 std::optional<std::size_t> targetAt(const LatticeGeometry &geometry,
-                                    std::span<const CanState> targets, Point click)
+                                    std::span<const CanState> targets, Point click, int reach)
 {
     std::optional<std::size_t> nearest;
-    std::int64_t best = std::int64_t(kTargetClickRadius) * kTargetClickRadius;
+    std::int64_t best = std::int64_t(reach) * reach;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const Point p = geometry.StatePoint(targets[i].A, targets[i].B);
         const std::int64_t dx = std::int64_t(p.x) - click.x;

@@ -53,7 +53,9 @@ void paintGameMarks(Canvas &canvas, const LatticeGeometry &geometry, const CanSt
 [[nodiscard]] DiagramOverlay gameMarks(const CanState &current, std::vector<CanState> targets,
                                        const GameMarkNotes &notes = {});
 
-// The index of the target whose point lies nearest to `click`, if one lies within
-// kTargetClickRadius; of two at the same distance the first.
+// The index of the target whose point lies nearest to `click`, if one lies within `reach` pixels
+// (kTargetClickRadius, or more where a finger taps a diagram drawn smaller); of two at the same
+// distance the first.
 [[nodiscard]] std::optional<std::size_t> targetAt(const LatticeGeometry &geometry,
-                                                  std::span<const CanState> targets, Point click);
+                                                  std::span<const CanState> targets, Point click,
+                                                  int reach = kTargetClickRadius);

@@ -108,7 +108,7 @@ std::vector<PouringGame::Move> GameSession::moves() const
     return m_game && !m_game->isSolved() ? m_game->moves() : std::vector<PouringGame::Move>{};
 }
 
-bool GameSession::pourAt(Point click, Size box)
+bool GameSession::pourAt(Point click, Size box, int reach)
 {
     if (!m_game)
         return false;
@@ -117,7 +117,7 @@ bool GameSession::pourAt(Point click, Size box)
     for (const PouringGame::Move &move : offered)
         targets.push_back(move.to);
     const LatticeGeometry geometry(box, m_game->capacities().A);
-    const std::optional<std::size_t> hit = targetAt(geometry, targets, click);
+    const std::optional<std::size_t> hit = targetAt(geometry, targets, click, reach);
     return hit && pour(offered[*hit].pour);
 }
 

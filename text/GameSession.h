@@ -6,6 +6,7 @@
 
 #include "DiagramVolumes.h"
 #include "GameTexts.h"
+#include "GameMarks.h"
 #include "LatticeDiagram.h"
 #include "PouringGame.h"
 
@@ -43,7 +44,7 @@ public:
     bool hint();
     // Pours into the target nearest to `click` in a diagram of `box` pixels, if one is near
     // enough; whether it poured.
-    bool pourAt(Point click, Size box);
+    bool pourAt(Point click, Size box, int reach = kTargetClickRadius);
 
     // The pours offered: none once the goal is reached (until an undo or a new start).
     [[nodiscard]] std::vector<PouringGame::Move> moves() const;

@@ -217,9 +217,9 @@ void paintPageCans(const KannenForm &page, int width, int height)
     page.paintCans(canvas, {width, height});
 }
 
-bool pourAt(KannenForm &page, int x, int y, int width, int height)
+bool pourAt(KannenForm &page, int x, int y, int width, int height, int reach)
 {
-    return page.pourAt({x, y}, {width, height});
+    return page.pourAt({x, y}, {width, height}, reach);
 }
 
 val gameTargets(const KannenForm &page, int width, int height)

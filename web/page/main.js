@@ -281,7 +281,10 @@ diagram.addEventListener('pointerdown', (event) => {
   const scale = diagramScale();
   const x = Math.round((event.clientX - rect.left) / scale);
   const y = Math.round((event.clientY - rect.top) / scale);
-  act(() => page.pourAt(x, y, kDiagramBox.width, kDiagramBox.height));
+  // The window's 20 pixels of the diagram, and at least a finger's 22 CSS pixels where the
+  // diagram is shown smaller.
+  const reach = Math.max(20, Math.ceil(22 / scale));
+  act(() => page.pourAt(x, y, kDiagramBox.width, kDiagramBox.height, reach));
 });
 
 const kCans = { a: 0, b: 1, c: 2 };

@@ -61,6 +61,26 @@ export const cases = {
         assert.deepEqual(page.errors(), []);
     },
 
+    // A finger on a phone finds a ring within 22 CSS pixels of it, where the diagram is drawn at
+    // half its size (the window's 20 pixels would be 10 there).
+    async ringWithinAFingersReach(t) {
+        const page = await t.newPage({
+            viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+        });
+        await page.open('#8,5,3,4,spiel');
+        const { x, y } = await page.page.$eval('#diagram', (canvas) => {
+            canvas.scrollIntoView({ block: 'center' });
+            const rect = canvas.getBoundingClientRect();
+            return { x: rect.left, y: rect.top };
+        });
+        const target = (await page.state()).game.targets.find((r) => r.state.join() === '3,5,0');
+        assert.ok(target, 'the ring of (3,5,0)');
+        await page.page.touchscreen.tap(x + target.x, y + target.y + 21);
+        await page.frame();
+        assert.deepEqual((await page.state()).game.state, [3, 5, 0], 'a tap 21 px off the ring pours');
+        assert.deepEqual(page.errors(), []);
+    },
+
     // From the keyboard: each can's button, with Enter or Space.
     async cansFromTheKeyboard(t) {
         const page = await t.newPage();
