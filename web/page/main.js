@@ -380,17 +380,26 @@ $('copy-diagram').addEventListener('click', async () => {
 
 // The guide beside the page; "Über Kannenspiel" as a box. Their texts are the window's.
 const guide = $('guide');
+// Where the focus was before the guide took it, for Esc to give it back.
+let focusBeforeGuide = null;
 function openGuide() {
   const text = $('guide-text');
   if (!text.hasChildNodes()) text.innerHTML = core.guideHtml();
-  if (!guide.open) guide.show();
-  guide.querySelector('button').focus();
+  if (!guide.open) {
+    focusBeforeGuide = guide.contains(document.activeElement) ? null : document.activeElement;
+    guide.show();
+  }
+  // It opens at its top, its title focused, also where it is taller than the screen.
+  guide.scrollTop = 0;
+  $('guide-title').focus({ preventScroll: true });
 }
 $('guide-open').addEventListener('click', openGuide);
 guide.addEventListener('keydown', (event) => {
   if (event.key === 'Escape') {
     event.preventDefault();
     guide.close();
+    if (focusBeforeGuide?.isConnected) focusBeforeGuide.focus();
+    focusBeforeGuide = null;
   }
 });
 $('about-open').addEventListener('click', () => {

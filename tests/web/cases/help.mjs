@@ -33,6 +33,13 @@ export const cases = {
         await page.click('Schließen');
         await page.chord(['Control'], 'KeyK');
 
+        // Esc gives the focus back where it was.
+        await page.page.$eval('#edit2', (edit) => edit.focus());
+        await page.press('F1');
+        assert.equal(await page.page.evaluate(() => document.activeElement.id), 'guide-title');
+        await page.press('Escape');
+        assert.equal(await page.page.evaluate(() => document.activeElement.id), 'edit2', 'the focus is back');
+
         await page.click('Über Kannenspiel');
         const about = await page.control('Über Kannenspiel', 'dialog');
         const aboutText = await about.evaluate((element) => element.textContent);
@@ -85,5 +92,36 @@ export const cases = {
         assert.ok(copied.coloured > 100, `the copy holds the chosen path: ${JSON.stringify(copied)}`);
         assert.ok(copied.differing < 0.01, `the copy is the diagram shown: ${JSON.stringify(copied)}`);
         assert.deepEqual(page.errors(), []);
+    },
+    // The guide opens at its top on a phone, and at widths where no room is left beside the
+    // page it keeps clear of the controls.
+    async guidePlacement(t) {
+        const sizes = [
+            { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+            { width: 1024, height: 768 },
+            { width: 1280, height: 800 },
+            { width: 1440, height: 900 },
+        ];
+        for (const viewport of sizes) {
+            const page = await t.newPage({ viewport });
+            await page.open('#8,5,3,4');
+            await page.page.$eval('#guide-open', (button) => button.click());
+            await page.frame();
+            const placed = await page.page.evaluate(() => {
+                const guide = document.getElementById('guide').getBoundingClientRect();
+                const title = document.getElementById('guide-title').getBoundingClientRect();
+                const panel = document.getElementById('panel').getBoundingClientRect();
+                const overlaps = !(guide.right <= panel.left || guide.left >= panel.right ||
+                                   guide.bottom <= panel.top || guide.top >= panel.bottom);
+                return { scrollTop: document.getElementById('guide').scrollTop, titleTop: title.top,
+                         overlaps, narrow: window.innerWidth < 976 };
+            });
+            const label = `${viewport.width} x ${viewport.height}`;
+            assert.equal(placed.scrollTop, 0, `${label}: the guide at its top`);
+            assert.ok(placed.titleTop >= 0, `${label}: its title in sight`);
+            if (!placed.narrow)
+                assert.equal(placed.overlaps, false, `${label}: the controls stay free`);
+            assert.deepEqual(page.errors(), []);
+        }
     },
 };
