@@ -55,6 +55,10 @@ else()
   message(FATAL_ERROR "give WASM or WASM_BASE64")
 endif()
 string(REPLACE "<meta charset=\"utf-8\">" "<meta charset=\"utf-8\">\n${wasm_start}" page "${page}")
+# The single file is opened from disk, where no manifest or service worker can be.
+if(WASM_BASE64)
+  string(REPLACE "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n" "" page "${page}")
+endif()
 
 # string(REPLACE) takes no special characters in its replacement, unlike REGEX REPLACE.
 string(REPLACE "<link rel=\"stylesheet\" href=\"kannen.css\">" "<style>\n${style}</style>" page "${page}")

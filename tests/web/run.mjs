@@ -27,9 +27,11 @@ import * as scripts from './cases/scripts.mjs';
 import * as reading from './cases/reading.mjs';
 import * as cans from './cases/cans.mjs';
 import * as access from './cases/access.mjs';
+import * as offline from './cases/offline.mjs';
 
 const all = { ...lists.cases, ...modes.cases, ...links.cases, ...delivery.cases, ...help.cases,
-              ...scripts.cases, ...reading.cases, ...cans.cases, ...access.cases };
+              ...scripts.cases, ...reading.cases, ...cans.cases, ...access.cases,
+              ...offline.cases };
 
 const name = process.argv[2];
 if (name === '--list') {

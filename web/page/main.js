@@ -484,3 +484,11 @@ window.kannen = Object.freeze({
 
 if (location.hash.length > 1) page.openLink(location.hash);
 update();
+
+// Served, the page keeps itself for use without a network; the single file (its WebAssembly
+// inline) is opened from disk, where no service worker runs.
+if ('serviceWorker' in navigator && !window.kannenWasm && location.protocol.startsWith('http')) {
+  ready.then(() => navigator.serviceWorker.register('sw.js')).catch((error) => {
+    console.warn(`Kannenspiel: ohne Offline-Kopie (${error.message})`);
+  });
+}
