@@ -151,6 +151,7 @@ function update() {
     $('selfpour').setAttribute('aria-pressed', String(game));
     $('solutions').hidden = game;
     $('game-panel').hidden = !game;
+    document.documentElement.classList.toggle('game', game);
     if (game) {
       const enabled = page.gameCommands();
       for (const command of ['undo', 'redo', 'restart', 'hint']) $(command).disabled = !enabled[command];

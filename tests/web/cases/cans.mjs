@@ -81,6 +81,35 @@ export const cases = {
         assert.deepEqual(page.errors(), []);
     },
 
+    // The game on a phone in portrait: the status, the cans and the whole diagram on the first
+    // screen, the edits below; off the game the edits come first, as before.
+    async gameFitsAPhone(t) {
+        const page = await t.newPage({
+            viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+        });
+        const places = () => page.page.evaluate(() => {
+            const at = (id) => {
+                const { top, bottom } = document.getElementById(id).getBoundingClientRect();
+                return { top, bottom };
+            };
+            window.scrollTo(0, 0);
+            return { memo: at('memo1'), cans: at('cans'), diagram: at('diagram'), edit: at('edit1'),
+                     height: window.innerHeight };
+        });
+        await page.open('#8,5,3,4,spiel');
+        const game = await places();
+        for (const part of ['memo', 'cans', 'diagram'])
+            assert.ok(game[part].top >= 0 && game[part].bottom <= game.height,
+                      `${part} on the first screen: ${JSON.stringify(game[part])}`);
+        assert.ok(game.edit.top > game.diagram.bottom, 'the edits below the diagram');
+        await t.shot('game');
+        await page.open('#8,5,3,4');
+        const lists = await places();
+        assert.ok(lists.edit.top < lists.memo.top && lists.memo.top < lists.diagram.top,
+                  'off the game the edits first, the diagram last');
+        assert.deepEqual(page.errors(), []);
+    },
+
     // From the keyboard: each can's button, with Enter or Space.
     async cansFromTheKeyboard(t) {
         const page = await t.newPage();
