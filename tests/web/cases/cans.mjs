@@ -2,6 +2,7 @@
 // drops it, a can dragged onto another pours; each can is a button named with its content.
 
 import assert from 'node:assert/strict';
+import { names, stepButton } from '../page.mjs';
 
 // The centre of can `can` (0 to 2) in page pixels, the cans scrolled into view.
 async function canCentre(page, can) {
@@ -107,6 +108,31 @@ export const cases = {
         const lists = await places();
         assert.ok(lists.edit.top < lists.memo.top && lists.memo.top < lists.diagram.top,
                   'off the game the edits first, the diagram last');
+        assert.deepEqual(page.errors(), []);
+    },
+
+    // A finger on a tablet in landscape gets the targets of a phone, at least 44 x 44 CSS pixels,
+    // with the diagram beside the panel and nothing scrolling sideways.
+    async touchTargetsOnATablet(t) {
+        const page = await t.newPage({ viewport: { width: 1024, height: 768, isMobile: true, hasTouch: true } });
+        await page.open('#8,5,3,4');
+        const targets = [...names.edits, ...names.edits.flatMap((edit) => [stepButton(edit, true),
+                                                                            stepButton(edit, false)]),
+                         names.shortest, names.game, names.copyLink, names.print, names.save,
+                         names.saveFormat];
+        for (const name of targets) {
+            const box = await (await page.control(name)).boundingBox();
+            assert.ok(box && box.width >= 44 && box.height >= 44,
+                      `"${name}" is ${box?.width}x${box?.height}, too small to tap`);
+        }
+        const layout = await page.page.evaluate(() => ({
+            scrollWidth: document.documentElement.scrollWidth,
+            diagram: document.getElementById('diagram').getBoundingClientRect().right,
+            panel: document.getElementById('panel').getBoundingClientRect().left,
+        }));
+        assert.ok(layout.scrollWidth <= 1024, `nothing scrolls sideways: ${layout.scrollWidth}`);
+        assert.ok(layout.diagram <= layout.panel + 0.5, 'the diagram beside the panel');
+        await t.shot('tablet');
         assert.deepEqual(page.errors(), []);
     },
 

@@ -228,10 +228,12 @@ export const cases = {
         const list = await page.control(names.solutions, 'listbox');
         const top = async () => (await page.shownLines(names.solutions))[0].pos;
         const shown = (await page.shownLines(names.solutions)).length;
+        // A line's height, as the style sheet gives it for this pointer.
+        const line = await list.$eval('[role="option"]', (option) => option.getBoundingClientRect().height);
         assert.equal(await top(), 1);
         const rows = [
             // deltaMode (0 pixels, 1 lines, 2 pages), deltaY, lines moved
-            [0, 42, 3], // 14 pixels a line
+            [0, 3 * line, 3],
             [1, 3, 3],
             [2, 1, shown - 1],
             [2, 2, 2 * (shown - 1)],
@@ -250,7 +252,7 @@ export const cases = {
         const [x, y] = [box.x + box.width / 2, box.y + box.height - 10];
         const from = await top();
         await page.page.touchscreen.touchStart(x, y);
-        await page.page.touchscreen.touchMove(x, y - 5 * 14);
+        await page.page.touchscreen.touchMove(x, y - 5 * line);
         await page.page.touchscreen.touchEnd();
         await page.frame();
         assert.equal(await top(), from + 5, 'a finger drags five lines');
