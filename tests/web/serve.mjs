@@ -1,9 +1,15 @@
 // A static file server for the page, on the loopback interface only.
-//   node tests/web/serve.mjs FOLDER [PORT]     (PORT 8000 by default, 0 for any free port)
+//   node tests/web/serve.mjs FOLDER [PORT] [--as-deployed]
+//     PORT 8000 by default, 0 for any free port. --as-deployed serves as a real server should:
+//     text compressed with gzip where the browser takes it, and every file revalidated by its
+//     ETag (the files keep their names from build to build), where the tests' server keeps
+//     nothing.
 
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { createReadStream } from 'node:fs';
-import { stat } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
+import { gzipSync } from 'node:zlib';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -20,8 +26,31 @@ const contentTypes = {
     '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `folder` on 127.0.0.1:`port`; resolves to { url, close() } once it listens.
-export async function serveFolder(folder, port = 0) {
+const compressed = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.json', '.svg', '.webmanifest']);
+
+// Serves `file` as deployed: gzip where asked for, an ETag, and 304 where it still matches.
+async function sendAsDeployed(request, response, file) {
+    const body = await readFile(file);
+    const etag = `"${createHash('sha256').update(body).digest('hex').slice(0, 16)}"`;
+    const headers = {
+        'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+        ETag: etag,
+        Vary: 'Accept-Encoding',
+    };
+    if (request.headers['if-none-match'] === etag) {
+        response.writeHead(304, headers);
+        response.end();
+        return;
+    }
+    const gzip = compressed.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
+    response.writeHead(200, gzip ? { ...headers, 'Content-Encoding': 'gzip' } : headers);
+    response.end(gzip ? gzipSync(body, { level: 9 }) : body);
+}
+
+// Serves `folder` on 127.0.0.1:`port`; resolves to { url, close() } once it listens. With
+// `asDeployed`, as a real server should serve the page (see sendAsDeployed).
+export async function serveFolder(folder, port = 0, { asDeployed = false } = {}) {
     const root = resolve(folder);
     const server = createServer(async (request, response) => {
         try {
@@ -32,6 +61,10 @@ export async function serveFolder(folder, port = 0) {
             if ((await stat(file)).isDirectory())
                 file = join(file, 'index.html');
             await stat(file);
+            if (asDeployed) {
+                await sendAsDeployed(request, response, file);
+                return;
+            }
             response.writeHead(200, {
                 'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream',
                 'Cache-Control': 'no-store',
@@ -53,11 +86,13 @@ export async function serveFolder(folder, port = 0) {
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-    const [folder, port = '8000'] = process.argv.slice(2);
+    const args = process.argv.slice(2);
+    const asDeployed = args.includes('--as-deployed');
+    const [folder, port = '8000'] = args.filter((arg) => arg !== '--as-deployed');
     if (!folder) {
-        console.error('usage: node serve.mjs FOLDER [PORT]');
+        console.error('usage: node serve.mjs FOLDER [PORT] [--as-deployed]');
         process.exit(2);
     }
-    const { url } = await serveFolder(folder, Number(port));
+    const { url } = await serveFolder(folder, Number(port), { asDeployed });
     console.log(`Kannenspiel: ${url}  (Ctrl+C ends)`);
 }

@@ -273,6 +273,12 @@ $('hint').addEventListener('click', () => act(() => page.hint()));
   document.querySelectorAll('#can-buttons .can').forEach((button, can) => {
     button.addEventListener('click', () => act(() => page.canTap(can)));
   });
+  // A tap anywhere else drops a chosen can (the diagram's own taps say what they do).
+  document.addEventListener('pointerdown', (event) => {
+    if (page.isGameMode() && page.chosenCan() >= 0 && !area.contains(event.target) &&
+        event.target !== diagram && !event.target.closest?.('#can-buttons'))
+      act(() => page.cancelLetter());
+  });
 }
 
 // A click or tap on the diagram pours into the nearest ring in reach.

@@ -40,6 +40,16 @@ export const cases = {
         assert.deepEqual((await labels(page))[0], ['Kanne A, 8 von 8, gewählt', 'true']);
         await tap(0); // dropped
         assert.deepEqual((await labels(page))[0], ['Kanne A, 8 von 8', 'false']);
+        // Chosen, then a tap elsewhere on the page drops it too.
+        await tap(0);
+        const memo = await page.page.$eval('#memo1', (m) => {
+            m.scrollIntoView({ block: 'center' });
+            const r = m.getBoundingClientRect();
+            return { x: r.left + 10, y: r.top + 10 };
+        });
+        await page.page.touchscreen.tap(memo.x, memo.y);
+        await page.frame();
+        assert.deepEqual((await labels(page))[0], ['Kanne A, 8 von 8', 'false'], 'a tap elsewhere drops it');
         // A B, B C, C A, B C, A B, B C: B holds 4.
         for (const [from, into] of [[0, 1], [1, 2], [2, 0], [1, 2], [0, 1]]) {
             await tap(from);
