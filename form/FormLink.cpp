@@ -1,5 +1,7 @@
 #include "FormLink.h"
 
+#include "NumberReading.h"
+
 #include <cstdint>
 
 namespace {
@@ -12,17 +14,6 @@ bool isPlain(unsigned char c)
         return true;
     static constexpr std::string_view kAllowed = "-._~!$&'()*+;=:@/?";
     return kAllowed.find(char(c)) != std::string_view::npos;
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -73,9 +64,9 @@ std::string decodePiece(std::string_view piece)
     std::string decoded;
     decoded.reserve(piece.size());
     for (std::size_t i = 0; i < piece.size(); ++i) {
-        if (piece[i] == '%' && i + 2 < piece.size() && hexValue(piece[i + 1]) >= 0 &&
-            hexValue(piece[i + 2]) >= 0) {
-            decoded += char(hexValue(piece[i + 1]) * 16 + hexValue(piece[i + 2]));
+        if (piece[i] == '%' && i + 2 < piece.size() && hexDigitValue(piece[i + 1]) >= 0 &&
+            hexDigitValue(piece[i + 2]) >= 0) {
+            decoded += char(hexDigitValue(piece[i + 1]) * 16 + hexDigitValue(piece[i + 2]));
             i += 2;
         } else {
             decoded += piece[i];

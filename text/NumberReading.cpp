@@ -7,17 +7,6 @@ bool isDecimalDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 ParsedInteger readDecimal(std::string_view digits, bool negative)
 {
     std::int64_t value = 0;
@@ -51,6 +40,17 @@ ParsedInteger readHexadecimal(std::string_view digits)
 }
 
 } // namespace
+
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
 
 ParsedInteger ParseInteger(std::string_view text)
 {

@@ -16,6 +16,9 @@ struct ParsedInteger
 // stops early, `value` is what was read so far and `complete` is false.
 [[nodiscard]] ParsedInteger ParseInteger(std::string_view text);
 
+// The value of a hexadecimal digit ("0" to "9", "A" to "F", "a" to "f"), -1 for any other sign.
+[[nodiscard]] int hexDigitValue(char c);
+
 // The volume an edit holding `text` stands for: its value when that is a complete integer of at
 // least 1, otherwise 1. Never less than 1.
 [[nodiscard]] std::int32_t ReadVolume(std::string_view text);

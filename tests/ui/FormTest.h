@@ -7,6 +7,7 @@
 #include "Tform1.h"
 
 #include <QObject>
+#include <QTest>
 #include <memory>
 
 class FormTest : public QObject
@@ -23,6 +24,14 @@ protected:
     ListBox *LBox1() const { return control<ListBox>("LBox1"); }
     ListBox *LBox2() const { return control<ListBox>("LBox2"); }
     PaintBox *PaintB1() const { return control<PaintBox>("PaintB1"); }
+
+    // A new window on the screen, every message of its error box a failure.
+    void showNewForm()
+    {
+        m_form = std::make_unique<Tform1>([](const QString &text) { QFAIL(qPrintable(text)); });
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
 
     std::unique_ptr<Tform1> m_form;
 };

@@ -30,12 +30,7 @@ private:
     QLabel *reason() const { return control<QLabel>("ListReason"); }
 
 private slots:
-    void init()
-    {
-        m_form = std::make_unique<Tform1>([](const QString &text) { QFAIL(qPrintable(text)); });
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    }
+    void init() { showNewForm(); }
     void cleanup() { m_form.reset(); }
 
     void unreadableEditIsMarkedAndNamed()
