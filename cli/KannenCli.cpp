@@ -4,6 +4,7 @@
 #include "ListKind.h"
 #include "ListLines.h"
 #include "MachineLines.h"
+#include "ShortestWays.h"
 
 #include <atomic>
 #include <csignal>
@@ -135,6 +136,21 @@ int printSteps(const KannenRequest &request, SolutionSequence &solutions, std::o
     return writer.finish() ? KannenOk : outputFailure(err);
 }
 
+// Every reachable state with its least number of pours, as the lines of a solution list, in
+// the order the shortest ways walk their cycles: written while they are walked, so the first
+// lines of a list of billions arrive at once. Ctrl-C and a closed pipe end it as they end the
+// solution list.
+int printDistances(const KannenRequest &request, std::ostream &out, std::ostream &err)
+{
+    const ShortestWays ways(request.capA, request.capB, request.capC);
+    LineWriter writer(out);
+    const bool written = ways.forEachStateWhile([&](const CanState &state, std::uint64_t pours) {
+        appendSolution(writer.block(), request, Solution{state, pours});
+        return writer.put();
+    });
+    return written && writer.finish() ? KannenOk : outputFailure(err);
+}
+
 std::atomic<bool> g_interrupted{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 
@@ -184,6 +200,8 @@ int runKannen(const KannenRequest &request, std::ostream &out, std::ostream &err
         const InterruptScope interrupt;
         return runFind(request.find, out, err, g_interrupted, environment.progressBar);
     }
+    case KannenRequest::Action::Distances:
+        return printDistances(request, out, err);
     case KannenRequest::Action::Solve:
         break;
     }

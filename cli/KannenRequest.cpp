@@ -9,6 +9,7 @@ namespace {
 
 const char *const kVolumeNames[4] = {"CAPA", "CAPB", "CAPC", "GOAL"};
 const char *const kUsage = "Aufruf: kannen CAPA CAPB CAPC GOAL [--pick N]";
+const char *const kDistancesUsage = "Aufruf: kannen CAPA CAPB CAPC --distances [--json]";
 const char *const kFindUsage = "Aufruf: kannen --find [--max-capacity N] [--pours VON[-BIS]] [--shortest] [--json] [--jobs N]";
 
 enum OptionId
@@ -22,6 +23,7 @@ enum OptionId
     kShortest,
     kJson,
     kFind,
+    kDistances,
     kMaxCapacity,
     kPours,
     kJobs
@@ -46,6 +48,7 @@ const OptionName kOptions[] = {
     {"shortest", false, kShortest},
     {"json", false, kJson},
     {"find", false, kFind},
+    {"distances", false, kDistances},
     {"max-capacity", true, kMaxCapacity},
     {"pours", true, kPours},
     {"jobs", true, kJobs},
@@ -225,26 +228,55 @@ std::variant<KannenRequest, UsageError> readFind(KannenRequest request, const Wo
     return request;
 }
 
-std::variant<KannenRequest, UsageError> readSolve(KannenRequest request, const Words &words)
+// The first `count` volumes of CAPA CAPB CAPC GOAL, exactly that many, into `request`.
+std::optional<UsageError> readVolumes(KannenRequest &request, const Words &words,
+                                      std::size_t count, const char *usageLine)
 {
     const std::vector<std::string> &positional = words.positional;
-    if (positional.size() < 4)
-        return usage(std::string("Argument ") + kVolumeNames[positional.size()] + " fehlt (" + kUsage +
+    if (positional.size() < count)
+        return usage(std::string("Argument ") + kVolumeNames[positional.size()] + " fehlt (" +
+                     usageLine + ")");
+    if (positional.size() > count)
+        return usage("unerwartetes Argument " + quoted(positional[count]) + " (" + usageLine +
                      ")");
-    if (positional.size() > 4)
-        return usage("unerwartetes Argument " + quoted(positional[4]) + " (" + kUsage + ")");
-    std::int32_t volumes[4];
-    for (std::size_t i = 0; i < 4; ++i) {
+    std::int32_t *const volumes[4] = {&request.capA, &request.capB, &request.capC, &request.goal};
+    for (std::size_t i = 0; i < count; ++i) {
         const std::optional<std::int32_t> volume = strictVolume(positional[i]);
         if (!volume)
             return usage(std::string(kVolumeNames[i]) + ": " + quoted(positional[i]) +
                          " ist kein Volumen (eine ganze Zahl von 1 bis 2147483647)");
-        volumes[i] = *volume;
+        *volumes[i] = *volume;
     }
-    request.capA = volumes[0];
-    request.capB = volumes[1];
-    request.capC = volumes[2];
-    request.goal = volumes[3];
+    return std::nullopt;
+}
+
+// The distances take the three capacities, --json and --shortest (they are the shortest ways
+// already), and nothing of a single line or of the finder.
+std::variant<KannenRequest, UsageError> readDistances(KannenRequest request, const Words &words)
+{
+    request.action = KannenRequest::Action::Distances;
+    request.list = ListKind::ShortestWays;
+    if (const std::optional<UsageError> error = readVolumes(request, words, 3, kDistancesUsage))
+        return *error;
+    for (const auto &[id, value] : words.options) {
+        const char *name = id == kPick          ? "--pick"
+                           : id == kImage       ? "--image"
+                           : id == kSize        ? "--size"
+                           : id == kWorksheet   ? "--worksheet"
+                           : id == kMaxCapacity ? "--max-capacity"
+                           : id == kPours       ? "--pours"
+                           : id == kJobs        ? "--jobs"
+                                                : nullptr;
+        if (name)
+            return usage(std::string(name) + " geht nicht mit --distances");
+    }
+    return request;
+}
+
+std::variant<KannenRequest, UsageError> readSolve(KannenRequest request, const Words &words)
+{
+    if (const std::optional<UsageError> error = readVolumes(request, words, 4, kUsage))
+        return *error;
 
     // The last of a repeated option counts.
     std::optional<std::string> pickText;
@@ -301,6 +333,7 @@ readKannenArguments(const std::vector<std::string> &arguments)
 
     KannenRequest request;
     bool find = false;
+    bool distances = false;
     for (const auto &[id, value] : words.options) {
         if (id == kHelp)
             request.action = KannenRequest::Action::Help;
@@ -310,15 +343,21 @@ readKannenArguments(const std::vector<std::string> &arguments)
             request.list = ListKind::ShortestWays;
         request.json = request.json || id == kJson;
         find = find || id == kFind;
+        distances = distances || id == kDistances;
     }
     if (request.action != KannenRequest::Action::Solve)
         return request;
+    if (find && distances)
+        return usage("--distances geht nicht mit --find");
+    if (distances)
+        return readDistances(request, words);
     return find ? readFind(request, words) : readSolve(request, words);
 }
 
 std::string kannenHelpText()
 {
     return "Aufruf: kannen [Optionen] CAPA CAPB CAPC GOAL\n"
+           "        kannen CAPA CAPB CAPC --distances [--json]\n"
            "        kannen --find [--max-capacity N] [--pours VON[-BIS]] [--shortest] [--json]\n"
            "                      [--jobs N]\n"
            "Löst das Umfüllrätsel mit drei Kannen: Kanne A ist voll, B und C sind leer.\n"
@@ -342,7 +381,10 @@ std::string kannenHelpText()
            "  --shortest            Kürzeste Wege: jeder erreichbare Zustand mit GOAL und der\n"
            "                        kleinsten Zahl von Umfüllungen, die Schritte eines\n"
            "                        kürzesten Wegs.\n"
-           "  --json                JSON Lines: ein Objekt je Lösung oder Schritt.\n"
+           "  --distances           Jede erreichbare Verteilung einmal, mit ihrer kleinsten\n"
+           "                        Zahl von Umfüllungen (wie --shortest); ohne GOAL.\n"
+           "  --json                JSON Lines: ein Objekt je Lösung, Schritt oder\n"
+           "                        Verteilung.\n"
            "  --find                Sucht Aufgaben CAPA CAPB CAPC GOAL nach den Umfüllungen\n"
            "                        ihrer schnellsten Lösung, die schwersten zuerst; eine\n"
            "                        Tabelle mit Kopfzeile (mit --json JSON Lines).\n"

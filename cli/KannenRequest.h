@@ -16,14 +16,16 @@ struct KannenRequest
 {
     enum class Action
     {
-        Solve, // the solution list, or the steps of a picked line
+        Solve,     // the solution list, or the steps of a picked line
+        Distances, // every reachable state with its least number of pours
         Find,
         Help,
         Version
     };
     Action action = Action::Solve;
 
-    // Solve: the four volumes (each >= 1) and the output chosen.
+    // Solve: the four volumes (each >= 1) and the output chosen. Distances: the three
+    // capacities and json; goal stays 1.
     std::int32_t capA = 1;
     std::int32_t capB = 1;
     std::int32_t capC = 1;

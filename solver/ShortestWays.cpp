@@ -163,6 +163,15 @@ std::unique_ptr<StepSequence> ShortestWays::way(const CanState &state) const
 void ShortestWays::forEachState(
     const std::function<void(const CanState &, std::uint64_t)> &visit) const
 {
+    forEachStateWhile([&](const CanState &state, std::uint64_t pours) {
+        visit(state, pours);
+        return true;
+    });
+}
+
+bool ShortestWays::forEachStateWhile(
+    const std::function<bool(const CanState &, std::uint64_t)> &visit) const
+{
     // Both cycles are walked by the first run's table. With no capacity above capA the first
     // rule that holds on a state of a cycle always moves something.
     const Capacities caps{m_a, m_b, m_c};
@@ -172,17 +181,18 @@ void ShortestWays::forEachState(
     };
     CanState state{m_a, 0, 0};
     for (u64 k = 0; k < m_start.length(); ++k) {
-        visit(state, pours(Place{Cycle::Start, k}));
+        if (!visit(state, pours(Place{Cycle::Start, k})))
+            return false;
         step(state);
     }
     assert((state == CanState{m_a, 0, 0}));
     if (m_second) {
         state = {0, m_b, m_a - m_b};
         for (u64 j = 0; j < m_second->length(); ++j) {
-            visit(state, pours(Place{Cycle::Second, j}));
+            if (!visit(state, pours(Place{Cycle::Second, j})))
+                return false;
             step(state);
         }
     }
-    if (m_rectangle)
-        visit({m_a - m_b - m_c, m_b, m_c}, 2);
+    return !m_rectangle || visit({m_a - m_b - m_c, m_b, m_c}, 2);
 }

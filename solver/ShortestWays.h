@@ -62,8 +62,13 @@ public:
         return m_second ? &*m_second : nullptr;
     }
 
-    // Every reachable state once with its least number of pours, in O(1) a state.
+    // Every reachable state once with its least number of pours, in O(1) a state: the start
+    // cycle from the start state in the first run's order, then the second cycle from its
+    // corner, then the state with B and C full.
     void forEachState(const std::function<void(const CanState &, std::uint64_t)> &visit) const;
+    // The same states in the same order while `visit` returns true; false when it stopped them.
+    bool forEachStateWhile(
+        const std::function<bool(const CanState &, std::uint64_t)> &visit) const;
 
 private:
     enum class Shape

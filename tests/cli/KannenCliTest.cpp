@@ -121,6 +121,52 @@ TEST(KannenProgramTest, StreamsAHugeSolutionList)
                                  "(2147483642,4,1)\t2147483647 Umf\xc3\xbcllungen\n");
 }
 
+TEST(KannenProgramTest, StreamsTheDistancesOfTheLargestVolumes)
+{
+    // About 2^32 reachable states; the first pours A into C.
+    expectStreamsAndStopsQuietly({"2147483647", "2147483646", "2", "--distances"},
+                                 "(2147483647,0,0)\t0 Umf\xc3\xbcllungen\n"
+                                 "(2147483645,0,2)\t1 Umf\xc3\xbcllungen\n"
+                                 "(2147483645,2,0)\t2 Umf\xc3\xbcllungen\n");
+    expectStreamsAndStopsQuietly({"2147483647", "2147483646", "2", "--distances", "--json"},
+                                 "{\"state\":[2147483647,0,0],\"pours\":0}\n"
+                                 "{\"state\":[2147483645,0,2],\"pours\":1}\n");
+}
+
+struct InterruptCase
+{
+    const char *name;
+    std::vector<std::string> arguments;
+};
+
+void PrintTo(const InterruptCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LongListInterruptTest : public testing::TestWithParam<InterruptCase>
+{
+};
+
+// Ctrl-C ends a listing of billions of lines at once, by SIGINT and without a message, the
+// distances as the solution list.
+TEST_P(LongListInterruptTest, EndsBySigint)
+{
+    ProgramRun run;
+    run.arguments = GetParam().arguments;
+    run.stdoutPath = "/dev/null";
+    run.interruptAfter = std::chrono::milliseconds(200);
+    const Outcome outcome = runProgram(run);
+    EXPECT_EQ(outcome.signal, SIGINT);
+    EXPECT_THAT(outcome.err, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, LongListInterruptTest,
+    testing::Values(InterruptCase{"SolutionList", {"2147483647", "4", "2147483646", "4"}},
+                    InterruptCase{"Distances", {"2147483647", "2147483646", "2", "--distances"}}),
+    [](const testing::TestParamInfo<InterruptCase> &info) { return info.param.name; });
+
 TEST(KannenProgramTest, StreamsTheStepsOfAFarPick)
 {
     // Line 10^9 is reached at once; its steps run to half the cycle.
@@ -393,6 +439,10 @@ INSTANTIATE_TEST_SUITE_P(
     Program, OutputFailureTest,
     testing::Values(OutputCase{"SolutionList", {"8", "5", "3", "4"}},
                     OutputCase{"PickedSteps", {"8", "5", "3", "4", "--pick", "1"}},
+                    OutputCase{"Distances", {"8", "5", "3", "--distances"}},
+                    OutputCase{"DistancesAsJson", {"8", "5", "3", "--distances", "--json"}},
+                    // Stops at the first block it cannot write, not after 2^32 lines.
+                    OutputCase{"HugeDistances", {"2147483647", "2147483646", "2", "--distances"}},
                     OutputCase{"FoundPuzzles", {"--find", "--max-capacity", "5"}},
                     OutputCase{"FoundPuzzlesAsJson", {"--find", "--max-capacity", "5", "--json"}},
                     OutputCase{"Help", {"--help"}}, OutputCase{"Version", {"--version"}}),
@@ -466,6 +516,7 @@ TEST(KannenHelpTest, NamesTheArgumentsAndOptions)
     EXPECT_THAT(outcome.out, HasSubstr("--image <DATEI>"));
     EXPECT_THAT(outcome.out, HasSubstr("--size <BxH>"));
     EXPECT_THAT(outcome.out, HasSubstr("--worksheet <DATEI>"));
+    EXPECT_THAT(outcome.out, HasSubstr("kannen CAPA CAPB CAPC --distances [--json]"));
     // German like the program's lines; a capacity of B or C above A is no bound, it is cut.
     EXPECT_EQ(outcome.out.rfind("Aufruf: kannen ", 0), 0u);
     EXPECT_THAT(outcome.out, HasSubstr("auf CAPA gekürzt"));

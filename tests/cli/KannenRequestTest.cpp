@@ -27,6 +27,15 @@ KannenRequest solve(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t
     return request;
 }
 
+KannenRequest distances(std::int32_t a, std::int32_t b, std::int32_t c, bool json = false)
+{
+    KannenRequest request = solve(a, b, c, 1);
+    request.action = KannenRequest::Action::Distances;
+    request.list = ListKind::ShortestWays;
+    request.json = json;
+    return request;
+}
+
 KannenRequest find(std::int32_t largest, std::uint64_t fewest, std::uint64_t most,
                    unsigned jobs = 0, bool shortest = false, bool json = false)
 {
@@ -108,6 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
                              {"--version", "-h", "8"},
                              with(KannenRequest{},
                                   [](auto &r) { r.action = KannenRequest::Action::Help; })},
+                    // Three capacities, as given: one above capA is cut down by the listing.
+                    ReadCase{"Distances", {"8", "5", "3", "--distances"}, distances(8, 5, 3)},
+                    ReadCase{"DistancesJsonBetweenVolumes",
+                             {"$8", "--json", "9", "-distances", "2147483647"},
+                             distances(8, 9, 2147483647, true)},
+                    ReadCase{"DistancesAreTheShortestWays",
+                             {"--shortest", "8", "5", "3", "--distances"},
+                             distances(8, 5, 3)},
                     ReadCase{"FindDefaults", {"--find"}, find(15, 1, kAny)},
                     ReadCase{"FindBounds",
                              {"--find", "--max-capacity", "200", "--pours=4-9", "--jobs", "3"},
@@ -167,6 +184,22 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"PoursFalling", {"--find", "--pours", "9-4"}, "--pours: '9-4'"},
         RejectCase{"PoursNegative", {"--find", "--pours", "-4"}, "--pours: '-4'"},
         RejectCase{"PoursOpen", {"--find", "--pours", "4-"}, "--pours: '4-'"},
+        RejectCase{"DistancesWithGoal",
+                   {"8", "5", "3", "4", "--distances"},
+                   "unerwartetes Argument '4' (Aufruf: kannen CAPA CAPB CAPC --distances "
+                   "[--json])"},
+        RejectCase{"DistancesWithoutCapC", {"8", "5", "--distances"}, "Argument CAPC fehlt"},
+        RejectCase{"DistancesBadVolume", {"8", "0", "3", "--distances"}, "CAPB: '0'"},
+        RejectCase{"DistancesWithPick",
+                   {"8", "5", "3", "--distances", "--pick", "1"},
+                   "--pick geht nicht mit --distances"},
+        RejectCase{"DistancesWithImage",
+                   {"8", "5", "3", "--distances", "--image", "d.png"},
+                   "--image geht nicht mit --distances"},
+        RejectCase{"DistancesWithJobs",
+                   {"8", "5", "3", "--distances", "--jobs", "2"},
+                   "--jobs geht nicht mit --distances"},
+        RejectCase{"DistancesWithFind", {"--find", "--distances"}, "--distances geht nicht mit --find"},
         RejectCase{"JobsZero", {"--find", "--jobs", "0"}, "--jobs: '0'"},
         RejectCase{"JobsTooMany", {"--find", "--jobs", "1025"}, "--jobs: '1025'"}),
     [](const testing::TestParamInfo<RejectCase> &info) { return info.param.name; });

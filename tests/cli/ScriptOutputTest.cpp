@@ -109,6 +109,64 @@ TEST(JsonOutputTest, ShortestWays)
     EXPECT_EQ(lines[2], "{\"index\":2,\"state\":[0,5,2]}");
 }
 
+struct DistancesCase
+{
+    const char *name;
+    std::vector<std::string> arguments;
+    std::string out;
+};
+
+void PrintTo(const DistancesCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DistancesOutputTest : public testing::TestWithParam<DistancesCase>
+{
+};
+
+TEST_P(DistancesOutputTest, ByteForByte)
+{
+    const Outcome outcome = runProgram(GetParam().arguments);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.err, IsEmpty());
+    EXPECT_EQ(outcome.out, GetParam().out);
+}
+
+// The start cycle as the run that pours A into C first walks it, from the start state; then the
+// second cycle from (0, B full, rest), or the state with B and C both full.
+INSTANTIATE_TEST_SUITE_P(
+    Program, DistancesOutputTest,
+    testing::Values(
+        // (0,5,3), B and C full, after the cycle: 2 pours, A into B and A into C.
+        DistancesCase{"BothFullLast",
+                      {"8", "5", "3", "--distances"},
+                      "(8,0,0)\t0 Umf\xc3\xbcllungen\n(5,0,3)\t1 Umf\xc3\xbcllungen\n"
+                      "(5,3,0)\t2 Umf\xc3\xbcllungen\n(2,3,3)\t3 Umf\xc3\xbcllungen\n"
+                      "(2,5,1)\t4 Umf\xc3\xbcllungen\n(7,0,1)\t5 Umf\xc3\xbcllungen\n"
+                      "(7,1,0)\t6 Umf\xc3\xbcllungen\n(4,1,3)\t7 Umf\xc3\xbcllungen\n"
+                      "(4,4,0)\t7 Umf\xc3\xbcllungen\n(1,4,3)\t6 Umf\xc3\xbcllungen\n"
+                      "(1,5,2)\t5 Umf\xc3\xbcllungen\n(6,0,2)\t4 Umf\xc3\xbcllungen\n"
+                      "(6,2,0)\t3 Umf\xc3\xbcllungen\n(3,2,3)\t2 Umf\xc3\xbcllungen\n"
+                      "(3,5,0)\t1 Umf\xc3\xbcllungen\n(0,5,3)\t2 Umf\xc3\xbcllungen\n"},
+        // A second cycle from (0,4,1), which the fixed runs never reach.
+        DistancesCase{"SecondCycleAsJson",
+                      {"5", "4", "2", "--distances", "--json"},
+                      "{\"state\":[5,0,0],\"pours\":0}\n{\"state\":[3,0,2],\"pours\":1}\n"
+                      "{\"state\":[3,2,0],\"pours\":2}\n{\"state\":[1,2,2],\"pours\":2}\n"
+                      "{\"state\":[1,4,0],\"pours\":1}\n{\"state\":[0,4,1],\"pours\":2}\n"
+                      "{\"state\":[4,0,1],\"pours\":3}\n{\"state\":[4,1,0],\"pours\":4}\n"
+                      "{\"state\":[2,1,2],\"pours\":4}\n{\"state\":[2,3,0],\"pours\":3}\n"
+                      "{\"state\":[0,3,2],\"pours\":2}\n"},
+        // B above A holds at most A: the same states as with B = A.
+        DistancesCase{"CapacityAboveCapA",
+                      {"3", "9", "1", "--distances"},
+                      "(3,0,0)\t0 Umf\xc3\xbcllungen\n(2,0,1)\t1 Umf\xc3\xbcllungen\n"
+                      "(2,1,0)\t2 Umf\xc3\xbcllungen\n(1,1,1)\t3 Umf\xc3\xbcllungen\n"
+                      "(1,2,0)\t3 Umf\xc3\xbcllungen\n(0,2,1)\t2 Umf\xc3\xbcllungen\n"
+                      "(0,3,0)\t1 Umf\xc3\xbcllungen\n"}),
+    [](const testing::TestParamInfo<DistancesCase> &info) { return info.param.name; });
+
 // The same messages and statuses as the text; a list without a solution has no object.
 TEST(JsonOutputTest, ErrorsAndEmptyListsAsInText)
 {
