@@ -269,3 +269,58 @@ u64 PouringCycle::countCuts(u64 lo, u64 hi) const
         count += u64(shiftedFloorSum(stretch, lo) - shiftedFloorSum(stretch, hi + 1));
     return count;
 }
+
+bool PouringCycle::cutsWithin(const Stretch &stretch, u64 fromPours, u64 toPours, u64 &j1,
+                              u64 &j2) const
+{
+    if (stretch.count == 0 || fromPours > toPours || stretch.firstPour > toPours)
+        return false;
+    const u64 lastPour = stretch.firstPour + 2 * (stretch.count - 1);
+    if (lastPour < fromPours)
+        return false;
+    j1 = fromPours <= stretch.firstPour ? 0 : (fromPours - stretch.firstPour + 1) / 2;
+    j2 = std::min(stretch.count - 1, (toPours - stretch.firstPour) / 2);
+    return j1 <= j2;
+}
+
+std::optional<u64> PouringCycle::firstCutPours(u64 lo, u64 hi, u64 fromPours, u64 toPours) const
+{
+    hi = std::min(hi, m_m - 1);
+    if (lo > hi)
+        return std::nullopt;
+    // The stretches come in the order of the walk, so the first hit is the earliest.
+    for (const Stretch &stretch : m_stretches) {
+        u64 j1 = 0;
+        u64 j2 = 0;
+        if (!cutsWithin(stretch, fromPours, toPours, j1, j2))
+            continue;
+        const u64 sum = (stretch.start + mulMod(j1, u64(m_c), m_m)) % m_m;
+        const std::optional<u64> steps = stepsInto(sum, lo, hi);
+        if (steps && *steps <= j2 - j1)
+            return stretch.firstPour + 2 * (j1 + *steps);
+    }
+    return std::nullopt;
+}
+
+std::optional<u64> PouringCycle::lastCutPours(u64 lo, u64 hi, u64 fromPours, u64 toPours) const
+{
+    hi = std::min(hi, m_m - 1);
+    if (lo > hi)
+        return std::nullopt;
+    for (auto stretch = m_stretches.rbegin(); stretch != m_stretches.rend(); ++stretch) {
+        u64 j1 = 0;
+        u64 j2 = 0;
+        if (!cutsWithin(*stretch, fromPours, toPours, j1, j2))
+            continue;
+        // Backward along the orbit: a step of -capC is a step of capB modulo capB + capC.
+        const u64 sum = (stretch->start + mulMod(j2, u64(m_c), m_m)) % m_m;
+        std::optional<u64> steps;
+        if (sum >= lo && sum <= hi)
+            steps = 0;
+        else
+            steps = orbit::firstHit(u64(m_b), m_m, (lo + m_m - sum) % m_m, (hi + m_m - sum) % m_m);
+        if (steps && *steps <= j2 - j1)
+            return stretch->firstPour + 2 * (j2 - *steps);
+    }
+    return std::nullopt;
+}

@@ -55,6 +55,14 @@ public:
     [[nodiscard]] std::optional<Cut> firstCut(std::uint64_t lo, std::uint64_t hi) const;
     // The number of cuts with a sum in [lo, hi]. O(log capA).
     [[nodiscard]] std::uint64_t countCuts(std::uint64_t lo, std::uint64_t hi) const;
+    // The least and the greatest number of pours, within [fromPours, toPours], before a cut with
+    // a sum in [lo, hi]; nothing when no such cut lies there. O(log capA) a stretch.
+    [[nodiscard]] std::optional<std::uint64_t> firstCutPours(std::uint64_t lo, std::uint64_t hi,
+                                                             std::uint64_t fromPours,
+                                                             std::uint64_t toPours) const;
+    [[nodiscard]] std::optional<std::uint64_t> lastCutPours(std::uint64_t lo, std::uint64_t hi,
+                                                            std::uint64_t fromPours,
+                                                            std::uint64_t toPours) const;
 
 private:
     // The cuts of one stretch have the sums (start + k * capC) mod m for k = 0 .. count - 1 and
@@ -73,6 +81,11 @@ private:
     // The orbit index k, 0 <= k < n, with k * capC = v (mod m); v a multiple of g below m.
     [[nodiscard]] std::uint64_t orbitIndex(std::uint64_t v) const;
     [[nodiscard]] CanState stateAtCut(std::uint64_t sum, std::uint64_t offset) const;
+    // The cuts j1 <= j <= j2 of the stretch whose pours lie in [fromPours, toPours]; false
+    // when none does.
+    [[nodiscard]] bool cutsWithin(const Stretch &stretch, std::uint64_t fromPours,
+                                  std::uint64_t toPours, std::uint64_t &j1,
+                                  std::uint64_t &j2) const;
     [[nodiscard]] std::optional<Cut> firstCutIn(const Stretch &stretch, std::uint64_t lo,
                                                 std::uint64_t hi) const;
     // The sum over the stretch's cuts v of floor((v + m - y) / m), 0 <= y <= m: the count of

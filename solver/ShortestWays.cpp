@@ -196,3 +196,78 @@ bool ShortestWays::forEachStateWhile(
     }
     return !m_rectangle || visit({m_a - m_b - m_c, m_b, m_c}, 2);
 }
+
+std::vector<std::uint64_t> ShortestWays::straightStretches(Cycle cycle) const
+{
+    if (cycle == Cycle::Second)
+        return {0, m_second->length()};
+    // On the start cycle k and L - k run straight everywhere, the openings' pours
+    // 2 + (k - kP) mod L and 2 + (kQ - k) mod L jump after kP - 1 and after kQ.
+    const u64 L = m_start.length();
+    std::vector<u64> bounds{0, L};
+    if (m_indexP && *m_indexP > 0)
+        bounds.push_back(*m_indexP);
+    if (m_indexQ && *m_indexQ + 1 < L)
+        bounds.push_back(*m_indexQ + 1);
+    std::sort(bounds.begin(), bounds.end());
+    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+    return bounds;
+}
+
+std::optional<std::uint64_t> ShortestWays::leastPours(Cycle cycle, const IndexBound &first,
+                                                      const IndexBound &last) const
+{
+    if (cycle == Cycle::BothFull || (cycle == Cycle::Second && !m_second))
+        return std::nullopt;
+    // Within a straight stretch every shape's pours rise or fall with the index, so the least
+    // of their minimum is taken at the least or at the greatest index of the set.
+    std::optional<u64> least;
+    const std::vector<u64> bounds = straightStretches(cycle);
+    for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
+        const u64 lo = bounds[i];
+        const u64 hi = bounds[i + 1] - 1;
+        const std::optional<u64> low = first(lo, hi);
+        if (!low)
+            continue;
+        const std::optional<u64> high = last(lo, hi);
+        assert(high && *high >= *low && *high <= hi);
+        const u64 pours = std::min(this->pours(Place{cycle, *low}), this->pours(Place{cycle, *high}));
+        least = least ? std::min(*least, pours) : pours;
+    }
+    return least;
+}
+
+std::uint64_t ShortestWays::reachableCount() const
+{
+    return m_start.length() + (m_second ? m_second->length() : 0) + (m_rectangle ? 1 : 0);
+}
+
+ShortestWays::Farthest ShortestWays::farthest() const
+{
+    // On a straight stretch the pours are the least of a rising and a falling line, so they rise
+    // and then fall: the first index where they stop rising holds the stretch's most.
+    Farthest best{CanState{m_a, 0, 0}, 0};
+    auto walk = [&](Cycle cycle, const PouringCycle &states) {
+        const std::vector<u64> bounds = straightStretches(cycle);
+        for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
+            u64 lo = bounds[i];
+            u64 hi = bounds[i + 1] - 1;
+            while (lo < hi) {
+                const u64 mid = lo + (hi - lo) / 2;
+                if (pours(Place{cycle, mid + 1}) > pours(Place{cycle, mid}))
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            const u64 most = pours(Place{cycle, lo});
+            if (most > best.pours)
+                best = {states.stateAfter(lo), most};
+        }
+    };
+    walk(Cycle::Start, m_start);
+    if (m_second)
+        walk(Cycle::Second, *m_second);
+    if (m_rectangle && best.pours < 2)
+        best = {CanState{m_a - m_b - m_c, m_b, m_c}, 2};
+    return best;
+}

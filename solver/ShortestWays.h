@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ShortestWays
 {
@@ -62,6 +63,25 @@ public:
         return m_second ? &*m_second : nullptr;
     }
 
+    // The number of reachable states, the start state among them.
+    [[nodiscard]] std::uint64_t reachableCount() const;
+    // The first state in the order of forEachState with the most pours of all, and its pours.
+    struct Farthest
+    {
+        CanState state;
+        std::uint64_t pours = 0;
+    };
+    [[nodiscard]] Farthest farthest() const;
+
+    // The least pours over some states of one cycle (Start or Second), given by where they lie
+    // on it: `first(lo, hi)` and `last(lo, hi)` name the least and the greatest index in
+    // [lo, hi] of such a state, or nothing when none lies there. Nothing when there is none at
+    // all. A few calls of each, whatever the number of states.
+    using IndexBound =
+        std::function<std::optional<std::uint64_t>(std::uint64_t lo, std::uint64_t hi)>;
+    [[nodiscard]] std::optional<std::uint64_t> leastPours(Cycle cycle, const IndexBound &first,
+                                                          const IndexBound &last) const;
+
     // Every reachable state once with its least number of pours, in O(1) a state: the start
     // cycle from the start state in the first run's order, then the second cycle from its
     // corner, then the state with B and C full.
@@ -86,6 +106,10 @@ private:
     };
 
     [[nodiscard]] Choice choose(const Place &place) const;
+    // The stretches of a cycle's indices on which every shape's pours run straight: the start
+    // cycle cut where an opening joins it, the second cycle whole. Their first indices, rising,
+    // and the cycle's length last.
+    [[nodiscard]] std::vector<std::uint64_t> straightStretches(Cycle cycle) const;
 
     std::int32_t m_a;
     std::int32_t m_b;
