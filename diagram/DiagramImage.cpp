@@ -8,10 +8,10 @@
 
 void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
                   const StepSequence *steps, std::optional<std::uint64_t> markedStep,
-                  const DiagramOverlay &overlay)
+                  const DiagramOverlay &overlay, const DiagramOverlay &underlay)
 {
     PainterCanvas canvas(painter);
-    paintDiagram(canvas, toSize(box), volumes, steps, markedStep, overlay);
+    paintDiagram(canvas, toSize(box), volumes, steps, markedStep, overlay, underlay);
 }
 
 QSize diagramPixels(QSize box, qreal devicePixelRatio)
@@ -22,13 +22,13 @@ QSize diagramPixels(QSize box, qreal devicePixelRatio)
 
 QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepSequence *steps,
                      qreal devicePixelRatio, std::optional<std::uint64_t> markedStep,
-                     const DiagramOverlay &overlay)
+                     const DiagramOverlay &overlay, const DiagramOverlay &underlay)
 {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QImage image(diagramPixels(box, ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    paintDiagram(painter, box, volumes, steps, markedStep, overlay);
+    paintDiagram(painter, box, volumes, steps, markedStep, overlay, underlay);
     painter.end();
     return image;
 }

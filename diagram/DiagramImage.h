@@ -14,7 +14,7 @@ class QPainter;
 // paintDiagram on any active painter, in logical pixels: for vector devices (SVG, PDF).
 void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
                   const StepSequence *steps, std::optional<std::uint64_t> markedStep = {},
-                  const DiagramOverlay &overlay = {});
+                  const DiagramOverlay &overlay = {}, const DiagramOverlay &underlay = {});
 
 // The device pixels of a box of `box` logical pixels at `devicePixelRatio` (> 0): each side
 // rounded to the nearest pixel, as Qt maps a widget's size onto the screen, and at least 1.
@@ -22,8 +22,9 @@ void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
 
 // The picture of a paint box of `box` logical pixels, composed off screen. The image has
 // diagramPixels(box, devicePixelRatio) pixels and carries that ratio, so it stays sharp on a
-// high-density screen. `markedStep` and `overlay` as for paintDiagram.
+// high-density screen. `markedStep`, `overlay` and `underlay` as for paintDiagram.
 [[nodiscard]] QImage renderDiagram(QSize box, const DiagramVolumes &volumes,
                                    const StepSequence *steps, qreal devicePixelRatio = 1.0,
                                    std::optional<std::uint64_t> markedStep = {},
-                                   const DiagramOverlay &overlay = {});
+                                   const DiagramOverlay &overlay = {},
+                                   const DiagramOverlay &underlay = {});

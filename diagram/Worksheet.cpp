@@ -87,7 +87,8 @@ public:
     }
 
     // The diagram as wide as the page, or lower to leave `keep` points below it.
-    void diagram(const DiagramVolumes &volumes, const StepSequence *steps, qreal keep)
+    void diagram(const DiagramVolumes &volumes, const StepSequence *steps, qreal keep,
+                 const DiagramOverlay &underlay = {})
     {
         const qreal scale = std::max(
             0.1, std::min(width() / kDiagramBox.width(), (room() - keep) / kDiagramBox.height()));
@@ -97,7 +98,7 @@ public:
         m_painter.scale(scale, scale);
         // The background's border lies outside the box.
         m_painter.setClipRect(QRect(QPoint(0, 0), kDiagramBox));
-        paintDiagram(m_painter, kDiagramBox, volumes, steps);
+        paintDiagram(m_painter, kDiagramBox, volumes, steps, {}, {}, underlay);
         m_painter.restore();
         m_top += size.height() + kGap;
     }
@@ -190,7 +191,7 @@ void paintTaskPage(QPainter &painter, QPagedPaintDevice &device, const DiagramVo
 }
 
 void paintAnswerPage(QPainter &painter, QPagedPaintDevice &device, const DiagramVolumes &volumes,
-                     const StepSequence *answer)
+                     const StepSequence *answer, const DiagramOverlay &marks)
 {
     Page page(painter, device);
     page.title(QStringLiteral("Lösung"));
@@ -211,7 +212,7 @@ void paintAnswerPage(QPainter &painter, QPagedPaintDevice &device, const Diagram
                                                  "Schritt 8.888.888.888.");
     const qreal noteHeight = page.paragraphHeight(cutNoteSample, kSmallSize);
     page.diagram(volumes, answer,
-                 (kMinimumTableRows + 1) * kPrintedRowHeight + 2 * kGap + noteHeight);
+                 (kMinimumTableRows + 1) * kPrintedRowHeight + 2 * kGap + noteHeight, marks);
 
     // As few groups as hold the answer in the rows below the diagram; a longer answer fills
     // them all and leaves room for the note.
@@ -254,17 +255,18 @@ QString worksheetTitle(const DiagramVolumes &volumes)
 }
 
 bool paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const DiagramVolumes &volumes,
-                    const StepSequence *answer)
+                    const StepSequence *answer, const DiagramOverlay &answerMarks)
 {
     paintTaskPage(painter, device, volumes);
     if (!device.newPage())
         return false;
-    paintAnswerPage(painter, device, volumes, answer);
+    paintAnswerPage(painter, device, volumes, answer, answerMarks);
     return true;
 }
 
 std::optional<QString> writeWorksheetPdf(const QString &path, const DiagramVolumes &volumes,
-                                         const StepSequence *answer)
+                                         const StepSequence *answer,
+                                         const DiagramOverlay &answerMarks)
 {
     return writeFileAtomically(path, [&](QIODevice &buffer) -> std::optional<QString> {
         QPdfWriter writer(&buffer);
@@ -274,7 +276,7 @@ std::optional<QString> writeWorksheetPdf(const QString &path, const DiagramVolum
         QPainter painter;
         if (!painter.begin(&writer))
             return QStringLiteral("PDF-Dokument lässt sich nicht zeichnen");
-        const bool painted = paintWorksheet(painter, writer, volumes, answer);
+        const bool painted = paintWorksheet(painter, writer, volumes, answer, answerMarks);
         painter.end();
         if (!painted)
             return QStringLiteral("zweite Seite lässt sich nicht beginnen");

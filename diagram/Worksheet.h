@@ -4,6 +4,7 @@
 // of one solution. Printing and PDF share the one painting function.
 
 #include "DiagramVolumes.h"
+#include "LatticeDiagram.h"
 #include "StepSequence.h"
 
 #include <QPageLayout>
@@ -20,9 +21,11 @@ class QPainter;
 // Paints both pages through `painter`, active on `device`; the second page is begun with
 // device.newPage(). `answer` is the steps of the solution for the answer key (line 0 the start
 // state), or null when the volumes have none. A long answer lists the steps that fit and says
-// so on the page. Returns false when the second page cannot be begun.
+// so on the page. `answerMarks`, if set, goes under the answer's path (the map of distances).
+// Returns false when the second page cannot be begun.
 [[nodiscard]] bool paintWorksheet(QPainter &painter, QPagedPaintDevice &device,
-                                  const DiagramVolumes &volumes, const StepSequence *answer);
+                                  const DiagramVolumes &volumes, const StepSequence *answer,
+                                  const DiagramOverlay &answerMarks = {});
 
 // "Kannenspiel 8, 5, 3, 4 – Arbeitsblatt": the title of the worksheet for these volumes, printed
 // or as a PDF.
@@ -32,4 +35,5 @@ class QPainter;
 // QGuiApplication. Returns the reason when the file cannot be written; an existing file is then
 // left as it was.
 [[nodiscard]] std::optional<QString>
-writeWorksheetPdf(const QString &path, const DiagramVolumes &volumes, const StepSequence *answer);
+writeWorksheetPdf(const QString &path, const DiagramVolumes &volumes, const StepSequence *answer,
+                  const DiagramOverlay &answerMarks = {});

@@ -2,6 +2,9 @@
 
 #include "CansPicture.h"
 #include "DiagramDescription.h"
+#include "DistanceMap.h"
+#include "DistancePicture.h"
+#include "DistanceTexts.h"
 #include "FormLink.h"
 #include "ListExplanation.h"
 #include "ListLines.h"
@@ -95,7 +98,8 @@ void KannenForm::PaintB1Paint(Canvas &canvas, Size box) const
     std::optional<std::uint64_t> marked;
     if (markedStep() >= 0)
         marked = std::uint64_t(markedStep());
-    paintDiagram(canvas, box, diagramVolumes(), m_steps.get(), marked, m_session.marks());
+    paintDiagram(canvas, box, diagramVolumes(), m_steps.get(), marked, m_session.marks(),
+                 distanceMarks());
 }
 
 // --- the edits ----------------------------------------------------------------------------------
@@ -147,6 +151,36 @@ DiagramVolumes KannenForm::diagramVolumes() const
     DiagramVolumes v = volumes();
     v.goalLines = !m_gameMode || isReadable(3);
     return v;
+}
+
+// --- "Entfernungen" ------------------------------------------------------------------------------
+
+void KannenForm::setDistanceMap(bool on)
+{
+    if (on == m_distanceMap)
+        return;
+    m_distanceMap = on;
+    ++m_revision;
+}
+
+DiagramOverlay KannenForm::distanceMarks() const
+{
+    if (!m_distanceMap)
+        return {};
+    const DiagramVolumes v = diagramVolumes();
+    return [v](Canvas &canvas, const LatticeGeometry &geometry) {
+        const DistanceMap map(v.capA, v.capB, v.capC);
+        const bool runsApply = v.capA >= v.capB && v.capA >= v.capC;
+        paintDistanceMarks(canvas, geometry, map, v.goalLines ? v.goal : 0, runsApply);
+        paintDistanceLegend(canvas, geometry, map.ways().farthest().pours,
+                            distanceLegend(v, v.goalLines));
+    };
+}
+
+std::string KannenForm::reachText() const
+{
+    const DiagramVolumes v = diagramVolumes();
+    return m_distanceMap && v.goalLines ? reachReason(v) : std::string();
 }
 
 // --- "Kürzeste Wege" ----------------------------------------------------------------------------
@@ -204,7 +238,10 @@ std::string KannenForm::diagramDescription() const
     std::optional<std::uint64_t> marked;
     if (markedStep() >= 0)
         marked = std::uint64_t(markedStep());
-    return ::diagramDescription(diagramVolumes(), m_steps.get(), marked);
+    std::string text = ::diagramDescription(diagramVolumes(), m_steps.get(), marked);
+    if (const std::string reason = reachText(); !reason.empty())
+        text += " Entfernungen: " + reason;
+    return text;
 }
 
 // --- the lists ----------------------------------------------------------------------------------

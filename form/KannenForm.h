@@ -92,6 +92,17 @@ public:
     [[nodiscard]] bool isShortestWays() const { return m_kind == ListKind::ShortestWays; }
     [[nodiscard]] ListKind listKind() const { return m_kind; }
 
+    // --- "Entfernungen" --------------------------------------------------------------------------
+    // The map of distances over the diagram: every reachable distribution in the colour of its
+    // least pours, a legend, and why the goal can or cannot be reached. Off at start.
+    void setDistanceMap(bool on);
+    [[nodiscard]] bool isDistanceMap() const { return m_distanceMap; }
+    // The map as the diagram paints it under the path, for every picture of the diagram (the
+    // worksheet's answer too); nothing while the mode is off.
+    [[nodiscard]] DiagramOverlay distanceMarks() const;
+    // Why the goal can or cannot be reached, while the map is on; empty otherwise.
+    [[nodiscard]] std::string reachText() const;
+
     // --- what the form says -----------------------------------------------------------------------
     [[nodiscard]] std::string solutionsCaption() const;
     [[nodiscard]] std::string stepsCaption() const;
@@ -243,6 +254,7 @@ private:
     std::array<Choice, 2> m_choice;
 
     // The game's round while the mode is on, and what to give back.
+    bool m_distanceMap = false;
     bool m_gameMode = false;
     GameSession m_session;
     DiagramVolumes m_volumesBefore;

@@ -8,7 +8,10 @@
 
 #include <cassert>
 
-void PB1Paintwmf(Canvas &canvas, Size box, const DiagramVolumes &volumes, const StepSequence *steps)
+namespace {
+
+void paintLayers(Canvas &canvas, Size box, const DiagramVolumes &volumes,
+                 const StepSequence *steps, const DiagramOverlay &underlay)
 {
     assert(volumes.capA >= 1 && volumes.capB >= 1 && volumes.capC >= 1 && volumes.goal >= 1);
     canvas.setBrushColor(clWhite);
@@ -21,14 +24,23 @@ void PB1Paintwmf(Canvas &canvas, Size box, const DiagramVolumes &volumes, const 
         return;
     paintLatticeFrame(canvas, geometry, volumes);
     paintCaptions(canvas, geometry);
+    if (underlay)
+        underlay(canvas, geometry);
     paintSolutionPath(canvas, geometry, steps);
+}
+
+} // namespace
+
+void PB1Paintwmf(Canvas &canvas, Size box, const DiagramVolumes &volumes, const StepSequence *steps)
+{
+    paintLayers(canvas, box, volumes, steps, {});
 }
 
 void paintDiagram(Canvas &canvas, Size box, const DiagramVolumes &volumes,
                   const StepSequence *steps, std::optional<std::uint64_t> markedStep,
-                  const DiagramOverlay &overlay)
+                  const DiagramOverlay &overlay, const DiagramOverlay &underlay)
 {
-    PB1Paintwmf(canvas, box, volumes, steps);
+    paintLayers(canvas, box, volumes, steps, underlay);
     const LatticeGeometry geometry(box, volumes.capA);
     if (!geometry.hasTriangle())
         return;

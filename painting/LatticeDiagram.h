@@ -14,7 +14,8 @@
 
 class LatticeGeometry;
 
-// Marks a mode adds to the picture, painted over the path and under the step mark.
+// Marks a mode adds to the picture: over the path and under the step mark, or as an underlay
+// over the lattice and under the path.
 using DiagramOverlay = std::function<void(Canvas &canvas, const LatticeGeometry &geometry)>;
 
 // Paints the whole diagram of a paint box of `box` pixels onto `canvas`, which starts as a new
@@ -23,8 +24,9 @@ using DiagramOverlay = std::function<void(Canvas &canvas, const LatticeGeometry 
 void PB1Paintwmf(Canvas &canvas, Size box, const DiagramVolumes &volumes,
                  const StepSequence *steps);
 
-// The same, and over it what the window adds: `overlay`, if set, then with `markedStep`
-// (0 <= *markedStep < steps->size()) that step's disc ringed in red, last.
+// The same, and what the window adds: `underlay`, if set, under the path; `overlay`, if set,
+// over it, then with `markedStep` (0 <= *markedStep < steps->size()) that step's disc ringed
+// in red, last.
 void paintDiagram(Canvas &canvas, Size box, const DiagramVolumes &volumes,
                   const StepSequence *steps, std::optional<std::uint64_t> markedStep = {},
-                  const DiagramOverlay &overlay = {});
+                  const DiagramOverlay &overlay = {}, const DiagramOverlay &underlay = {});

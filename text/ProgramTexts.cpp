@@ -22,6 +22,13 @@ std::string guideHtml(const CommandWords &words)
            "Umfüllungen über alle sechs Arten zu gießen. Die untere Liste zeigt die Schritte "
            "der gewählten Zeile. Steht dort „keine Lösungsmöglichkeit“, sagt der Tooltip der "
            "Liste, warum.</p>"
+           "<h2>Entfernungen</h2>"
+           "<p><b>Entfernungen</b> (" + words.distancesHint + ") färbt jede Verteilung, die "
+           "sich erreichen lässt, nach ihren wenigsten Umfüllungen, von Blau (nah) bis Rot "
+           "(fern): Kreise erreichen die festen Umfüllfolgen, Quadrate nur freies Umfüllen, "
+           "ein schwarzer Rand hält das Zielvolumen. Oben rechts steht, warum das Zielvolumen "
+           "erreichbar ist oder nicht. Bei großen Volumen zeigt jeder Bildpunkt des Randes die "
+           "wenigsten Umfüllungen der Verteilungen unter ihm.</p>"
            "<h2>Selbst umfüllen</h2>"
            "<p>" + words.selfPour + " (" + words.selfPourKey + ") macht " + words.surface +
            " zum Spiel. Der pinke Ring zeigt, wo du stehst, die türkisen Ringe, wohin eine "

@@ -9,6 +9,7 @@ struct CommandWords
 {
     std::string shortestWays;      // where the mode is: "Ansicht › Kürzeste Wege"
     std::string shortestWaysHint;  // beside its name in the guide: "Ansicht, Strg+K"
+    std::string distancesHint;     // beside the map's name in the guide: "Ansicht, Strg+E"
     std::string selfPour;          // where the game is: "Ansicht › Selbst umfüllen"
     std::string selfPourKey;       // "Strg+G"
     std::string undoKey;           // "Strg+Z"

@@ -43,7 +43,7 @@ void saveDiagram(const DesktopDialogs &dialogs, QSize box, const DiagramVolumes 
 }
 
 void saveWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
-                   const StepSequence *answer)
+                   const StepSequence *answer, const DiagramOverlay &answerMarks)
 {
     const QString title = QStringLiteral("Arbeitsblatt als PDF speichern");
     QString filter = kPdfFilter;
@@ -53,13 +53,13 @@ void saveWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
         return;
     if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
         path += QLatin1String(".pdf");
-    if (const std::optional<QString> failure = writeWorksheetPdf(path, volumes, answer))
+    if (const std::optional<QString> failure = writeWorksheetPdf(path, volumes, answer, answerMarks))
         sayWhy(dialogs, title, QStringLiteral("Das Arbeitsblatt konnte nicht gespeichert werden."),
                path, *failure);
 }
 
 void printWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
-                    const StepSequence *answer)
+                    const StepSequence *answer, const DiagramOverlay &answerMarks)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(worksheetPageLayout());
@@ -70,7 +70,7 @@ void printWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes
     QPainter painter;
     bool printed = painter.begin(&printer);
     if (printed) {
-        printed = paintWorksheet(painter, printer, volumes, answer);
+        printed = paintWorksheet(painter, printer, volumes, answer, answerMarks);
         printed = painter.end() && printed;
     }
     if (!printed) {

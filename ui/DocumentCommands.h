@@ -4,6 +4,7 @@
 
 #include "DesktopDialogs.h"
 #include "DiagramVolumes.h"
+#include "LatticeDiagram.h"
 #include "StepSequence.h"
 
 #include <QSize>
@@ -19,8 +20,9 @@ void saveDiagram(const DesktopDialogs &dialogs, QSize box, const DiagramVolumes 
                  const std::function<void(QPainter &)> &paint);
 
 // "Arbeitsblatt als PDF speichern …" and "Arbeitsblatt drucken …": the worksheet for `volumes`
-// with `answer` (may be null) as its answer key, its name and title naming the volumes.
+// with `answer` (may be null) as its answer key, `answerMarks` under its path, its name and
+// title naming the volumes.
 void saveWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
-                   const StepSequence *answer);
+                   const StepSequence *answer, const DiagramOverlay &answerMarks = {});
 void printWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
-                    const StepSequence *answer);
+                    const StepSequence *answer, const DiagramOverlay &answerMarks = {});

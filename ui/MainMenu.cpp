@@ -65,6 +65,7 @@ CommandWords windowCommandWords()
     };
     return {.shortestWays = "Ansicht › Kürzeste Wege",
             .shortestWaysHint = "Ansicht, " + keyName(kShortestWaysKey),
+            .distancesHint = "Ansicht, " + keyName(kDistanceMapKey),
             .selfPour = "Ansicht › Selbst umfüllen",
             .selfPourKey = keyName(kGameKey),
             .undoKey = keyName(QKeySequence(QKeySequence::Undo)),

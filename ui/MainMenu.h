@@ -10,6 +10,7 @@
 // The keys of the two modes. Each acts from every control: an edit keeps Ctrl with some letters
 // for its own commands (Ctrl+U deletes its text), which are left to it.
 inline const QKeySequence kShortestWaysKey{Qt::CTRL | Qt::Key_K};
+inline const QKeySequence kDistanceMapKey{Qt::CTRL | Qt::Key_E};
 inline const QKeySequence kGameKey{Qt::CTRL | Qt::Key_G};
 
 // The menu's words and keys for the guide and the "Über" box, the keys as the menu shows them

@@ -23,6 +23,7 @@ public:
         std::optional<std::uint64_t> markedStep;
         // Which marks a mode adds (the game's rings): a new number for each change of them.
         std::uint64_t marksRevision = 0;
+        bool distanceMap = false;
 
         friend bool operator==(const Content &, const Content &) = default;
     };

@@ -132,6 +132,7 @@ void Tform1::wireEvents()
     connect(m_solutions, &SolutionListModel::readFailed, this,
             [this](const QString &text) { m_errorBox(text); });
     connect(m_shortestWaysAction, &QAction::toggled, this, &Tform1::setShortestWays);
+    connect(m_distanceMapAction, &QAction::toggled, this, &Tform1::setDistanceMap);
 }
 
 void Tform1::listChosen(KannenForm::List list)
@@ -225,6 +226,7 @@ void Tform1::showForm()
     // The game hides the list and keeps its kind until it ends.
     m_shortestWaysAction->setChecked(m_form.isShortestWays());
     m_shortestWaysAction->setEnabled(!m_form.isGameMode());
+    m_distanceMapAction->setChecked(m_form.isDistanceMap());
     m_game->showGame();
     m_showing = false;
     showDiagram();
@@ -250,7 +252,7 @@ void Tform1::showDiagram()
         m_form.markedStep() >= 0 ? std::optional(std::uint64_t(m_form.markedStep())) : std::nullopt;
     // The game's rings follow the round, which the form's revision counts.
     PaintB1->setContent({m_form.diagramVolumes(), m_form.stepsRevision(), mark,
-                         m_form.isGameMode() ? m_form.revision() : 0});
+                         m_form.isGameMode() ? m_form.revision() : 0, m_form.isDistanceMap()});
     PaintB1->setAccessibleDescription(QString::fromStdString(m_form.diagramDescription()));
     PaintB1->repaint();
 }
@@ -261,7 +263,8 @@ QImage Tform1::renderDiagramImage(const PaintBox::Key &key)
     QImage image;
     runHandler(m_errorBox, [&] {
         image = renderDiagram(key.size, key.content.volumes, m_form.steps(),
-                              key.devicePixelRatio, key.content.markedStep, m_form.gameMarks());
+                              key.devicePixelRatio, key.content.markedStep, m_form.gameMarks(),
+                              m_form.distanceMarks());
     });
     return image;
 }

@@ -58,6 +58,7 @@ public:
 
     // The checkable action "Kürzeste Wege" (Ctrl+K), off at start; the Ansicht menu shows it.
     [[nodiscard]] QAction *shortestWaysAction() const { return m_shortestWaysAction; }
+    [[nodiscard]] QAction *distanceMapAction() const { return m_distanceMapAction; }
     // The menu bar; a mode of the window adds its entry to the Ansicht menu.
     [[nodiscard]] MainMenu *menu() const { return m_menu; }
 
@@ -66,6 +67,7 @@ public slots:
     // selected line. Off: the fixed runs as always. The chosen state stays chosen where the
     // other list holds it too.
     void setShortestWays(bool on);
+    void setDistanceMap(bool on);
 
 private:
     // Tform1Controls.cpp
@@ -116,6 +118,7 @@ private:
     SolutionListModel *m_solutions = nullptr;
     StepListModel *m_steps = nullptr;
     QAction *m_shortestWaysAction = nullptr;
+    QAction *m_distanceMapAction = nullptr;
     GameMode *m_game = nullptr;
     QPointer<GuideWindow> m_guide; // made when first asked for
 

@@ -23,6 +23,11 @@ void Tform1::createActions()
     m_shortestWaysAction->setCheckable(true);
     m_shortestWaysAction->setShortcut(kShortestWaysKey);
     addAction(m_shortestWaysAction);
+    m_distanceMapAction = new QAction(QStringLiteral("&Entfernungen"), this);
+    m_distanceMapAction->setObjectName(QStringLiteral("distanceMapAction"));
+    m_distanceMapAction->setCheckable(true);
+    m_distanceMapAction->setShortcut(kDistanceMapKey);
+    addAction(m_distanceMapAction);
 }
 
 void Tform1::createMenus()
@@ -41,6 +46,7 @@ void Tform1::createMenus()
     // The mode's entry, with a letter for the keyboard; the list's caption keeps its own text.
     m_shortestWaysAction->setText(QStringLiteral("&Kürzeste Wege"));
     m_menu->addViewAction(m_shortestWaysAction);
+    m_menu->addViewAction(m_distanceMapAction);
     // The game: its entry, and while it runs its commands below it.
     QAction *game = m_game->toggleAction();
     game->setShortcut(kGameKey);
@@ -61,20 +67,21 @@ void Tform1::saveDiagramFile()
         const std::optional<std::uint64_t> mark =
             m_form.markedStep() >= 0 ? std::optional(std::uint64_t(m_form.markedStep()))
                                      : std::nullopt;
-        paintDiagram(painter, box, m_form.volumes(), m_form.steps(), mark, m_form.gameMarks());
+        paintDiagram(painter, box, m_form.volumes(), m_form.steps(), mark, m_form.gameMarks(),
+                     m_form.distanceMarks());
     });
 }
 
 void Tform1::saveWorksheetFile()
 {
     const std::unique_ptr<StepSequence> answer = m_form.worksheetAnswer();
-    saveWorksheet(m_dialogs, m_form.volumes(), answer.get());
+    saveWorksheet(m_dialogs, m_form.volumes(), answer.get(), m_form.distanceMarks());
 }
 
 void Tform1::printWorksheetPages()
 {
     const std::unique_ptr<StepSequence> answer = m_form.worksheetAnswer();
-    printWorksheet(m_dialogs, m_form.volumes(), answer.get());
+    printWorksheet(m_dialogs, m_form.volumes(), answer.get(), m_form.distanceMarks());
 }
 
 void Tform1::copySelection()

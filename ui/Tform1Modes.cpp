@@ -1,5 +1,5 @@
-// The window's two modes, "Kürzeste Wege" and "Selbst umfüllen": the form switches them, the
-// window shows its menu entries and the game's controls.
+// The window's modes, "Kürzeste Wege", "Entfernungen" and "Selbst umfüllen": the form switches
+// them, the window shows its menu entries and the game's controls.
 
 #include "Tform1.h"
 
@@ -14,6 +14,12 @@ void Tform1::setShortestWays(bool on)
     act([on](KannenForm &form) { form.setShortestWays(on); });
     // Refused while the game runs: the entry shows the kind kept.
     m_shortestWaysAction->setChecked(m_form.isShortestWays());
+}
+
+void Tform1::setDistanceMap(bool on)
+{
+    if (on != m_form.isDistanceMap())
+        act([on](KannenForm &form) { form.setDistanceMap(on); });
 }
 
 void Tform1::setGameMode(bool on)

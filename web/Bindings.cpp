@@ -267,7 +267,8 @@ void paintWorksheetDiagram(KannenForm &page, int width, int height, bool withAns
 {
     const std::unique_ptr<StepSequence> answer = withAnswer ? page.worksheetAnswer() : nullptr;
     BrowserCanvas canvas;
-    ::paintDiagram(canvas, {width, height}, page.volumes(), answer.get());
+    ::paintDiagram(canvas, {width, height}, page.volumes(), answer.get(), {}, {},
+                   withAnswer ? page.distanceMarks() : DiagramOverlay());
 }
 
 std::string pageGuide()
@@ -298,6 +299,8 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("setTouch", &KannenForm::setTouch)
         .function("setShortestWays", &KannenForm::setShortestWays)
         .function("isShortestWays", &KannenForm::isShortestWays)
+        .function("setDistanceMap", &KannenForm::setDistanceMap)
+        .function("isDistanceMap", &KannenForm::isDistanceMap)
         .function("solutionsCaption", &KannenForm::solutionsCaption)
         .function("solutionsMeaning", &KannenForm::solutionsMeaning)
         .function("noSolutionReason", &KannenForm::noSolutionReason)

@@ -4,6 +4,7 @@ CommandWords pageCommandWords()
 {
     return {.shortestWays = "„Kürzeste Wege“",
             .shortestWaysHint = "Strg+K",
+            .distancesHint = "Strg+E",
             .selfPour = "„Selbst umfüllen“",
             .selfPourKey = "Strg+G",
             .undoKey = "Strg+Z",

@@ -1,4 +1,5 @@
 #include "DiagramImage.h"
+#include "KannenForm.h"
 #include "PouringRun.h"
 
 #include <QGuiApplication>
@@ -84,6 +85,32 @@ BENCHMARK(BM_Sweep)
     ->Args({1 << 20, 1})
     ->Args({2048, 2})
     ->Args({1 << 20, 2})
+    ->Unit(benchmark::kMillisecond);
+
+// The map of distances: the whole picture as the window renders it with the mode on, marks and
+// legend included. The page's budget for an edit is 16 ms, a paint at the largest volumes 100 ms.
+void BM_DistanceMap(benchmark::State &state, std::vector<std::string> texts)
+{
+    KannenForm form;
+    form.FormCreate();
+    for (int i = 0; i < int(texts.size()); ++i)
+        form.setText(i, texts[std::size_t(i)]);
+    form.setDistanceMap(true);
+    for (auto _ : state) {
+        QImage image = renderDiagram(kBox, form.diagramVolumes(), form.steps(), 1.0, {}, {},
+                                     form.distanceMarks());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK_CAPTURE(BM_DistanceMap, Volumes8534, std::vector<std::string>{"8", "5", "3", "4"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DistanceMap, Volumes1000, std::vector<std::string>{"1000", "617", "381", "4"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DistanceMap, Largest,
+                  std::vector<std::string>{"2147483647", "1234567891", "987654321", "4"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DistanceMap, LargestSecondCycle,
+                  std::vector<std::string>{"2147483647", "2147483646", "2147483646", "2"})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -651,3 +651,73 @@ TEST(Game, OnATouchScreenTheStatusSpeaksOfTapping)
     EXPECT_EQ(form.taskText().find("Buchstaben"), std::string::npos);
     EXPECT_NE(form.taskText().find("Tippe einen Kreis an oder zwei Kannen"), std::string::npos);
 }
+
+// --- "Entfernungen": why the goal can or cannot be reached ----------------------------------
+
+struct ReachCase
+{
+    const char *name;
+    std::vector<std::string> texts;
+    const char *reason;
+};
+
+void PrintTo(const ReachCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ReachReason : public testing::TestWithParam<ReachCase>
+{
+};
+
+TEST_P(ReachReason, SaysWhyWhileTheMapIsOn)
+{
+    const ReachCase &c = GetParam();
+    KannenForm form = startedForm();
+    setVolumes(form, c.texts);
+    EXPECT_EQ(form.reachText(), "");
+    const std::uint64_t before = form.revision();
+    form.setDistanceMap(true);
+    EXPECT_GT(form.revision(), before);
+    EXPECT_TRUE(form.distanceMarks());
+    EXPECT_EQ(form.reachText(), c.reason);
+    // The diagram's description reads it out too.
+    EXPECT_NE(form.diagramDescription().find(c.reason), std::string::npos);
+    form.setDistanceMap(false);
+    EXPECT_FALSE(form.distanceMarks());
+    EXPECT_EQ(form.reachText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReachReason,
+    testing::Values(
+        ReachCase{"FixedRunsAsFast", {"8", "5", "3", "4"},
+                  "Erreichbar: (1,4,3) mit 6 Umfüllungen, so schnell wie mit den festen "
+                  "Umfüllfolgen."},
+        ReachCase{"FixedRunsSlower", {"8", "5", "2", "1"},
+                  "Erreichbar: (1,5,2) mit 2 Umfüllungen; die festen Umfüllfolgen brauchen 4 "
+                  "Umfüllungen."},
+        ReachCase{"OnlyOtherPours", {"4", "1", "1", "2"},
+                  "Nur mit freiem Umfüllen erreichbar: (2,1,1) mit 2 Umfüllungen. Die festen "
+                  "Umfüllfolgen erreichen 2 nie."},
+        ReachCase{"GoalAboveA", {"8", "5", "3", "9"},
+                  "Nicht erreichbar: Das Zielvolumen 9 ist größer als Kanne A (8), die alles "
+                  "enthält."},
+        ReachCase{"NoMultipleOfTheDivisor", {"8", "6", "4", "3"},
+                  "Nicht erreichbar: Jede Umfüllung bewegt ein Vielfaches von 2, dem größten "
+                  "gemeinsamen Teiler von 8, 6 und 4, also enthält keine Kanne je 3."},
+        ReachCase{"StartHoldsTheGoal", {"8", "5", "3", "8"},
+                  "Erreichbar: (8,0,0) mit 0 Umfüllungen; die festen Umfüllfolgen brauchen 15 "
+                  "Umfüllungen."}),
+    [](const testing::TestParamInfo<ReachCase> &info) { return std::string(info.param.name); });
+
+TEST(ReachReason, NoneInTheGameForAGoalThatDoesNotRead)
+{
+    KannenForm form = startedForm();
+    form.setDistanceMap(true);
+    form.setText(3, "4a");
+    EXPECT_NE(form.reachText(), ""); // outside the game the goal counts as 1
+    form.setGameMode(true);
+    EXPECT_EQ(form.reachText(), "");
+    EXPECT_TRUE(form.isDistanceMap());
+}

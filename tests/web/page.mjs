@@ -12,6 +12,7 @@ export const names = {
     diagram: 'Diagramm',
     task: 'Aufgabe',
     shortest: 'Kürzeste Wege',
+    distances: 'Entfernungen',
     game: 'Selbst umfüllen',
     copyLink: 'Link kopieren',
     print: 'Arbeitsblatt drucken',

@@ -148,6 +148,7 @@ function update() {
     $('memo1').textContent = page.taskText();
     $('shortest').setAttribute('aria-pressed', String(page.isShortestWays()));
     $('shortest').disabled = game;
+    $('distances').setAttribute('aria-pressed', String(page.isDistanceMap()));
     $('selfpour').setAttribute('aria-pressed', String(game));
     $('solutions').hidden = game;
     $('game-panel').hidden = !game;
@@ -235,10 +236,14 @@ edits.forEach((edit, i) => {
 function toggleShortest() {
   act(() => page.setShortestWays(!page.isShortestWays()));
 }
+function toggleDistances() {
+  act(() => page.setDistanceMap(!page.isDistanceMap()));
+}
 function toggleGame() {
   act(() => page.setGameMode(!page.isGameMode()));
 }
 $('shortest').addEventListener('click', toggleShortest);
+$('distances').addEventListener('click', toggleDistances);
 $('selfpour').addEventListener('click', toggleGame);
 $('undo').addEventListener('click', () => act(() => page.undo()));
 $('redo').addEventListener('click', () => act(() => page.redo()));
@@ -303,10 +308,10 @@ document.addEventListener('keydown', (event) => {
   }
   const key = event.key.toLowerCase();
   const ctrl = event.ctrlKey || event.metaKey;
-  if ((ctrl || event.altKey) && !event.shiftKey && (key === 'k' || key === 'g')) {
+  const modes = { k: toggleShortest, e: toggleDistances, g: toggleGame };
+  if ((ctrl || event.altKey) && !event.shiftKey && modes[key]) {
     event.preventDefault();
-    if (key === 'k') toggleShortest();
-    else toggleGame();
+    modes[key]();
     return;
   }
   if (!page.isGameMode()) return;

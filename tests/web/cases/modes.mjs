@@ -1,4 +1,4 @@
-// The two modes: "Kürzeste Wege" and the game "Selbst umfüllen".
+// The modes: "Kürzeste Wege", the map "Entfernungen" and the game "Selbst umfüllen".
 
 import assert from 'node:assert/strict';
 import { names, pourLetters, stepState } from '../page.mjs';
@@ -75,6 +75,39 @@ export const cases = {
         await page.chord(['Control'], 'KeyK');
         assert.equal(await page.pressed(names.shortest), 'true');
         assert.deepEqual(await page.allLines(names.solutions), t.kannen(...volumes, '--shortest').lines);
+        assert.deepEqual(page.errors(), []);
+    },
+
+    // "Entfernungen" by button and by Ctrl+E: the map over the diagram, and why the goal can be
+    // reached in the diagram's description; the path and the game's rings go over it.
+    async distances(t) {
+        const page = await t.newPage();
+        await page.open('#8,5,3,4');
+        const plain = (await page.canvasInfo()).pixels;
+        assert.equal(await page.pressed(names.distances), 'false');
+        assert.doesNotMatch(await page.description(), /Entfernungen/);
+
+        await page.click(names.distances);
+        assert.equal(await page.pressed(names.distances), 'true');
+        assert.match(await page.description(),
+                     /Entfernungen: Erreichbar: \(1,4,3\) mit 6 Umfüllungen, so schnell wie mit den festen Umfüllfolgen\./);
+        const map = (await page.canvasInfo()).pixels;
+        assert.notEqual(map, plain, 'the map is drawn');
+        await page.clickLine(names.solutions, 1);
+        assert.equal(await page.pressed(names.distances), 'true', 'a chosen line keeps the map');
+        assert.notEqual((await page.canvasInfo()).pixels, map, 'the path goes over the map');
+        await t.shot('on');
+
+        // In the game the map stays under the rings; a goal that does not read has no reason.
+        await page.click(names.game);
+        await page.retype(names.edits[3], '4a');
+        assert.doesNotMatch(await page.description(), /Entfernungen:/);
+        await page.click(names.game);
+        await page.retype(names.edits[3], '4');
+
+        await page.chord(['Control'], 'KeyE');
+        assert.equal(await page.pressed(names.distances), 'false');
+        assert.doesNotMatch(await page.description(), /Entfernungen/);
         assert.deepEqual(page.errors(), []);
     },
 
