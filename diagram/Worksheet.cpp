@@ -168,11 +168,11 @@ QString text(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
-void paintTaskPage(QPainter &painter, QPagedPaintDevice &device, const DiagramVolumes &volumes)
+void paintTaskPage(QPainter &painter, QPagedPaintDevice &device, const DiagramVolumes &volumes,
+                   const QString &heading = QStringLiteral("Umfüllen mit drei Kannen"))
 {
     Page page(painter, device);
-    page.title(QStringLiteral("Umfüllen mit drei Kannen"),
-               QStringLiteral("Name: ____________________"));
+    page.title(heading, QStringLiteral("Name: ____________________"));
     const WorksheetTexts texts = worksheetTexts(volumes, nullptr);
     page.paragraph(text(texts.task), kTextSize);
     page.paragraph(text(texts.diagram), kSmallSize);
@@ -191,13 +191,15 @@ void paintTaskPage(QPainter &painter, QPagedPaintDevice &device, const DiagramVo
 }
 
 void paintAnswerPage(QPainter &painter, QPagedPaintDevice &device, const DiagramVolumes &volumes,
-                     const StepSequence *answer, const DiagramOverlay &marks)
+                     const StepSequence *answer, const DiagramOverlay &marks,
+                     const QString &heading = QStringLiteral("Lösung"),
+                     const std::string &source = {})
 {
     Page page(painter, device);
-    page.title(QStringLiteral("Lösung"));
+    page.title(heading);
     const WorksheetTexts texts = worksheetTexts(volumes, answer);
     page.paragraph(text(texts.volumes), kTextSize);
-    page.paragraph(text(texts.answer), kTextSize);
+    page.paragraph(text(source.empty() ? texts.answer : texts.answer + ' ' + source), kTextSize);
     if (!answer || answer->size() == 0)
         return;
     const std::uint64_t n = answer->size();
@@ -262,6 +264,54 @@ bool paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const DiagramV
         return false;
     paintAnswerPage(painter, device, volumes, answer, answerMarks);
     return true;
+}
+
+bool paintWorksheet(QPainter &painter, QPagedPaintDevice &device,
+                    const std::vector<WorksheetPuzzle> &puzzles)
+{
+    // Each puzzle has a page of its own, so no page break cuts one; the keys follow the tasks,
+    // so the tasks can be handed out without them.
+    const std::size_t count = puzzles.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && !device.newPage())
+            return false;
+        paintTaskPage(painter, device, puzzles[i].volumes, text(puzzleTitle(i + 1, count)));
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!device.newPage())
+            return false;
+        const std::unique_ptr<StepSequence> answer = fewestPoursAnswer(puzzles[i]);
+        paintAnswerPage(painter, device, puzzles[i].volumes, answer.get(), {},
+                        text(puzzleAnswerTitle(i + 1, count)),
+                        answer ? answerSource(puzzles[i].kind) : std::string());
+    }
+    return true;
+}
+
+QString worksheetTitle(const std::vector<WorksheetPuzzle> &puzzles)
+{
+    if (puzzles.size() == 1)
+        return worksheetTitle(puzzles.front().volumes);
+    return QStringLiteral("Kannenspiel – Arbeitsblatt mit %1 Rätseln").arg(puzzles.size());
+}
+
+std::optional<QString> writeWorksheetPdf(const QString &path,
+                                         const std::vector<WorksheetPuzzle> &puzzles)
+{
+    return writeFileAtomically(path, [&](QIODevice &buffer) -> std::optional<QString> {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(worksheetPageLayout());
+        writer.setTitle(worksheetTitle(puzzles));
+        writer.setCreator(QStringLiteral("Kannenspiel"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QStringLiteral("PDF-Dokument lässt sich nicht zeichnen");
+        const bool painted = paintWorksheet(painter, writer, puzzles);
+        painter.end();
+        if (!painted)
+            return QStringLiteral("nächste Seite lässt sich nicht beginnen");
+        return std::nullopt;
+    });
 }
 
 std::optional<QString> writeWorksheetPdf(const QString &path, const DiagramVolumes &volumes,

@@ -6,10 +6,12 @@
 #include "DiagramVolumes.h"
 #include "LatticeDiagram.h"
 #include "StepSequence.h"
+#include "WorksheetTexts.h"
 
 #include <QPageLayout>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -37,3 +39,14 @@ class QPainter;
 [[nodiscard]] std::optional<QString>
 writeWorksheetPdf(const QString &path, const DiagramVolumes &volumes, const StepSequence *answer,
                   const DiagramOverlay &answerMarks = {});
+
+// A worksheet of several puzzles: a task page for each, then a key page for each, answered by
+// the line with the fewest pours of the puzzle's list and naming that list. Returns false when a
+// page cannot be begun.
+[[nodiscard]] bool paintWorksheet(QPainter &painter, QPagedPaintDevice &device,
+                                  const std::vector<WorksheetPuzzle> &puzzles);
+// "Kannenspiel – Arbeitsblatt mit 3 Rätseln"; for one puzzle its own title.
+[[nodiscard]] QString worksheetTitle(const std::vector<WorksheetPuzzle> &puzzles);
+// The worksheet of several puzzles as a PDF, as writeWorksheetPdf writes one.
+[[nodiscard]] std::optional<QString> writeWorksheetPdf(const QString &path,
+                                                       const std::vector<WorksheetPuzzle> &puzzles);

@@ -525,19 +525,31 @@ std::unique_ptr<StepSequence> KannenForm::worksheetAnswer() const
     if (m_listVolumes == v && selectedSolution() >= 0)
         target = m_solutions.target(std::uint64_t(selectedSolution()));
     if (!target) {
-        const std::optional<std::uint64_t> row =
-            fewestPoursRow(m_kind, v.capA, v.capB, v.capC, v.goal);
-        if (!row)
-            return nullptr;
-        const std::unique_ptr<SolutionSequence> list =
-            solutionList(m_kind, v.capA, v.capB, v.capC, v.goal);
-        list->skip(*row);
-        const std::optional<Solution> fewest = list->next();
+        const std::optional<Solution> fewest =
+            fewestPoursSolution(m_kind, v.capA, v.capB, v.capC, v.goal);
         if (!fewest)
             return nullptr;
         target = fewest->state;
     }
     return listSteps(m_kind, v.capA, v.capB, v.capC, *target);
+}
+
+void KannenForm::setPuzzleListText(const std::string &text)
+{
+    m_puzzleListText = text;
+    ++m_revision;
+}
+
+std::string KannenForm::puzzleListText() const
+{
+    if (m_puzzleListText)
+        return *m_puzzleListText;
+    return ::puzzleListText({WorksheetPuzzle{volumes(), m_kind}});
+}
+
+PuzzleList KannenForm::puzzleList() const
+{
+    return readPuzzleList(puzzleListText(), m_kind);
 }
 
 std::string KannenForm::link() const

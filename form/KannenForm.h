@@ -16,6 +16,7 @@
 #include "SolutionLines.h"
 #include "StepSequence.h"
 #include "VolumeCheck.h"
+#include "WorksheetTexts.h"
 
 #include <array>
 #include <cstdint>
@@ -205,6 +206,13 @@ public:
     // none chosen (or a list made for other volumes, as in the game), of the list's line with
     // the fewest pours; null when the list has no solution.
     [[nodiscard]] std::unique_ptr<StepSequence> worksheetAnswer() const;
+    // A worksheet of several puzzles: the list as typed, "8 5 3 4; 9 7 4 2" (until one is typed,
+    // the puzzle of the edits with the list shown), and the puzzles it reads as, each answered
+    // from the list it names or the one shown.
+    void setPuzzleListText(const std::string &text);
+    [[nodiscard]] std::string puzzleListText() const;
+    [[nodiscard]] PuzzleList puzzleList() const;
+
     // The address's fragment: the four texts as typed, with ",kurz" or ",spiel" for a mode.
     [[nodiscard]] std::string link() const;
     // Opens a fragment as link() writes it (a leading '#' is dropped): the pieces go into the
@@ -255,6 +263,7 @@ private:
 
     // The game's round while the mode is on, and what to give back.
     bool m_distanceMap = false;
+    std::optional<std::string> m_puzzleListText;
     bool m_gameMode = false;
     GameSession m_session;
     DiagramVolumes m_volumesBefore;

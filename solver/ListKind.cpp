@@ -133,3 +133,14 @@ std::optional<std::uint64_t> fewestPoursRow(ListKind kind, std::int32_t capA, st
     }
     return best->row;
 }
+
+std::optional<Solution> fewestPoursSolution(ListKind kind, std::int32_t capA, std::int32_t capB,
+                                            std::int32_t capC, std::int32_t goal)
+{
+    const std::optional<std::uint64_t> row = fewestPoursRow(kind, capA, capB, capC, goal);
+    if (!row)
+        return std::nullopt;
+    const std::unique_ptr<SolutionSequence> list = solutionList(kind, capA, capB, capC, goal);
+    list->skip(*row);
+    return list->next();
+}

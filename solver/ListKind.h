@@ -33,6 +33,11 @@ enum class ListKind
 // empty. At once for any 32-bit volumes: the first `scanned` lines are read one by one, and past
 // them only the start state and the two states one pour from it are looked up, each by a binary
 // search over the rows (O(log capA) skips), so however long the list is it is never walked.
+// The line of fewestPoursRow itself: the first solution with the fewest pours, or nothing.
+[[nodiscard]] std::optional<Solution> fewestPoursSolution(ListKind kind, std::int32_t capA,
+                                                          std::int32_t capB, std::int32_t capC,
+                                                          std::int32_t goal);
+
 [[nodiscard]] std::optional<std::uint64_t> fewestPoursRow(ListKind kind, std::int32_t capA,
                                                           std::int32_t capB, std::int32_t capC,
                                                           std::int32_t goal,

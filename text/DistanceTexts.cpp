@@ -20,15 +20,9 @@ std::string stateText(const CanState &s)
     return "(" + to_string(s.A) + "," + to_string(s.B) + "," + to_string(s.C) + ")";
 }
 
-// The list's line with the fewest pours: its state and count.
 std::optional<Solution> fewest(ListKind kind, const DiagramVolumes &v)
 {
-    const std::optional<std::uint64_t> row = fewestPoursRow(kind, v.capA, v.capB, v.capC, v.goal);
-    if (!row)
-        return std::nullopt;
-    const std::unique_ptr<SolutionSequence> list = solutionList(kind, v.capA, v.capB, v.capC, v.goal);
-    list->skip(*row);
-    return list->next();
+    return fewestPoursSolution(kind, v.capA, v.capB, v.capC, v.goal);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "WorksheetTexts.h"
 
+#include "NumberReading.h"
+#include "VolumeCheck.h"
+
 #include <algorithm>
 
 namespace {
@@ -89,4 +92,100 @@ AnswerTable answerTable(const StepSequence &answer, std::uint64_t capacity)
     else
         table.note = "Gekürzt: der letzte Schritt, " + germanNumber(std::int64_t(n - 1)) + '.';
     return table;
+}
+
+PuzzleList readPuzzleList(std::string_view text, ListKind kind)
+{
+    PuzzleList list;
+    auto fail = [&](std::string error) {
+        list.puzzles.clear();
+        list.error = std::move(error);
+        return list;
+    };
+    std::size_t number = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find_first_of(";\n"), text.size());
+        const std::string_view piece = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        // The words of one puzzle.
+        std::vector<std::string> words;
+        std::string word;
+        for (const char c : piece) {
+            if (c == ' ' || c == ',' || c == '\t' || c == '\r') {
+                if (!word.empty())
+                    words.push_back(std::move(word));
+                word.clear();
+            } else {
+                word += c;
+            }
+        }
+        if (!word.empty())
+            words.push_back(std::move(word));
+        if (words.empty())
+            continue;
+        ++number;
+        const std::string which = "Rätsel " + to_string(number);
+        if (number > kMostWorksheetPuzzles)
+            return fail("Ein Arbeitsblatt fasst höchstens " + to_string(kMostWorksheetPuzzles) +
+                        " Rätsel.");
+        WorksheetPuzzle puzzle;
+        puzzle.kind = kind;
+        if (words.size() == 5 && (words[4] == "kurz" || words[4] == "fest")) {
+            puzzle.kind = words[4] == "kurz" ? ListKind::ShortestWays : ListKind::FixedRuns;
+            words.pop_back();
+        }
+        if (words.size() != 4)
+            return fail(which + ": vier Volumen erwartet (Kanne A, B, C und Ziel), etwa „8 5 3 4“.");
+        for (const std::string &w : words) {
+            if (!readsAsVolume(w))
+                return fail(which + ": „" + w + "“ ist kein Volumen (erlaubt: 1 bis 2147483647).");
+        }
+        puzzle.volumes = {ReadVolume(words[0]), ReadVolume(words[1]), ReadVolume(words[2]),
+                          ReadVolume(words[3])};
+        list.puzzles.push_back(puzzle);
+    }
+    if (list.puzzles.empty())
+        return fail("Keine Rätsel: je Rätsel vier Volumen, etwa „8 5 3 4; 9 7 4 2“.");
+    return list;
+}
+
+std::string puzzleListText(const std::vector<WorksheetPuzzle> &puzzles)
+{
+    std::string text;
+    for (const WorksheetPuzzle &p : puzzles) {
+        if (!text.empty())
+            text += "; ";
+        text += to_string(p.volumes.capA) + ' ' + to_string(p.volumes.capB) + ' ' +
+                to_string(p.volumes.capC) + ' ' + to_string(p.volumes.goal) +
+                (p.kind == ListKind::ShortestWays ? " kurz" : " fest");
+    }
+    return text;
+}
+
+std::unique_ptr<StepSequence> fewestPoursAnswer(const WorksheetPuzzle &puzzle)
+{
+    const DiagramVolumes &v = puzzle.volumes;
+    const std::optional<Solution> fewest = fewestPoursSolution(puzzle.kind, v.capA, v.capB, v.capC, v.goal);
+    if (!fewest)
+        return nullptr;
+    return listSteps(puzzle.kind, v.capA, v.capB, v.capC, fewest->state);
+}
+
+std::string answerSource(ListKind kind)
+{
+    return kind == ListKind::ShortestWays
+               ? "Die Lösung mit den wenigsten Umfüllungen unter den kürzesten Wegen über alle "
+                 "sechs Arten zu gießen."
+               : "Die Lösung mit den wenigsten Umfüllungen unter denen der zwei festen "
+                 "Umfüllfolgen.";
+}
+
+std::string puzzleTitle(std::size_t number, std::size_t count)
+{
+    return "Rätsel " + to_string(number) + " von " + to_string(count);
+}
+
+std::string puzzleAnswerTitle(std::size_t number, std::size_t count)
+{
+    return "Lösung zu Rätsel " + to_string(number) + " von " + to_string(count);
 }

@@ -4,11 +4,14 @@
 
 #include "CanState.h"
 #include "DiagramVolumes.h"
+#include "ListKind.h"
 #include "StepSequence.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The worksheet's texts, as the window's printed worksheet words them: the task, what the
@@ -35,3 +38,39 @@ struct AnswerTable
 
 // A count with German thousands separators: 8.888.888.888.
 [[nodiscard]] std::string germanNumber(std::int64_t value);
+
+// --- a worksheet of several puzzles ------------------------------------------------------------
+
+// One puzzle of a worksheet and the list its answer comes from.
+struct WorksheetPuzzle
+{
+    DiagramVolumes volumes;
+    ListKind kind = ListKind::FixedRuns;
+
+    friend bool operator==(const WorksheetPuzzle &, const WorksheetPuzzle &) = default;
+};
+
+// A worksheet holds at most this many puzzles: two pages each.
+inline constexpr std::size_t kMostWorksheetPuzzles = 50;
+
+// A typed list of puzzles, "8 5 3 4; 9 7 4 2; 12 7 5 6": puzzles apart by ';' or a line break,
+// each four volumes apart by blanks or commas, optionally followed by "kurz" (its answer from the
+// shortest ways) or "fest" (from the fixed runs); without either from `kind`. `error` says what
+// does not read, and then `puzzles` is empty.
+struct PuzzleList
+{
+    std::vector<WorksheetPuzzle> puzzles;
+    std::string error;
+};
+[[nodiscard]] PuzzleList readPuzzleList(std::string_view text, ListKind kind);
+// The list as readPuzzleList reads it back, each puzzle with its list named.
+[[nodiscard]] std::string puzzleListText(const std::vector<WorksheetPuzzle> &puzzles);
+
+// The key's steps for a puzzle: the first line with the fewest pours of its list; null where the
+// list has no solution.
+[[nodiscard]] std::unique_ptr<StepSequence> fewestPoursAnswer(const WorksheetPuzzle &puzzle);
+// Which list the key's answer comes from, one sentence.
+[[nodiscard]] std::string answerSource(ListKind kind);
+// The headings of puzzle `number` (from 1) of `count` on its task page and its key's page.
+[[nodiscard]] std::string puzzleTitle(std::size_t number, std::size_t count);
+[[nodiscard]] std::string puzzleAnswerTitle(std::size_t number, std::size_t count);

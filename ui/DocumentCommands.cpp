@@ -42,35 +42,39 @@ void saveDiagram(const DesktopDialogs &dialogs, QSize box, const DiagramVolumes 
                path, *failure);
 }
 
-void saveWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
-                   const StepSequence *answer, const DiagramOverlay &answerMarks)
+namespace {
+
+// The worksheet saved as a PDF that `write` writes, the name offered from `stem`.
+void saveWorksheetAs(const DesktopDialogs &dialogs, const QString &stem,
+                     const std::function<std::optional<QString>(const QString &)> &write)
 {
     const QString title = QStringLiteral("Arbeitsblatt als PDF speichern");
     QString filter = kPdfFilter;
-    QString path = dialogs.saveFileName(
-        title, kPdfFilter, documentFileStem(volumes) + QLatin1String("-arbeitsblatt.pdf"), &filter);
+    QString path =
+        dialogs.saveFileName(title, kPdfFilter, stem + QLatin1String("-arbeitsblatt.pdf"), &filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
         path += QLatin1String(".pdf");
-    if (const std::optional<QString> failure = writeWorksheetPdf(path, volumes, answer, answerMarks))
+    if (const std::optional<QString> failure = write(path))
         sayWhy(dialogs, title, QStringLiteral("Das Arbeitsblatt konnte nicht gespeichert werden."),
                path, *failure);
 }
 
-void printWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
-                    const StepSequence *answer, const DiagramOverlay &answerMarks)
+// The worksheet titled `title` printed by `paint`, which says whether every page was begun.
+void printWorksheetWith(const DesktopDialogs &dialogs, const QString &title,
+                        const std::function<bool(QPainter &, QPrinter &)> &paint)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(worksheetPageLayout());
-    printer.setDocName(worksheetTitle(volumes));
+    printer.setDocName(title);
     printer.setCreator(QStringLiteral("Kannenspiel"));
     if (!dialogs.print(printer))
         return;
     QPainter painter;
     bool printed = painter.begin(&printer);
     if (printed) {
-        printed = paintWorksheet(painter, printer, volumes, answer, answerMarks);
+        printed = paint(painter, printer);
         printed = painter.end() && printed;
     }
     if (!printed) {
@@ -82,4 +86,37 @@ void printWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes
                                        "Drucker: %1")
                             .arg(target));
     }
+}
+
+} // namespace
+
+void saveWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
+                   const StepSequence *answer, const DiagramOverlay &answerMarks)
+{
+    saveWorksheetAs(dialogs, documentFileStem(volumes), [&](const QString &path) {
+        return writeWorksheetPdf(path, volumes, answer, answerMarks);
+    });
+}
+
+void printWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
+                    const StepSequence *answer, const DiagramOverlay &answerMarks)
+{
+    printWorksheetWith(dialogs, worksheetTitle(volumes), [&](QPainter &painter, QPrinter &printer) {
+        return paintWorksheet(painter, printer, volumes, answer, answerMarks);
+    });
+}
+
+void saveWorksheet(const DesktopDialogs &dialogs, const std::vector<WorksheetPuzzle> &puzzles)
+{
+    const QString stem = puzzles.size() == 1 ? documentFileStem(puzzles.front().volumes)
+                                             : QStringLiteral("kannenspiel-%1-raetsel").arg(puzzles.size());
+    saveWorksheetAs(dialogs, stem,
+                    [&](const QString &path) { return writeWorksheetPdf(path, puzzles); });
+}
+
+void printWorksheet(const DesktopDialogs &dialogs, const std::vector<WorksheetPuzzle> &puzzles)
+{
+    printWorksheetWith(dialogs, worksheetTitle(puzzles), [&](QPainter &painter, QPrinter &printer) {
+        return paintWorksheet(painter, printer, puzzles);
+    });
 }

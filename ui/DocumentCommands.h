@@ -6,9 +6,11 @@
 #include "DiagramVolumes.h"
 #include "LatticeDiagram.h"
 #include "StepSequence.h"
+#include "WorksheetTexts.h"
 
 #include <QSize>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -26,3 +28,7 @@ void saveWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
                    const StepSequence *answer, const DiagramOverlay &answerMarks = {});
 void printWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
                     const StepSequence *answer, const DiagramOverlay &answerMarks = {});
+
+// The same for a worksheet of several puzzles, each answered from its own list.
+void saveWorksheet(const DesktopDialogs &dialogs, const std::vector<WorksheetPuzzle> &puzzles);
+void printWorksheet(const DesktopDialogs &dialogs, const std::vector<WorksheetPuzzle> &puzzles);

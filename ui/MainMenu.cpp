@@ -33,6 +33,8 @@ MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
                                    QStringLiteral("Arbeitsblatt &drucken …"), QKeySequence::Print);
     m_saveWorksheet = namedAction(file, "actionSaveWorksheet",
                                   QStringLiteral("Arbeitsblatt als &PDF speichern …"));
+    m_puzzleList = namedAction(file, "actionPuzzleList",
+                               QStringLiteral("Arbeitsblatt mit &mehreren Rätseln …"));
     file->addSeparator();
     m_quit = namedAction(file, "actionQuit", QStringLiteral("&Beenden"), QKeySequence::Quit);
     m_quit->setMenuRole(QAction::QuitRole);

@@ -26,6 +26,7 @@ public:
     [[nodiscard]] QAction *saveDiagramAction() const { return m_saveDiagram; }
     [[nodiscard]] QAction *printWorksheetAction() const { return m_printWorksheet; }
     [[nodiscard]] QAction *saveWorksheetAction() const { return m_saveWorksheet; }
+    [[nodiscard]] QAction *puzzleListAction() const { return m_puzzleList; }
     [[nodiscard]] QAction *quitAction() const { return m_quit; }
     [[nodiscard]] QAction *copyAction() const { return m_copy; }
     [[nodiscard]] QAction *copyDiagramAction() const { return m_copyDiagram; }
@@ -40,6 +41,7 @@ private:
     QAction *m_saveDiagram = nullptr;
     QAction *m_printWorksheet = nullptr;
     QAction *m_saveWorksheet = nullptr;
+    QAction *m_puzzleList = nullptr;
     QAction *m_quit = nullptr;
     QAction *m_copy = nullptr;
     QAction *m_copyDiagram = nullptr;

@@ -6,6 +6,7 @@
 #include "MainMenu.h"
 #include "PlainToolTip.h"
 #include "ProgramFont.h"
+#include "PuzzleListDialog.h"
 #include "SolutionListModel.h"
 #include "StepListModel.h"
 #include "UpDown.h"
@@ -228,6 +229,8 @@ void Tform1::showForm()
     m_shortestWaysAction->setEnabled(!m_form.isGameMode());
     m_distanceMapAction->setChecked(m_form.isDistanceMap());
     m_game->showGame();
+    if (m_puzzleList)
+        m_puzzleList->showForm();
     m_showing = false;
     showDiagram();
 }

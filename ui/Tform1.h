@@ -22,6 +22,7 @@
 
 class GameMode;
 class GuideWindow;
+class PuzzleListDialog;
 class ListBox;
 class MainMenu;
 class QAction;
@@ -82,6 +83,7 @@ private:
     void saveDiagramFile();
     void saveWorksheetFile();
     void printWorksheetPages();
+    void openPuzzleList();
     void copySelection();
     void copyDiagram();
     void showGuide();
@@ -121,6 +123,7 @@ private:
     QAction *m_distanceMapAction = nullptr;
     GameMode *m_game = nullptr;
     QPointer<GuideWindow> m_guide; // made when first asked for
+    QPointer<PuzzleListDialog> m_puzzleList; // made when first asked for
 
     // The controls, named as the window's design names them.
     PaintBox *PaintB1 = nullptr;

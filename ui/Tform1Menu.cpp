@@ -9,6 +9,7 @@
 #include "GuideWindow.h"
 #include "ListBox.h"
 #include "MainMenu.h"
+#include "PuzzleListDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,7 @@ void Tform1::createMenus()
             guarded(&Tform1::printWorksheetPages));
     connect(m_menu->saveWorksheetAction(), &QAction::triggered, this,
             guarded(&Tform1::saveWorksheetFile));
+    connect(m_menu->puzzleListAction(), &QAction::triggered, this, guarded(&Tform1::openPuzzleList));
     connect(m_menu->quitAction(), &QAction::triggered, this, &QWidget::close);
     connect(m_menu->copyAction(), &QAction::triggered, this, guarded(&Tform1::copySelection));
     connect(m_menu->copyDiagramAction(), &QAction::triggered, this, guarded(&Tform1::copyDiagram));
@@ -82,6 +84,17 @@ void Tform1::printWorksheetPages()
 {
     const std::unique_ptr<StepSequence> answer = m_form.worksheetAnswer();
     printWorksheet(m_dialogs, m_form.volumes(), answer.get(), m_form.distanceMarks());
+}
+
+void Tform1::openPuzzleList()
+{
+    if (!m_puzzleList)
+        m_puzzleList = new PuzzleListDialog(m_form, m_dialogs, [this](const auto &change) { act(change); },
+                                            this);
+    m_puzzleList->showForm();
+    m_puzzleList->show();
+    m_puzzleList->raise();
+    m_puzzleList->activateWindow();
 }
 
 void Tform1::copySelection()

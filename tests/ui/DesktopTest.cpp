@@ -16,6 +16,7 @@
 #include "ListBox.h"
 #include "MainMenu.h"
 #include "PaintBox.h"
+#include "PdfText.h"
 #include "PlainToolTip.h"
 #include "QtPaintValues.h"
 #include "QtTranslations.h"
@@ -61,31 +62,6 @@ constexpr QRgb kRed = 0xFF0000, kYellow = 0xFFFF00;
 QString solution(int a, int b, int c, int pours)
 {
     return QStringLiteral("(%1,%2,%3)\t%4 Umfüllungen").arg(a).arg(b).arg(c).arg(pours);
-}
-
-// Standard output of a poppler tool, empty when it fails.
-QString runTool(const char *program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QString::fromUtf8(program), arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPages(const QString &path)
-{
-    for (const QString &line : runTool(KANNEN_PDFINFO, {path}).split(u'\n')) {
-        if (line.startsWith(QLatin1String("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    }
-    return -1;
-}
-
-QString pdfPageText(const QString &path, int page)
-{
-    const QString number = QString::number(page);
-    return runTool(KANNEN_PDFTOTEXT, {"-f", number, "-l", number, path, "-"}).simplified();
 }
 
 // What a tooltip shows of `tip`, read as the tooltip's label reads it: as HTML where
