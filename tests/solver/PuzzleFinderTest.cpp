@@ -2,6 +2,7 @@
 #include "BreadthFirstPours.h"
 #include "LiteralReference.h"
 #include "ShortestSolutions.h"
+#include "SortedPuzzles.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,41 @@ INSTANTIATE_TEST_SUITE_P(
                     BruteForceCase{"ShortestAtLeast4", Ways::Shortest, 4, kAnyPours},
                     BruteForceCase{"ShortestNone", Ways::Shortest, 0, 0}),
     [](const testing::TestParamInfo<BruteForceCase> &info) { return info.param.name; });
+
+struct SortedCase
+{
+    const char *name;
+    Ways ways;
+    PuzzleQuery query;
+};
+
+void PrintTo(const SortedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PuzzleFinderSortedTest : public testing::TestWithParam<SortedCase>
+{
+};
+
+TEST_P(PuzzleFinderSortedTest, ListsWhatSortingAllInMemoryGives)
+{
+    const SortedCase &c = GetParam();
+    const std::vector<FoundPuzzle> expected = sortedPuzzles(c.query, walkOf(c.ways));
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(find(c.ways, c.query, 2) == expected);
+}
+
+// Up to 100 only a band of pours: all the puzzles would take 24 bytes each in the reference.
+INSTANTIATE_TEST_SUITE_P(
+    Larger, PuzzleFinderSortedTest,
+    testing::Values(SortedCase{"FixedRuns15", Ways::FixedRuns, {15, 1, kAnyPours}},
+                    SortedCase{"Shortest15", Ways::Shortest, {15, 0, kAnyPours}},
+                    SortedCase{"FixedRuns50", Ways::FixedRuns, {50, 1, kAnyPours}},
+                    SortedCase{"Shortest50", Ways::Shortest, {50, 1, kAnyPours}},
+                    SortedCase{"FixedRuns100Middle", Ways::FixedRuns, {100, 40, 44}},
+                    SortedCase{"Shortest100Hardest", Ways::Shortest, {100, 60, kAnyPours}}),
+    [](const testing::TestParamInfo<SortedCase> &info) { return info.param.name; });
 
 TEST(PuzzleFinderTest, DefaultsToCapacity15AndOnePourOrMore)
 {
