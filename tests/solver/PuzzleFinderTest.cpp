@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::uint64_t kAnyPours = std::numeric_limits<std::uint64_t>::max();
+constexpr std::size_t kInMemory = std::numeric_limits<std::size_t>::max();
 
 // The quickest line of the literal solution list, or nothing when it has no solution.
 std::optional<std::uint64_t> quickestFixedRun(std::int32_t a, std::int32_t b, std::int32_t c,
@@ -60,9 +61,9 @@ TripleWalk walkOf(Ways ways)
 }
 
 std::vector<FoundPuzzle> find(Ways ways, PuzzleQuery query, unsigned jobs,
-                              const TripleWalk &walk = {})
+                              std::size_t memoryBudget = PuzzleFinder::kDefaultMemoryBudget)
 {
-    PuzzleFinder finder(query, walk ? walk : walkOf(ways));
+    PuzzleFinder finder(query, walkOf(ways), memoryBudget);
     const std::atomic<bool> stop{false};
     finder.run(jobs, stop);
     EXPECT_TRUE(finder.isComplete());
@@ -142,6 +143,7 @@ struct SortedCase
     const char *name;
     Ways ways;
     PuzzleQuery query;
+    std::size_t memoryBudget; // bytes of puzzles kept in memory before a run goes to the file
 };
 
 void PrintTo(const SortedCase &c, std::ostream *os)
@@ -158,18 +160,23 @@ TEST_P(PuzzleFinderSortedTest, ListsWhatSortingAllInMemoryGives)
     const SortedCase &c = GetParam();
     const std::vector<FoundPuzzle> expected = sortedPuzzles(c.query, walkOf(c.ways));
     ASSERT_FALSE(expected.empty());
-    EXPECT_TRUE(find(c.ways, c.query, 2) == expected);
+    EXPECT_TRUE(find(c.ways, c.query, 2, c.memoryBudget) == expected);
 }
 
-// Up to 100 only a band of pours: all the puzzles would take 24 bytes each in the reference.
+// Without a budget every batch is a run of its own in the file; with a budget of a few batches,
+// a run ends in the middle of a capA. Up to 100 only a band of pours: all the puzzles would take
+// 24 bytes each in the reference.
 INSTANTIATE_TEST_SUITE_P(
     Larger, PuzzleFinderSortedTest,
-    testing::Values(SortedCase{"FixedRuns15", Ways::FixedRuns, {15, 1, kAnyPours}},
-                    SortedCase{"Shortest15", Ways::Shortest, {15, 0, kAnyPours}},
-                    SortedCase{"FixedRuns50", Ways::FixedRuns, {50, 1, kAnyPours}},
-                    SortedCase{"Shortest50", Ways::Shortest, {50, 1, kAnyPours}},
-                    SortedCase{"FixedRuns100Middle", Ways::FixedRuns, {100, 40, 44}},
-                    SortedCase{"Shortest100Hardest", Ways::Shortest, {100, 60, kAnyPours}}),
+    testing::Values(
+        SortedCase{"FixedRuns15InMemory", Ways::FixedRuns, {15, 1, kAnyPours}, kInMemory},
+        SortedCase{"FixedRuns15EveryBatchARun", Ways::FixedRuns, {15, 1, kAnyPours}, 0},
+        SortedCase{"Shortest15EveryBatchARun", Ways::Shortest, {15, 0, kAnyPours}, 0},
+        SortedCase{"FixedRuns50InMemory", Ways::FixedRuns, {50, 1, kAnyPours}, kInMemory},
+        SortedCase{"FixedRuns50", Ways::FixedRuns, {50, 1, kAnyPours}, 1 << 16},
+        SortedCase{"Shortest50", Ways::Shortest, {50, 1, kAnyPours}, 1 << 16},
+        SortedCase{"FixedRuns100Middle", Ways::FixedRuns, {100, 40, 44}, 1 << 16},
+        SortedCase{"Shortest100Hardest", Ways::Shortest, {100, 60, kAnyPours}, 1 << 12}),
     [](const testing::TestParamInfo<SortedCase> &info) { return info.param.name; });
 
 TEST(PuzzleFinderTest, DefaultsToCapacity15AndOnePourOrMore)
@@ -192,7 +199,7 @@ TEST_P(PuzzleFinderThreadsTest, SameResultOnAnyNumberOfThreads)
     const PuzzleQuery query{40, 1, kAnyPours};
     const std::vector<FoundPuzzle> alone = find(GetParam(), query, 1);
     for (const unsigned jobs : {2u, 3u, 16u})
-        EXPECT_EQ(find(GetParam(), query, jobs), alone) << jobs << " threads";
+        EXPECT_EQ(find(GetParam(), query, jobs, 1 << 12), alone) << jobs << " threads";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PuzzleFinderThreadsTest,
@@ -215,7 +222,8 @@ TEST(PuzzleFinderTest, StopKeepsTheFinishedTriples)
             if (++walked == 2000)
                 stop = true;
             fixedRunStates(a, b, c, visit);
-        });
+        },
+        1 << 12); // part of it in the file, part in memory
     finder.run(1, stop);
     EXPECT_FALSE(finder.isComplete());
     std::vector<FoundPuzzle> kept;
