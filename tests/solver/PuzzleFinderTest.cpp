@@ -1,4 +1,5 @@
 #include "PuzzleFinder.h"
+#include "PuzzleTable.h"
 #include "BreadthFirstPours.h"
 #include "LiteralReference.h"
 #include "ShortestSolutions.h"
@@ -207,6 +208,61 @@ INSTANTIATE_TEST_SUITE_P(Ways, PuzzleFinderThreadsTest,
                          [](const testing::TestParamInfo<Ways> &info) {
                              return waysName(info.param);
                          });
+
+struct TableCase
+{
+    const char *name;
+    Ways ways;
+    PuzzleQuery query;
+};
+
+void PrintTo(const TableCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PuzzleTableTest : public testing::TestWithParam<TableCase>
+{
+};
+
+// The table gives the rows the finder lists at the same places: all at once, a few rows from
+// each place where the pour count or capA changes (so the rows come from two searches of a
+// capA), and nothing past the end.
+TEST_P(PuzzleTableTest, RowsAreTheFindersAtTheSamePlaces)
+{
+    const TableCase &c = GetParam();
+    const std::vector<FoundPuzzle> listed = find(c.ways, c.query, 2);
+    ASSERT_FALSE(listed.empty());
+    PuzzleFinder counter(c.query, walkOf(c.ways), 0, false);
+    const std::atomic<bool> stop{false};
+    counter.run(2, stop);
+    PuzzleFinder keeper(c.query, walkOf(c.ways));
+    keeper.run(1, stop);
+    EXPECT_TRUE(counter.counts() == keeper.counts());
+
+    PuzzleTable table(c.query, walkOf(c.ways), counter.counts());
+    ASSERT_EQ(table.size(), listed.size());
+    EXPECT_TRUE(table.rows(0, listed.size() + 1) == listed);
+    for (std::size_t i = 1; i < listed.size(); ++i) {
+        if (listed[i].pours == listed[i - 1].pours && listed[i].capA == listed[i - 1].capA)
+            continue;
+        const std::size_t first = i - 1;
+        const std::size_t end = std::min(listed.size(), i + 2);
+        EXPECT_TRUE(table.rows(first, 3) ==
+                    std::vector<FoundPuzzle>(listed.begin() + std::ptrdiff_t(first),
+                                             listed.begin() + std::ptrdiff_t(end)))
+            << "rows from " << first;
+    }
+    EXPECT_TRUE(table.rows(listed.size(), 1).empty());
+    EXPECT_TRUE(table.rows(0, 0).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UpTo30, PuzzleTableTest,
+    testing::Values(TableCase{"FixedRuns", Ways::FixedRuns, {30, 1, kAnyPours}},
+                    TableCase{"Shortest", Ways::Shortest, {30, 0, kAnyPours}},
+                    TableCase{"FixedRuns10To20", Ways::FixedRuns, {30, 10, 20}}),
+    [](const testing::TestParamInfo<TableCase> &info) { return info.param.name; });
 
 // A search stopped part way keeps the whole triples it finished, the smallest ones, and nothing
 // of the triples it never started.
