@@ -1,5 +1,6 @@
 // The puzzle finder on every core: all puzzles up to a largest capacity, by the fixed runs and by
-// the shortest ways, with the ordered listing of what it found.
+// the shortest ways, with the ordered listing of what it found; beside the time, the peak memory
+// of the process while it ran ("peak_MB", Linux only: the peak is reset before each benchmark).
 //
 //   cmake --preset bench && cmake --build --preset bench && build/bench/bench/finder_bench
 
@@ -7,9 +8,30 @@
 #include "ShortestSolutions.h"
 
 #include <benchmark/benchmark.h>
+#include <fstream>
+#include <string>
 #include <thread>
 
 namespace {
+
+// Sets the process's peak resident memory back to what it holds now; false where that cannot be
+// done.
+bool resetPeakMemory()
+{
+    std::ofstream clearRefs("/proc/self/clear_refs");
+    return bool(clearRefs << "5" << std::flush);
+}
+
+// The peak resident memory in megabytes, from the line "VmHWM:  1234 kB"; 0 where it is unknown.
+double peakMemoryMB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
 
 void findPuzzles(benchmark::State &state, const TripleWalk &walk)
 {
@@ -18,6 +40,8 @@ void findPuzzles(benchmark::State &state, const TripleWalk &walk)
     const unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     const std::atomic<bool> stop{false};
     std::uint64_t found = 0;
+    if (!resetPeakMemory())
+        state.SkipWithError("cannot reset the peak memory");
     for (auto _ : state) {
         PuzzleFinder finder(query, walk);
         finder.run(jobs, stop);
@@ -26,19 +50,32 @@ void findPuzzles(benchmark::State &state, const TripleWalk &walk)
     }
     state.counters["puzzles"] = double(found);
     state.counters["threads"] = jobs;
+    state.counters["peak_MB"] = peakMemoryMB();
 }
 
 void fixedRuns(benchmark::State &state)
 {
     findPuzzles(state, fixedRunStates);
 }
-BENCHMARK(fixedRuns)->Arg(15)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(fixedRuns)
+    ->Arg(15)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(kMaxFinderCapacity)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void shortestWays(benchmark::State &state)
 {
     findPuzzles(state, forEachReachableState);
 }
-BENCHMARK(shortestWays)->Arg(15)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(shortestWays)
+    ->Arg(15)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(kMaxFinderCapacity)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 
