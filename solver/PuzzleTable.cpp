@@ -24,7 +24,8 @@ void PuzzleTable::hold(std::int32_t capA)
     std::vector<std::uint64_t> next = m_heldStart;
     for (std::int32_t capB = 1; capB <= capA; ++capB) {
         for (const TriplePuzzle &puzzle : findTriplePuzzles(m_query, m_walk, capA, capB)) {
-            assert(next[puzzle.pours] < m_heldStart[puzzle.pours] + m_counts.count(puzzle.pours, capA));
+            assert(next[puzzle.pours] <
+                   m_heldStart[puzzle.pours] + m_counts.count(puzzle.pours, capA));
             m_held[next[puzzle.pours]++] = {std::uint8_t(capB), puzzle.capC, puzzle.goal};
         }
     }
@@ -50,8 +51,8 @@ std::vector<FoundPuzzle> PuzzleTable::rows(std::uint64_t first, std::uint64_t co
             }
             hold(capA);
             const std::uint64_t from = m_heldStart[pours] + (wanted - groupStart);
-            const std::uint64_t end = std::min(m_heldStart[pours] + inGroup,
-                                               from + (count - rows.size()));
+            const std::uint64_t end =
+                std::min(m_heldStart[pours] + inGroup, from + (count - rows.size()));
             for (std::uint64_t i = from; i < end; ++i)
                 rows.push_back({capA, m_held[i].capB, m_held[i].capC, m_held[i].goal, pours});
             groupStart += inGroup;
