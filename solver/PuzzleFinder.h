@@ -39,7 +39,7 @@ void fixedRunStates(std::int32_t capA, std::int32_t capB, std::int32_t capC,
                     const StateVisitor &visit);
 
 // The work grows with the fourth power of the largest capacity and the puzzles found with its
-// third: at 200 about 18 s of processor time and, without a range of pours, 1.7 * 10^8 puzzles.
+// third: at 200 about 8 s of processor time and, without a range of pours, 1.7 * 10^8 puzzles.
 // Pour counts stay below 2 capA + 4.
 inline constexpr std::int32_t kMaxFinderCapacity = 200;
 inline constexpr std::uint64_t kMaxFinderPours = 2 * std::uint64_t(kMaxFinderCapacity) + 3;
