@@ -5,10 +5,12 @@
 //   cmake --preset bench && cmake --build --preset bench && build/bench/bench/finder_bench
 
 #include "PuzzleFinder.h"
+#include "PuzzleTable.h"
 #include "ShortestSolutions.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -72,6 +74,32 @@ void shortestWays(benchmark::State &state)
 BENCHMARK(shortestWays)
     ->Arg(15)
     ->Arg(50)
+    ->Arg(100)
+    ->Arg(kMaxFinderCapacity)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A table of every puzzle by the fixed runs: a screenful of 50 rows at a random place, as a jump
+// in a list does; mostly in a capA the table does not hold. The counts come from one search
+// before.
+void tableScreenful(benchmark::State &state)
+{
+    const PuzzleQuery query{std::int32_t(state.range(0)), 1,
+                            std::numeric_limits<std::uint64_t>::max()};
+    const std::atomic<bool> stop{false};
+    if (!resetPeakMemory())
+        state.SkipWithError("cannot reset the peak memory");
+    PuzzleFinder counter(query, fixedRunStates, 0, false);
+    counter.run(std::max(1u, std::thread::hardware_concurrency()), stop);
+    PuzzleTable table(query, fixedRunStates, counter.counts());
+    std::mt19937_64 random(1);
+    std::uniform_int_distribution<std::uint64_t> place(0, table.size() - 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(table.rows(place(random), 50));
+    state.counters["rows"] = double(table.size());
+    state.counters["peak_MB"] = peakMemoryMB();
+}
+BENCHMARK(tableScreenful)
     ->Arg(100)
     ->Arg(kMaxFinderCapacity)
     ->Unit(benchmark::kMillisecond)

@@ -19,7 +19,7 @@ public:
 
     // The rows `first`, `first` + 1, ... as PuzzleFinder::forEachPuzzle lists them, at most
     // `count` and none past the last. Searches each capA the rows lie in that it does not hold:
-    // up to a few tenths of a second at capA = 200.
+    // a screenful at a random place takes about 70 ms at 200 (finder_bench).
     [[nodiscard]] std::vector<FoundPuzzle> rows(std::uint64_t first, std::uint64_t count);
 
 private:
