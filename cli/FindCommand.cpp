@@ -28,6 +28,24 @@ void clearBar(std::ostream &err)
     err << "\r\x1b[K" << std::flush;
 }
 
+int reportFileError(const PuzzleFileError &error, std::ostream &err)
+{
+    err << "kannen: ";
+    switch (error.step()) {
+    case PuzzleFileError::Step::Create:
+        err << "kann keine Zwischendatei anlegen: ";
+        break;
+    case PuzzleFileError::Step::Write:
+        err << "kann die Zwischendatei nicht schreiben: ";
+        break;
+    case PuzzleFileError::Step::Read:
+        err << "kann die Zwischendatei nicht lesen: ";
+        break;
+    }
+    err << failureReason(error.code().value()) << '\n';
+    return 1;
+}
+
 } // namespace
 
 int runFind(const FindRequest &request, std::ostream &out, std::ostream &err,
@@ -41,7 +59,7 @@ int runFind(const FindRequest &request, std::ostream &out, std::ostream &err,
 int runFind(const FindRequest &request, const TripleWalk &walk, std::ostream &out,
             std::ostream &err, const std::atomic<bool> &stop, bool progressBar)
 {
-    PuzzleFinder finder(request.query, walk);
+    PuzzleFinder finder(request.query, walk, request.memoryBudget);
     const unsigned jobs =
         request.jobs > 0 ? request.jobs : std::max(1u, std::thread::hardware_concurrency());
     // Its block is taken before the search, which may use up the memory.
@@ -55,6 +73,11 @@ int runFind(const FindRequest &request, const TripleWalk &walk, std::ostream &ou
         } else {
             finder.run(jobs, stop);
         }
+    } catch (const PuzzleFileError &error) {
+        // What was found may be only in part in the file: nothing is written.
+        if (progressBar)
+            clearBar(err);
+        return reportFileError(error, err);
     } catch (const std::system_error &error) {
         if (progressBar)
             clearBar(err);
@@ -78,18 +101,24 @@ int runFind(const FindRequest &request, const TripleWalk &walk, std::ostream &ou
     bool interrupted = !finder.isComplete();
     const bool stopWriting = !interrupted;
     bool written = true;
-    finder.forEachPuzzle([&](const FoundPuzzle &puzzle) {
-        if (stopWriting && stop.load(std::memory_order_relaxed)) {
-            interrupted = true;
-            return false;
-        }
-        if (request.json)
-            appendJsonPuzzle(writer.block(), puzzle);
-        else
-            appendPuzzleRow(writer.block(), puzzle);
-        written = writer.put();
-        return written;
-    });
+    try {
+        finder.forEachPuzzle([&](const FoundPuzzle &puzzle) {
+            if (stopWriting && stop.load(std::memory_order_relaxed)) {
+                interrupted = true;
+                return false;
+            }
+            if (request.json)
+                appendJsonPuzzle(writer.block(), puzzle);
+            else
+                appendPuzzleRow(writer.block(), puzzle);
+            written = writer.put();
+            return written;
+        });
+    } catch (const PuzzleFileError &error) {
+        // The lines gathered so far are written, so the output ends at a whole line.
+        (void)writer.finish();
+        return reportFileError(error, err);
+    }
     if (written)
         written = writer.finish();
     if (!written) {

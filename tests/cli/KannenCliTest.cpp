@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "KannenCli.h"
 #include "Printable.h"
 #include "ProgramRun.h"
@@ -454,6 +455,7 @@ struct OutOfMemoryCase
     std::int32_t failingCapA; // the search of the triples (failingCapA, 1, *) runs out of memory
     unsigned jobs;
     bool json;
+    std::size_t memoryBudget = PuzzleFinder::kDefaultMemoryBudget;
 };
 
 void PrintTo(const OutOfMemoryCase &c, std::ostream *os)
@@ -470,6 +472,7 @@ protected:
         request.query.maxCapacity = maxCapacity;
         request.jobs = GetParam().jobs;
         request.json = GetParam().json;
+        request.memoryBudget = GetParam().memoryBudget;
         std::ostringstream out;
         std::ostringstream err;
         const std::atomic<bool> stop{false};
@@ -504,8 +507,41 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OutOfMemoryCase{"FirstTriple", 1, 1, false},
                     OutOfMemoryCase{"OneThread", 9, 1, false},
                     OutOfMemoryCase{"ManyThreads", 12, 8, false},
-                    OutOfMemoryCase{"ManyThreadsJson", 12, 8, true}),
+                    OutOfMemoryCase{"ManyThreadsJson", 12, 8, true},
+                    // What was found lies in the temporary file and in memory.
+                    OutOfMemoryCase{"ManyThreadsPartInFile", 12, 8, false, 1 << 10}),
     [](const testing::TestParamInfo<OutOfMemoryCase> &info) { return info.param.name; });
+
+// The puzzles beyond the memory budget go to a temporary file; when it cannot be written, kannen
+// says so and writes nothing, since what it found is not all there. Below the budget, no file is
+// needed and the limit does not matter.
+TEST(FindFileTest, SaysWhenTheTemporaryFileCannotBeWritten)
+{
+    FindRequest request;
+    request.query.maxCapacity = 20;
+    request.jobs = 2;
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::atomic<bool> stop{false};
+    {
+        const FileSizeLimit limit(4096);
+        request.memoryBudget = 1 << 12;
+        EXPECT_EQ(runFind(request, out, err, stop, false), KannenFailure);
+    }
+    EXPECT_EQ(err.str(), "kannen: kann die Zwischendatei nicht schreiben: Datei zu groß\n");
+    EXPECT_THAT(out.str(), IsEmpty());
+
+    std::ostringstream inMemory;
+    {
+        const FileSizeLimit limit(4096);
+        request.memoryBudget = PuzzleFinder::kDefaultMemoryBudget;
+        EXPECT_EQ(runFind(request, inMemory, err, stop, false), 0);
+    }
+    std::ostringstream inFile;
+    request.memoryBudget = 1 << 12;
+    EXPECT_EQ(runFind(request, inFile, err, stop, false), 0);
+    EXPECT_EQ(inFile.str(), inMemory.str());
+}
 
 TEST(KannenHelpTest, NamesTheArgumentsAndOptions)
 {

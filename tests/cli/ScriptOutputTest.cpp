@@ -370,19 +370,38 @@ TEST(FindProgramTest, ThreadThatCannotStart)
                            "Prozesse oder Threads\n");
 }
 
-// A search that fills the address space the shell allows (ulimit -v, in KiB) ends as after
-// Ctrl-C: the rows found, whole, then the message and status 1. The rows run to millions, so
-// only the first and the last line come back. glibc gives each thread an arena that reserves
-// 64 MiB of address space at a time; under a tight limit that fails and every allocation is
-// mapped on its own, which takes seconds, so the run keeps to one arena.
+// Starts `kannen --find --max-capacity 200 --jobs 2` in the address space the shell allows
+// (ulimit -v, in KiB); its status follows its messages on standard error. The rows run to
+// millions, so only the first and the last line come back. glibc gives each thread an arena that
+// reserves 64 MiB of address space at a time; under a tight limit that fails and every allocation
+// is mapped on its own, which takes seconds, so the run keeps to one arena.
+void startFindInAddressSpace(QProcess &shell, int kibibytes)
+{
+    shell.start("/bin/sh",
+                {"-c",
+                 "{ (ulimit -v " + QString::number(kibibytes) +
+                     " && MALLOC_ARENA_MAX=1 exec \"$0\" --find --max-capacity 200 --jobs 2); "
+                     "echo \"status $?\" >&2; } | { head -n 1; tail -n 1; }",
+                 KANNEN_PROGRAM});
+}
+
+// The largest search fits in 100 MB: the puzzles beyond a few megabytes wait in a file.
+TEST(FindProgramTest, LargestSearchIn100MB)
+{
+    QProcess shell;
+    startFindInAddressSpace(shell, 100000);
+    ASSERT_TRUE(shell.waitForFinished(180000));
+    EXPECT_EQ(shell.readAllStandardError().toStdString(), "status 0\n");
+    EXPECT_EQ(shell.readAllStandardOutput().toStdString(),
+              "capA\tcapB\tcapC\tgoal\tpours\n200\t200\t200\t200\t1\n");
+}
+
+// A search that fills the address space ends as after Ctrl-C: the rows found, whole, then the
+// message and status 1.
 TEST(FindProgramTest, OutOfMemoryInASearchThread)
 {
     QProcess shell;
-    shell.start("/bin/sh",
-                {"-c",
-                 "{ (ulimit -v 100000 && MALLOC_ARENA_MAX=1 exec \"$0\" --find --max-capacity 200 "
-                 "--jobs 2); echo \"status $?\" >&2; } | { head -n 1; tail -n 1; }",
-                 KANNEN_PROGRAM});
+    startFindInAddressSpace(shell, 30000);
     ASSERT_TRUE(shell.waitForFinished(60000));
     EXPECT_EQ(shell.readAllStandardError().toStdString(), "kannen: zu wenig Speicher\nstatus 1\n");
     const std::vector<std::string> lines = linesOf(shell.readAllStandardOutput().toStdString());

@@ -1,7 +1,9 @@
 #include "PuzzleFinder.h"
+#include "PuzzleTable.h"
 #include "BreadthFirstPours.h"
 #include "LiteralReference.h"
 #include "ShortestSolutions.h"
+#include "SortedPuzzles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 namespace {
 
 constexpr std::uint64_t kAnyPours = std::numeric_limits<std::uint64_t>::max();
+constexpr std::size_t kInMemory = std::numeric_limits<std::size_t>::max();
 
 // The quickest line of the literal solution list, or nothing when it has no solution.
 std::optional<std::uint64_t> quickestFixedRun(std::int32_t a, std::int32_t b, std::int32_t c,
@@ -59,9 +62,9 @@ TripleWalk walkOf(Ways ways)
 }
 
 std::vector<FoundPuzzle> find(Ways ways, PuzzleQuery query, unsigned jobs,
-                              const TripleWalk &walk = {})
+                              std::size_t memoryBudget = PuzzleFinder::kDefaultMemoryBudget)
 {
-    PuzzleFinder finder(query, walk ? walk : walkOf(ways));
+    PuzzleFinder finder(query, walkOf(ways), memoryBudget);
     const std::atomic<bool> stop{false};
     finder.run(jobs, stop);
     EXPECT_TRUE(finder.isComplete());
@@ -136,6 +139,47 @@ INSTANTIATE_TEST_SUITE_P(
                     BruteForceCase{"ShortestNone", Ways::Shortest, 0, 0}),
     [](const testing::TestParamInfo<BruteForceCase> &info) { return info.param.name; });
 
+struct SortedCase
+{
+    const char *name;
+    Ways ways;
+    PuzzleQuery query;
+    std::size_t memoryBudget; // bytes of puzzles kept in memory before a run goes to the file
+};
+
+void PrintTo(const SortedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PuzzleFinderSortedTest : public testing::TestWithParam<SortedCase>
+{
+};
+
+TEST_P(PuzzleFinderSortedTest, ListsWhatSortingAllInMemoryGives)
+{
+    const SortedCase &c = GetParam();
+    const std::vector<FoundPuzzle> expected = sortedPuzzles(c.query, walkOf(c.ways));
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(find(c.ways, c.query, 2, c.memoryBudget) == expected);
+}
+
+// Without a budget every batch is a run of its own in the file; with a budget of a few batches,
+// a run ends in the middle of a capA. Up to 100 only a band of pours: all the puzzles would take
+// 24 bytes each in the reference.
+INSTANTIATE_TEST_SUITE_P(
+    Larger, PuzzleFinderSortedTest,
+    testing::Values(
+        SortedCase{"FixedRuns15InMemory", Ways::FixedRuns, {15, 1, kAnyPours}, kInMemory},
+        SortedCase{"FixedRuns15EveryBatchARun", Ways::FixedRuns, {15, 1, kAnyPours}, 0},
+        SortedCase{"Shortest15EveryBatchARun", Ways::Shortest, {15, 0, kAnyPours}, 0},
+        SortedCase{"FixedRuns50InMemory", Ways::FixedRuns, {50, 1, kAnyPours}, kInMemory},
+        SortedCase{"FixedRuns50", Ways::FixedRuns, {50, 1, kAnyPours}, 1 << 16},
+        SortedCase{"Shortest50", Ways::Shortest, {50, 1, kAnyPours}, 1 << 16},
+        SortedCase{"FixedRuns100Middle", Ways::FixedRuns, {100, 40, 44}, 1 << 16},
+        SortedCase{"Shortest100Hardest", Ways::Shortest, {100, 60, kAnyPours}, 1 << 12}),
+    [](const testing::TestParamInfo<SortedCase> &info) { return info.param.name; });
+
 TEST(PuzzleFinderTest, DefaultsToCapacity15AndOnePourOrMore)
 {
     const PuzzleQuery query;
@@ -156,7 +200,7 @@ TEST_P(PuzzleFinderThreadsTest, SameResultOnAnyNumberOfThreads)
     const PuzzleQuery query{40, 1, kAnyPours};
     const std::vector<FoundPuzzle> alone = find(GetParam(), query, 1);
     for (const unsigned jobs : {2u, 3u, 16u})
-        EXPECT_EQ(find(GetParam(), query, jobs), alone) << jobs << " threads";
+        EXPECT_EQ(find(GetParam(), query, jobs, 1 << 12), alone) << jobs << " threads";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PuzzleFinderThreadsTest,
@@ -164,6 +208,61 @@ INSTANTIATE_TEST_SUITE_P(Ways, PuzzleFinderThreadsTest,
                          [](const testing::TestParamInfo<Ways> &info) {
                              return waysName(info.param);
                          });
+
+struct TableCase
+{
+    const char *name;
+    Ways ways;
+    PuzzleQuery query;
+};
+
+void PrintTo(const TableCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PuzzleTableTest : public testing::TestWithParam<TableCase>
+{
+};
+
+// The table gives the rows the finder lists at the same places: all at once, a few rows from
+// each place where the pour count or capA changes (so the rows come from two searches of a
+// capA), and nothing past the end.
+TEST_P(PuzzleTableTest, RowsAreTheFindersAtTheSamePlaces)
+{
+    const TableCase &c = GetParam();
+    const std::vector<FoundPuzzle> listed = find(c.ways, c.query, 2);
+    ASSERT_FALSE(listed.empty());
+    PuzzleFinder counter(c.query, walkOf(c.ways), 0, false);
+    const std::atomic<bool> stop{false};
+    counter.run(2, stop);
+    PuzzleFinder keeper(c.query, walkOf(c.ways));
+    keeper.run(1, stop);
+    EXPECT_TRUE(counter.counts() == keeper.counts());
+
+    PuzzleTable table(c.query, walkOf(c.ways), counter.counts());
+    ASSERT_EQ(table.size(), listed.size());
+    EXPECT_TRUE(table.rows(0, listed.size() + 1) == listed);
+    for (std::size_t i = 1; i < listed.size(); ++i) {
+        if (listed[i].pours == listed[i - 1].pours && listed[i].capA == listed[i - 1].capA)
+            continue;
+        const std::size_t first = i - 1;
+        const std::size_t end = std::min(listed.size(), i + 2);
+        EXPECT_TRUE(table.rows(first, 3) ==
+                    std::vector<FoundPuzzle>(listed.begin() + std::ptrdiff_t(first),
+                                             listed.begin() + std::ptrdiff_t(end)))
+            << "rows from " << first;
+    }
+    EXPECT_TRUE(table.rows(listed.size(), 1).empty());
+    EXPECT_TRUE(table.rows(0, 0).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UpTo30, PuzzleTableTest,
+    testing::Values(TableCase{"FixedRuns", Ways::FixedRuns, {30, 1, kAnyPours}},
+                    TableCase{"Shortest", Ways::Shortest, {30, 0, kAnyPours}},
+                    TableCase{"FixedRuns10To20", Ways::FixedRuns, {30, 10, 20}}),
+    [](const testing::TestParamInfo<TableCase> &info) { return info.param.name; });
 
 // A search stopped part way keeps the whole triples it finished, the smallest ones, and nothing
 // of the triples it never started.
@@ -179,7 +278,8 @@ TEST(PuzzleFinderTest, StopKeepsTheFinishedTriples)
             if (++walked == 2000)
                 stop = true;
             fixedRunStates(a, b, c, visit);
-        });
+        },
+        1 << 12); // part of it in the file, part in memory
     finder.run(1, stop);
     EXPECT_FALSE(finder.isComplete());
     std::vector<FoundPuzzle> kept;
