@@ -202,6 +202,13 @@ int runKannen(const KannenRequest &request, std::ostream &out, std::ostream &err
     }
     case KannenRequest::Action::Distances:
         return printDistances(request, out, err);
+    case KannenRequest::Action::Worksheets: {
+        RenderJob job;
+        job.kind = RenderJob::Kind::Worksheets;
+        job.path = *request.worksheetPath;
+        job.puzzles = puzzleListText(request.puzzles);
+        return environment.draw(job, err);
+    }
     case KannenRequest::Action::Solve:
         break;
     }

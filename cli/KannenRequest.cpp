@@ -10,6 +10,7 @@ namespace {
 const char *const kVolumeNames[4] = {"CAPA", "CAPB", "CAPC", "GOAL"};
 const char *const kUsage = "Aufruf: kannen CAPA CAPB CAPC GOAL [--pick N]";
 const char *const kDistancesUsage = "Aufruf: kannen CAPA CAPB CAPC --distances [--json]";
+const char *const kPuzzlesUsage = "Aufruf: kannen --puzzles LISTE --worksheet DATEI [--shortest]";
 const char *const kFindUsage = "Aufruf: kannen --find [--max-capacity N] [--pours VON[-BIS]] [--shortest] [--json] [--jobs N]";
 
 enum OptionId
@@ -26,7 +27,8 @@ enum OptionId
     kDistances,
     kMaxCapacity,
     kPours,
-    kJobs
+    kJobs,
+    kPuzzles
 };
 
 struct OptionName
@@ -52,6 +54,7 @@ const OptionName kOptions[] = {
     {"max-capacity", true, kMaxCapacity},
     {"pours", true, kPours},
     {"jobs", true, kJobs},
+    {"puzzles", true, kPuzzles},
 };
 
 constexpr std::int32_t kMaxJobs = 1024;
@@ -273,6 +276,34 @@ std::variant<KannenRequest, UsageError> readDistances(KannenRequest request, con
     return request;
 }
 
+// A worksheet of several puzzles takes the list, the file and --shortest, nothing else.
+std::variant<KannenRequest, UsageError> readWorksheets(KannenRequest request, const Words &words)
+{
+    request.action = KannenRequest::Action::Worksheets;
+    if (!words.positional.empty())
+        return usage("unerwartetes Argument " + quoted(words.positional.front()) + " (" +
+                     kPuzzlesUsage + ")");
+    std::string list;
+    for (const auto &[id, value] : words.options) {
+        if (id == kPuzzles)
+            list = value;
+        else if (id == kWorksheet)
+            request.worksheetPath = value;
+        else if (id != kShortest)
+            return usage("--puzzles geht nur mit --worksheet und --shortest");
+    }
+    if (!request.worksheetPath)
+        return usage(std::string("--puzzles braucht --worksheet (") + kPuzzlesUsage + ")");
+    if (diagramFormatOf(*request.worksheetPath) != DiagramFormat::Pdf)
+        return usage("--worksheet: " + quoted(*request.worksheetPath, kNameInMessage) +
+                     " endet nicht auf .pdf");
+    PuzzleList read = readPuzzleList(list, request.list);
+    if (!read.error.empty())
+        return usage("--puzzles: " + printable(read.error, 300));
+    request.puzzles = std::move(read.puzzles);
+    return request;
+}
+
 std::variant<KannenRequest, UsageError> readSolve(KannenRequest request, const Words &words)
 {
     if (const std::optional<UsageError> error = readVolumes(request, words, 4, kUsage))
@@ -334,6 +365,7 @@ readKannenArguments(const std::vector<std::string> &arguments)
     KannenRequest request;
     bool find = false;
     bool distances = false;
+    bool puzzles = false;
     for (const auto &[id, value] : words.options) {
         if (id == kHelp)
             request.action = KannenRequest::Action::Help;
@@ -344,11 +376,16 @@ readKannenArguments(const std::vector<std::string> &arguments)
         request.json = request.json || id == kJson;
         find = find || id == kFind;
         distances = distances || id == kDistances;
+        puzzles = puzzles || id == kPuzzles;
     }
     if (request.action != KannenRequest::Action::Solve)
         return request;
     if (find && distances)
         return usage("--distances geht nicht mit --find");
+    if (puzzles && (find || distances))
+        return usage(std::string("--puzzles geht nicht mit ") + (find ? "--find" : "--distances"));
+    if (puzzles)
+        return readWorksheets(request, words);
     if (distances)
         return readDistances(request, words);
     return find ? readFind(request, words) : readSolve(request, words);
@@ -360,6 +397,7 @@ std::string kannenHelpText()
            "        kannen CAPA CAPB CAPC --distances [--json]\n"
            "        kannen --find [--max-capacity N] [--pours VON[-BIS]] [--shortest] [--json]\n"
            "                      [--jobs N]\n"
+           "        kannen --puzzles LISTE --worksheet DATEI [--shortest]\n"
            "Löst das Umfüllrätsel mit drei Kannen: Kanne A ist voll, B und C sind leer.\n"
            "Gibt jede erreichbare Verteilung aus, in der eine Kanne GOAL enthält, mit der Zahl\n"
            "ihrer Umfüllungen, oder mit --pick N die Schritte der N-ten dieser Zeilen. Volumen\n"
@@ -378,6 +416,10 @@ std::string kannenHelpText()
            "  --worksheet <DATEI>   Schreibt auch ein Arbeitsblatt in DATEI, ein PDF: die\n"
            "                        Aufgabe mit leerem Diagramm, dann die Lösung mit Weg und\n"
            "                        Schritten der gewählten Zeile (ohne --pick der ersten).\n"
+           "  --puzzles <LISTE>     Mit --worksheet ein Arbeitsblatt mehrerer Rätsel, etwa\n"
+           "                        \"8 5 3 4; 9 7 4 2\": je Rätsel eine Seite Aufgabe, dann je\n"
+           "                        eine Seite Lösung mit den wenigsten Umfüllungen seiner Liste\n"
+           "                        (\"kurz\" hinter einem Rätsel: der kürzesten Wege).\n"
            "  --shortest            Kürzeste Wege: jeder erreichbare Zustand mit GOAL und der\n"
            "                        kleinsten Zahl von Umfüllungen, die Schritte eines\n"
            "                        kürzesten Wegs.\n"

@@ -5,6 +5,7 @@
 #include "DiagramOptions.h"
 #include "FindCommand.h"
 #include "ListKind.h"
+#include "WorksheetTexts.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,7 @@ struct KannenRequest
     {
         Solve,     // the solution list, or the steps of a picked line
         Distances, // every reachable state with its least number of pours
+        Worksheets, // a worksheet of several puzzles into worksheetPath
         Find,
         Help,
         Version
@@ -36,6 +38,8 @@ struct KannenRequest
     std::optional<std::string> imagePath; // its extension names a DiagramFormat
     DiagramSize imageSize;
     std::optional<std::string> worksheetPath; // a PDF file
+    // Worksheets: the puzzles, each with its list (--shortest for those that name none).
+    std::vector<WorksheetPuzzle> puzzles;
 
     // Find: the finder's bounds and output.
     FindRequest find;

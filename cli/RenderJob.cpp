@@ -10,6 +10,7 @@ const char *const kFixedRuns = "fixed";
 const char *const kShortest = "shortest";
 const char *const kDiagram = "diagram";
 const char *const kWorksheet = "worksheet";
+const char *const kWorksheets = "worksheets";
 
 template<typename T> std::optional<T> number(const std::string &text)
 {
@@ -24,6 +25,8 @@ template<typename T> std::optional<T> number(const std::string &text)
 
 std::vector<std::string> renderArguments(const RenderJob &job)
 {
+    if (job.kind == RenderJob::Kind::Worksheets)
+        return {kWorksheets, job.puzzles, job.path};
     const CanState target = job.picked ? job.picked->target : CanState{};
     const char *list = !job.picked                                  ? kNoPick
                        : job.picked->list == ListKind::ShortestWays ? kShortest
@@ -44,6 +47,13 @@ std::vector<std::string> renderArguments(const RenderJob &job)
 
 std::optional<RenderJob> readRenderArguments(const std::vector<std::string> &arguments)
 {
+    if (arguments.size() == 3 && arguments[0] == kWorksheets) {
+        RenderJob job;
+        job.kind = RenderJob::Kind::Worksheets;
+        job.puzzles = arguments[1];
+        job.path = arguments[2];
+        return job;
+    }
     if (arguments.size() != 12)
         return std::nullopt;
     RenderJob job;

@@ -16,8 +16,9 @@ struct RenderJob
 {
     enum class Kind
     {
-        Diagram,  // PNG, SVG or PDF by the file's extension, of `size` pixels
-        Worksheet // a PDF; `picked` is the answer key
+        Diagram,   // PNG, SVG or PDF by the file's extension, of `size` pixels
+        Worksheet, // a PDF; `picked` is the answer key
+        Worksheets // a PDF of the puzzles `puzzles` lists, each with its key; nothing else is used
     };
     // The target of the picked solution line and the list it was picked from.
     struct Picked
@@ -36,6 +37,7 @@ struct RenderJob
     std::int32_t capC = 1;
     std::int32_t goal = 1;
     std::optional<Picked> picked; // no path in the diagram, no answer, without one
+    std::string puzzles;          // Worksheets: the list as puzzleListText writes it
 
     friend bool operator==(const RenderJob &, const RenderJob &) = default;
 };

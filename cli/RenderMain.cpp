@@ -46,7 +46,11 @@ int main(int argc, char *argv[])
     const std::optional<RenderJob> job =
         readRenderArguments(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     const std::optional<DiagramFormat> format = job ? diagramFormatOf(job->path) : std::nullopt;
-    if (!format || (job->kind == RenderJob::Kind::Worksheet && format != DiagramFormat::Pdf)) {
+    const PuzzleList puzzles = job && job->kind == RenderJob::Kind::Worksheets
+                                   ? readPuzzleList(job->puzzles, ListKind::FixedRuns)
+                                   : PuzzleList{};
+    if (!format || (job->kind != RenderJob::Kind::Diagram && format != DiagramFormat::Pdf) ||
+        (job->kind == RenderJob::Kind::Worksheets && !puzzles.error.empty())) {
         std::cerr << "kannen-render: wird nur von kannen aufgerufen\n";
         return 2;
     }
@@ -68,7 +72,8 @@ int main(int argc, char *argv[])
         const std::unique_ptr<StepSequence> steps = stepsOf(*job);
         const DiagramVolumes volumes{job->capA, job->capB, job->capC, job->goal};
         const std::optional<QString> failure =
-            job->kind == RenderJob::Kind::Worksheet
+            job->kind == RenderJob::Kind::Worksheets ? writeWorksheetPdf(path, puzzles.puzzles)
+            : job->kind == RenderJob::Kind::Worksheet
                 ? writeWorksheetPdf(path, volumes, steps.get())
                 : writeDiagramFile(path, *format, QSize(job->size.width, job->size.height), volumes,
                                    steps.get());

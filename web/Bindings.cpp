@@ -237,11 +237,10 @@ val gameTargets(const KannenForm &page, int width, int height)
     return targets;
 }
 
-// The worksheet: its texts and the answer's table of at most `capacity` rows.
-val worksheet(KannenForm &page, double capacity)
+// One puzzle's worksheet: its texts and the answer's table of at most `capacity` rows.
+val sheetOf(const DiagramVolumes &volumes, const StepSequence *answer, double capacity)
 {
-    const std::unique_ptr<StepSequence> answer = page.worksheetAnswer();
-    const WorksheetTexts texts = worksheetTexts(page.volumes(), answer.get());
+    const WorksheetTexts texts = worksheetTexts(volumes, answer);
     val sheet = val::object();
     sheet.set("task", texts.task);
     sheet.set("diagram", texts.diagram);
@@ -260,6 +259,46 @@ val worksheet(KannenForm &page, double capacity)
     }
     sheet.set("rows", rows);
     return sheet;
+}
+
+// The worksheet of the edits' puzzle.
+val worksheet(KannenForm &page, double capacity)
+{
+    const std::unique_ptr<StepSequence> answer = page.worksheetAnswer();
+    return sheetOf(page.volumes(), answer.get(), capacity);
+}
+
+// The worksheet of several puzzles: what does not read in the list, or a sheet for each puzzle
+// with its headings and the list its answer comes from.
+val puzzleSheets(KannenForm &page, double capacity)
+{
+    const PuzzleList list = page.puzzleList();
+    val result = val::object();
+    result.set("error", list.error);
+    val sheets = val::array();
+    for (std::size_t i = 0; i < list.puzzles.size(); ++i) {
+        const std::unique_ptr<StepSequence> answer = fewestPoursAnswer(list.puzzles[i]);
+        val sheet = sheetOf(list.puzzles[i].volumes, answer.get(), capacity);
+        sheet.set("title", puzzleTitle(i + 1, list.puzzles.size()));
+        sheet.set("answerTitle", puzzleAnswerTitle(i + 1, list.puzzles.size()));
+        sheet.set("source", answer ? answerSource(list.puzzles[i].kind) : std::string());
+        sheets.call<void>("push", sheet);
+    }
+    result.set("sheets", sheets);
+    return result;
+}
+
+// The diagram of puzzle `index` of the list: blank for the task, with the answer's path for
+// the key.
+void paintPuzzleDiagram(KannenForm &page, int index, int width, int height, bool withAnswer)
+{
+    const PuzzleList list = page.puzzleList();
+    if (index < 0 || std::size_t(index) >= list.puzzles.size())
+        return;
+    const WorksheetPuzzle &puzzle = list.puzzles[std::size_t(index)];
+    const std::unique_ptr<StepSequence> answer = withAnswer ? fewestPoursAnswer(puzzle) : nullptr;
+    BrowserCanvas canvas;
+    ::paintDiagram(canvas, {width, height}, puzzle.volumes, answer.get());
 }
 
 // The worksheet's diagrams: blank for the task, with the answer's path for the key.
@@ -348,6 +387,10 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("gameTargets", &gameTargets)
         .function("worksheet", &worksheet)
         .function("paintWorksheetDiagram", &paintWorksheetDiagram)
+        .function("setPuzzleListText", &KannenForm::setPuzzleListText)
+        .function("puzzleListText", &KannenForm::puzzleListText)
+        .function("puzzleSheets", &puzzleSheets)
+        .function("paintPuzzleDiagram", &paintPuzzleDiagram)
         .function("revision", &revision)
         .function("listRevision", &listRevision)
         .function("stepsRevision", &stepsRevision);

@@ -331,6 +331,20 @@ INSTANTIATE_TEST_SUITE_P(
                      {"8", "5", "3", "4", "--worksheet", "w.png"},
                      "--worksheet: 'w.png' endet nicht auf .pdf"},
         RejectedCase{"WorksheetWithoutFile", {"8", "5", "3", "4", "--worksheet"}, "worksheet"},
+        RejectedCase{"PuzzlesWithoutWorksheet", {"--puzzles", "8 5 3 4"}, "--puzzles braucht --worksheet"},
+        RejectedCase{"PuzzlesThatDoNotRead",
+                     {"--puzzles", "8 5 3 4; 8 5 x 4", "--worksheet", "w.pdf"},
+                     "--puzzles: Rätsel 2: „x“ ist kein Volumen"},
+        RejectedCase{"PuzzlesOfThreeVolumes", {"--puzzles", "8 5 3", "--worksheet", "w.pdf"},
+                     "--puzzles: Rätsel 1: vier Volumen erwartet"},
+        RejectedCase{"PuzzlesBesideVolumes",
+                     {"8", "--puzzles", "8 5 3 4", "--worksheet", "w.pdf"},
+                     "unerwartetes Argument '8'"},
+        RejectedCase{"PuzzlesWithPick",
+                     {"--puzzles", "8 5 3 4", "--worksheet", "w.pdf", "--pick", "1"},
+                     "--puzzles geht nur mit --worksheet und --shortest"},
+        RejectedCase{"PuzzlesWithFind", {"--puzzles", "8 5 3 4", "--find"},
+                     "--puzzles geht nicht mit --find"},
         RejectedCase{"ImagePickPastLastLine",
                      {"8", "5", "3", "4", "--pick", "4", "--image", "d.png"},
                      "keine Lösungszeile 4"}),
@@ -892,6 +906,38 @@ TEST_F(KannenImageFileTest, WorksheetOfThePickedLine)
 
     const std::string missing = file("missing-folder/w.pdf");
     const Outcome failed = runProgram({"8", "5", "3", "4", "--worksheet", missing});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_THAT(failed.out, IsEmpty());
+    EXPECT_EQ(failed.err,
+              "kannen: kann '" + missing + "' nicht schreiben: Datei oder Ordner nicht vorhanden\n");
+}
+
+// Several puzzles: a task page for each, then a key page for each with the fewest pours of its
+// list, which the page names.
+TEST_F(KannenImageFileTest, WorksheetOfSeveralPuzzles)
+{
+    const auto text = [](const QString &pdf, int page) {
+        QProcess process;
+        const QString number = QString::number(page);
+        process.start(QStringLiteral(KANNEN_PDFTOTEXT), {"-f", number, "-l", number, pdf, "-"});
+        process.waitForFinished(60000);
+        return QString::fromUtf8(process.readAllStandardOutput()).simplified().toStdString();
+    };
+    const Outcome sheets =
+        runProgram({"--puzzles", "8 5 3 4; 9 7 4 2 kurz", "--worksheet", file("r.pdf")});
+    EXPECT_EQ(sheets.status, 0) << sheets.err;
+    EXPECT_THAT(sheets.out, IsEmpty());
+    EXPECT_THAT(text(qfile("r.pdf"), 1), HasSubstr("Rätsel 1 von 2"));
+    EXPECT_THAT(text(qfile("r.pdf"), 2), HasSubstr("Kanne A fasst 9 Liter"));
+    EXPECT_THAT(text(qfile("r.pdf"), 3), HasSubstr("(1,4,3) mit 6 Umfüllungen"));
+    EXPECT_THAT(text(qfile("r.pdf"), 3), HasSubstr("der zwei festen Umfüllfolgen"));
+    EXPECT_THAT(text(qfile("r.pdf"), 4), HasSubstr("Lösung zu Rätsel 2 von 2"));
+    EXPECT_THAT(text(qfile("r.pdf"), 4), HasSubstr("(2,7,0) mit 1 Umfüllung"));
+    EXPECT_THAT(text(qfile("r.pdf"), 4), HasSubstr("unter den kürzesten Wegen"));
+    EXPECT_THAT(text(qfile("r.pdf"), 5), IsEmpty()); // four pages
+
+    const std::string missing = file("missing-folder/r.pdf");
+    const Outcome failed = runProgram({"--puzzles", "8 5 3 4", "--worksheet", missing});
     EXPECT_EQ(failed.status, 1);
     EXPECT_THAT(failed.out, IsEmpty());
     EXPECT_EQ(failed.err,

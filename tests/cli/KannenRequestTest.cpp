@@ -245,6 +245,31 @@ TEST(RenderJobTest, ArgumentsGoThereAndBack)
     std::vector<std::string> arguments = good;
     arguments.pop_back();
     EXPECT_FALSE(readRenderArguments(arguments));
+
+    // A worksheet of several puzzles carries its list and its file alone.
+    RenderJob sheets;
+    sheets.kind = RenderJob::Kind::Worksheets;
+    sheets.puzzles = "8 5 3 4 fest; 9 7 4 2 kurz";
+    sheets.path = "-a b/\xc3\xa4.pdf";
+    EXPECT_EQ(readRenderArguments(renderArguments(sheets)), sheets);
+    EXPECT_FALSE(readRenderArguments({"worksheets", sheets.puzzles}));
+}
+
+TEST(KannenRequestTest, PuzzlesForAWorksheet)
+{
+    const auto result =
+        read({"--puzzles", "8 5 3 4; 9,7,4,2 fest\n12 7 5 6", "--shortest", "--worksheet", "b.pdf"});
+    ASSERT_TRUE(std::holds_alternative<KannenRequest>(result));
+    const KannenRequest &request = std::get<KannenRequest>(result);
+    EXPECT_EQ(request.action, KannenRequest::Action::Worksheets);
+    EXPECT_EQ(request.worksheetPath, "b.pdf");
+    const std::vector<WorksheetPuzzle> expected{
+        {{8, 5, 3, 4}, ListKind::ShortestWays},
+        {{9, 7, 4, 2}, ListKind::FixedRuns},
+        {{12, 7, 5, 6}, ListKind::ShortestWays}};
+    EXPECT_EQ(request.puzzles, expected);
+    // What the drawing program is handed reads back to the same puzzles.
+    EXPECT_EQ(readPuzzleList(puzzleListText(request.puzzles), ListKind::FixedRuns).puzzles, expected);
 }
 
 TEST(MachineLinesTest, ByteExact)

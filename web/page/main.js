@@ -6,7 +6,7 @@ import { VirtualList } from './listbox.js';
 import { Surface } from './painter.js';
 import { picturePdf } from './pdffile.js';
 import { SvgSurface } from './svgsurface.js';
-import { fillWorksheet, printWorksheet } from './worksheet.js';
+import { fillPuzzleWorksheet, fillWorksheet, printWorksheet } from './worksheet.js';
 
 const moduleStart = performance.now();
 const $ = (id) => document.getElementById(id);
@@ -421,7 +421,10 @@ $('about-open').addEventListener('click', () => {
 // The form reads the fragment as the address holds it, escapes and all.
 window.addEventListener('hashchange', () => act(() => page.openLink(location.hash)));
 
-$('print').addEventListener('click', () => printWorksheet(core, page));
+$('print').addEventListener('click', () => {
+  printingPuzzles = false;
+  printWorksheet(core, page);
+});
 
 // The diagram as a file in the chosen format, at its 713 × 685 pixels as the window shows it; a
 // PDF as the window's page of that size.
@@ -451,8 +454,37 @@ $('save-diagram').addEventListener('click', async () => {
   // Released later: some browsers fetch the file only after the click has returned.
   setTimeout(() => URL.revokeObjectURL(link.href), 30_000);
 });
-// The browser's own print command prints the worksheet too.
-window.addEventListener('beforeprint', () => fillWorksheet(core, page));
+// A worksheet of several puzzles: the list typed in its box, what does not read said beneath it.
+let printingPuzzles = false;
+function showPuzzleList() {
+  const { error } = page.puzzleSheets(1);
+  const box = $('puzzle-list');
+  if (box.value !== page.puzzleListText()) box.value = page.puzzleListText();
+  $('puzzle-error').textContent = error;
+  $('puzzle-error').hidden = !error;
+  if (error) box.setAttribute('aria-invalid', 'true');
+  else box.removeAttribute('aria-invalid');
+  $('puzzles-print').disabled = Boolean(error);
+}
+$('puzzles-open').addEventListener('click', () => {
+  showPuzzleList();
+  $('puzzles').showModal();
+});
+$('puzzle-list').addEventListener('input', () => {
+  page.setPuzzleListText($('puzzle-list').value);
+  showPuzzleList();
+});
+$('puzzles-print').addEventListener('click', () => {
+  if (!fillPuzzleWorksheet(core, page)) return;
+  printingPuzzles = true;
+  $('puzzles').close();
+  window.print();
+});
+// The browser's own print command prints the worksheet too: the one of the puzzles while their
+// printing runs, else the edits' one.
+window.addEventListener('beforeprint', () =>
+  printingPuzzles ? fillPuzzleWorksheet(core, page) : fillWorksheet(core, page));
+window.addEventListener('afterprint', () => { printingPuzzles = false; });
 
 new ResizeObserver(() => update()).observe(diagram);
 matchMedia('print').addEventListener?.('change', () => update());

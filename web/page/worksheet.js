@@ -32,11 +32,12 @@ function element(tag, className, text) {
   return e;
 }
 
-function diagramPicture(core, page, withAnswer) {
+// A diagram painted by `paint(width, height)` onto a canvas of its own.
+function diagramPicture(core, paint) {
   const canvas = element('canvas', 'sheet-diagram');
   const surface = new Surface(core, canvas);
   surface.begin(kBox.width, kBox.height, kPrintRatio);
-  page.paintWorksheetDiagram(kBox.width, kBox.height, withAnswer);
+  paint(kBox.width, kBox.height);
   surface.end();
   return canvas;
 }
@@ -82,36 +83,69 @@ function answerLayout(rows, most) {
   return { tables: 1, padding: kCellPaddings.at(-1) };
 }
 
-export function fillWorksheet(core, page) {
-  let sheet = page.worksheet(kAnswerRows * kAnswerGroups);
-  const layout = answerLayout(sheet.rows, kAnswerGroups);
-  // Long numbers leave room for fewer tables: the answer is cut shorter.
-  if (layout.tables < kAnswerGroups) sheet = page.worksheet(kAnswerRows * layout.tables);
-  const root = document.getElementById('worksheet');
-  root.replaceChildren();
-
-  const task = root.appendChild(element('section', 'sheet'));
-  const title = task.appendChild(element('header', 'sheet-title'));
-  title.appendChild(element('h2', '', 'Umfüllen mit drei Kannen'));
-  title.appendChild(element('span', '', 'Name: ____________________'));
+// The sheet's task page: the task, a blank diagram, an empty table to write the steps into.
+function taskSection(sheet, title, picture) {
+  const task = element('section', 'sheet');
+  const head = task.appendChild(element('header', 'sheet-title'));
+  head.appendChild(element('h2', '', title));
+  head.appendChild(element('span', '', 'Name: ____________________'));
   task.appendChild(element('p', 'sheet-text', sheet.task));
   task.appendChild(element('p', 'sheet-small', sheet.diagram));
-  task.appendChild(diagramPicture(core, page, false));
+  task.appendChild(picture);
   task.appendChild(stepTable((line) => [String(line)],
                              kWritingGroups, kWritingRows)).classList.add('writing');
+  return task;
+}
 
-  const key = root.appendChild(element('section', 'sheet'));
-  key.appendChild(element('header', 'sheet-title')).appendChild(element('h2', '', 'Lösung'));
+// The sheet's key: the volumes, the answer (and which list it is from), its path and steps.
+function keySection(sheet, title, layout, picture) {
+  const key = element('section', 'sheet');
+  key.appendChild(element('header', 'sheet-title')).appendChild(element('h2', '', title));
   key.appendChild(element('p', 'sheet-text', sheet.volumes));
-  key.appendChild(element('p', 'sheet-text', sheet.answer));
+  key.appendChild(element('p', 'sheet-text', sheet.source ? `${sheet.answer} ${sheet.source}` : sheet.answer));
   if (sheet.rows.length > 0) {
-    key.appendChild(diagramPicture(core, page, true));
+    key.appendChild(picture());
     const groups = Math.min(layout.tables, Math.ceil(sheet.rows.length / kAnswerRows));
     const perGroup = Math.ceil(sheet.rows.length / groups);
     const tables = key.appendChild(stepTable((line) => sheet.rows[line], groups, perGroup));
     tables.style.setProperty('--cell-padding', `${layout.padding}pt`);
     if (sheet.note) key.appendChild(element('p', 'sheet-small', sheet.note));
   }
+  return key;
+}
+
+// The sheet made by `sheetOf(rows)`, cut shorter where long numbers leave room for fewer tables.
+function laidOut(sheetOf) {
+  let sheet = sheetOf(kAnswerRows * kAnswerGroups);
+  const layout = answerLayout(sheet.rows, kAnswerGroups);
+  if (layout.tables < kAnswerGroups) sheet = sheetOf(kAnswerRows * layout.tables);
+  return { sheet, layout };
+}
+
+export function fillWorksheet(core, page) {
+  const { sheet, layout } = laidOut((rows) => page.worksheet(rows));
+  const root = document.getElementById('worksheet');
+  root.replaceChildren(
+    taskSection(sheet, 'Umfüllen mit drei Kannen',
+                diagramPicture(core, (w, h) => page.paintWorksheetDiagram(w, h, false))),
+    keySection(sheet, 'Lösung', layout,
+               () => diagramPicture(core, (w, h) => page.paintWorksheetDiagram(w, h, true))));
+}
+
+// A worksheet of the puzzles the form's list holds: every task page, then every key; false
+// (and nothing made) where the list does not read.
+export function fillPuzzleWorksheet(core, page) {
+  const first = page.puzzleSheets(kAnswerRows * kAnswerGroups);
+  if (first.error) return false;
+  const sheets = first.sheets.map((_, i) =>
+    laidOut((rows) => page.puzzleSheets(rows).sheets[i]));
+  const root = document.getElementById('worksheet');
+  root.replaceChildren(
+    ...sheets.map(({ sheet }, i) => taskSection(sheet, sheet.title,
+      diagramPicture(core, (w, h) => page.paintPuzzleDiagram(i, w, h, false)))),
+    ...sheets.map(({ sheet, layout }, i) => keySection(sheet, sheet.answerTitle, layout,
+      () => diagramPicture(core, (w, h) => page.paintPuzzleDiagram(i, w, h, true)))));
+  return true;
 }
 
 export function printWorksheet(core, page) {

@@ -338,6 +338,52 @@ export const cases = {
         assert.deepEqual(page.errors(), []);
     },
 
+    // A worksheet of several puzzles typed into its box: a task page for each, then a key page
+    // for each with the line of the fewest pours of its list, as kannen lists it; a list that
+    // does not read says why and prints nothing.
+    async puzzleWorksheet(t) {
+        const puzzles = [[['8', '5', '3', '4'], []], [['9', '7', '4', '2'], []],
+                         [['12', '7', '5', '6'], ['--shortest']]];
+        const page = await t.newPage();
+        await printCountsCalls(page);
+        await page.open('#8,5,3,4');
+        await page.click('Mehrere Rätsel …');
+        const box = await page.control('Rätsel', 'textbox');
+        assert.equal(await box.evaluate((e) => e.value), '8 5 3 4 fest', 'the edits\' puzzle first');
+
+        await page.retype('Rätsel', '8 5 3 4; 9 7 x 2');
+        assert.equal(await page.page.$eval('#puzzle-error', (e) => e.hidden ? '' : e.textContent),
+                     'Rätsel 2: „x“ ist kein Volumen (erlaubt: 1 bis 2147483647).');
+        assert.equal(await box.evaluate((e) => e.getAttribute('aria-invalid')), 'true');
+        assert.equal(await page.page.$eval('#puzzles-print', (e) => e.disabled), true);
+
+        await page.retype('Rätsel', '8 5 3 4; 9 7 4 2; 12 7 5 6 kurz');
+        assert.equal(await page.page.$eval('#puzzle-error', (e) => e.hidden), true);
+        await page.page.evaluate(() => { window.printCalls = 0; });
+        await page.page.click('#puzzles-print');
+        await page.frame();
+        assert.equal(await page.page.evaluate(() => window.printCalls), 1, 'the button prints');
+        const pdf = join(t.shotsDir, `${t.name}.pdf`);
+        await page.page.pdf({ path: pdf, format: 'A4' });
+        const info = execFileSync(tool('KANNEN_PDFINFO', 'pdfinfo'), [pdf], { encoding: 'utf8' });
+        assert.match(info, /^Pages:\s+6$/m, `six pages\n${info}`);
+        puzzles.forEach(([volumes, list], i) => {
+            const task = pdfText(pdf, i + 1).replace(/\s+/g, ' ');
+            assert.ok(task.includes(`Rätsel ${i + 1} von 3`), `page ${i + 1}:\n${task}`);
+            assert.ok(task.includes(`Kanne A fasst ${volumes[0]} Liter`), `page ${i + 1}:\n${task}`);
+            const lines = t.kannen(...volumes, ...list).lines;
+            const pours = lines.map((line) => Number(line.split('\t')[1].split(' ')[0]));
+            const [state, count] = lines[pours.indexOf(Math.min(...pours))].split('\t');
+            const key = pdfText(pdf, i + 4).replace(/\s+/g, ' ');
+            assert.ok(key.includes(`Lösung zu Rätsel ${i + 1} von 3`), `page ${i + 4}:\n${key}`);
+            const named = `Eine Lösung: ${state} mit ${Number(count.split(' ')[0]) === 1 ? '1 Umfüllung' : count}.`;
+            assert.ok(key.includes(named), `page ${i + 4} says "${named}":\n${key}`);
+            assert.ok(key.includes(list.length ? 'unter den kürzesten Wegen' : 'der zwei festen Umfüllfolgen'),
+                      `page ${i + 4} names its list:\n${key}`);
+        });
+        assert.deepEqual(page.errors(), []);
+    },
+
     // Long numbers fit the page: at 4 to 10 digits in the steps and the cans the answer key's
     // tables stand within the margins, every printed row whole (its step and the three cans, as
     // kannen gives them), at least two tables of rows up to the step the note names, then the
