@@ -108,17 +108,6 @@ std::optional<std::uint64_t> lineNumber(std::string_view text)
     return value;
 }
 
-// LO or LO-HI, whole numbers from 0 with LO <= HI.
-std::optional<std::pair<std::uint64_t, std::uint64_t>> pourRange(const std::string &text)
-{
-    const std::size_t dash = text.find('-', 1);
-    const ParsedInteger lo = ParseInteger(text.substr(0, dash));
-    const ParsedInteger hi = dash == std::string::npos ? lo : ParseInteger(text.substr(dash + 1));
-    if (!lo.complete || !hi.complete || lo.value < 0 || hi.value < lo.value)
-        return std::nullopt;
-    return std::pair{std::uint64_t(lo.value), std::uint64_t(hi.value)};
-}
-
 UsageError usage(std::string message)
 {
     return {std::move(message)};
@@ -214,12 +203,12 @@ std::variant<KannenRequest, UsageError> readFind(KannenRequest request, const Wo
                              std::to_string(kMaxFinderCapacity));
             request.find.query.maxCapacity = *largest;
         } else if (id == kPours) {
-            const auto range = pourRange(value);
+            const std::optional<PourRange> range = readPourRange(value);
             if (!range)
                 return usage("--pours: " + quoted(value) +
                              " ist keine Zahl von Umfüllungen (N oder VON-BIS, ab 0)");
-            request.find.query.fewestPours = range->first;
-            request.find.query.mostPours = range->second;
+            request.find.query.fewestPours = range->fewest;
+            request.find.query.mostPours = range->most;
         } else if (id == kJobs) {
             const std::optional<std::int32_t> jobs = strictVolume(value);
             if (!jobs || *jobs > kMaxJobs)

@@ -2,8 +2,10 @@
 
 #include <cassert>
 
-PuzzleTable::PuzzleTable(PuzzleQuery query, TripleWalk walk, PuzzleCounts counts)
-    : m_query(query), m_walk(std::move(walk)), m_counts(std::move(counts))
+PuzzleTable::PuzzleTable(PuzzleQuery query, TripleWalk walk, PuzzleCounts counts,
+                         std::size_t searchedBatches)
+    : m_query(query), m_walk(std::move(walk)), m_counts(std::move(counts)),
+      m_searchedBatches(searchedBatches)
 {
     assert(m_counts.maxCapacity() == query.maxCapacity);
 }
@@ -22,7 +24,10 @@ void PuzzleTable::hold(std::int32_t capA)
     m_held.assign(start, Row{});
     // Each batch is ordered by falling pours, then capC and goal; batch after batch, capB rises.
     std::vector<std::uint64_t> next = m_heldStart;
-    for (std::int32_t capB = 1; capB <= capA; ++capB) {
+    // The batches of capA come after those of every smaller capA; a stopped search ends early.
+    const std::size_t before = std::size_t(capA) * std::size_t(capA - 1) / 2;
+    for (std::int32_t capB = 1; capB <= capA && before + std::size_t(capB - 1) < m_searchedBatches;
+         ++capB) {
         for (const TriplePuzzle &puzzle : findTriplePuzzles(m_query, m_walk, capA, capB)) {
             assert(next[puzzle.pours] <
                    m_heldStart[puzzle.pours] + m_counts.count(puzzle.pours, capA));

@@ -6,14 +6,18 @@
 
 #include "PuzzleFinder.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 class PuzzleTable
 {
 public:
-    // `counts` from a complete search of `query` by `walk` (PuzzleFinder without its puzzles).
-    PuzzleTable(PuzzleQuery query, TripleWalk walk, PuzzleCounts counts);
+    // `counts` from a search of `query` by `walk` (PuzzleFinder without its puzzles) that took
+    // the first `searchedBatches` batches (capA rising, capB rising within it): all of them
+    // unless it was stopped.
+    PuzzleTable(PuzzleQuery query, TripleWalk walk, PuzzleCounts counts,
+                std::size_t searchedBatches = SIZE_MAX);
 
     [[nodiscard]] std::uint64_t size() const { return m_counts.total(); }
 
@@ -36,6 +40,7 @@ private:
     PuzzleQuery m_query;
     TripleWalk m_walk;
     PuzzleCounts m_counts;
+    std::size_t m_searchedBatches;
     std::int32_t m_heldCapA = 0;
     // The rows of m_heldCapA, most pours first, then capB, capC and goal rising; those of a pour
     // count start at m_heldStart[pours].

@@ -88,3 +88,14 @@ std::string_view takePiece(std::string_view &rest, char separator)
     rest.remove_prefix(p + 1);
     return piece;
 }
+
+std::optional<PourRange> readPourRange(std::string_view text)
+{
+    const std::size_t dash = text.find('-', 1);
+    const ParsedInteger lo = ParseInteger(text.substr(0, dash));
+    const ParsedInteger hi =
+        dash == std::string_view::npos ? lo : ParseInteger(text.substr(dash + 1));
+    if (!lo.complete || !hi.complete || lo.value < 0 || hi.value < lo.value)
+        return std::nullopt;
+    return PourRange{std::uint64_t(lo.value), std::uint64_t(hi.value)};
+}

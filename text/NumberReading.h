@@ -3,6 +3,7 @@
 // command-line companion and the line readers share them and they can be tested and fuzzed alone.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 struct ParsedInteger
@@ -22,6 +23,15 @@ struct ParsedInteger
 // The volume an edit holding `text` stands for: its value when that is a complete integer of at
 // least 1, otherwise 1. Never less than 1.
 [[nodiscard]] std::int32_t ReadVolume(std::string_view text);
+
+// A range of pour counts, "N" or "VON-BIS", whole numbers from 0 with VON <= BIS, each in a form
+// ParseInteger takes; nothing for any other text.
+struct PourRange
+{
+    std::uint64_t fewest = 0;
+    std::uint64_t most = 0;
+};
+[[nodiscard]] std::optional<PourRange> readPourRange(std::string_view text);
 
 // Cuts `rest` at the first `separator`: returns the text before it and drops that text with the
 // separator; without a separator the piece is empty and nothing is dropped. The one way the
