@@ -27,6 +27,7 @@ public:
     [[nodiscard]] QAction *printWorksheetAction() const { return m_printWorksheet; }
     [[nodiscard]] QAction *saveWorksheetAction() const { return m_saveWorksheet; }
     [[nodiscard]] QAction *puzzleListAction() const { return m_puzzleList; }
+    [[nodiscard]] QAction *finderAction() const { return m_finder; }
     [[nodiscard]] QAction *quitAction() const { return m_quit; }
     [[nodiscard]] QAction *copyAction() const { return m_copy; }
     [[nodiscard]] QAction *copyDiagramAction() const { return m_copyDiagram; }
@@ -42,6 +43,7 @@ private:
     QAction *m_printWorksheet = nullptr;
     QAction *m_saveWorksheet = nullptr;
     QAction *m_puzzleList = nullptr;
+    QAction *m_finder = nullptr;
     QAction *m_quit = nullptr;
     QAction *m_copy = nullptr;
     QAction *m_copyDiagram = nullptr;

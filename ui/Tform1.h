@@ -22,6 +22,7 @@
 
 class GameMode;
 class GuideWindow;
+class PuzzleFinderDialog;
 class PuzzleListDialog;
 class ListBox;
 class MainMenu;
@@ -84,6 +85,7 @@ private:
     void saveWorksheetFile();
     void printWorksheetPages();
     void openPuzzleList();
+    void openFinder();
     void copySelection();
     void copyDiagram();
     void showGuide();
@@ -124,6 +126,7 @@ private:
     GameMode *m_game = nullptr;
     QPointer<GuideWindow> m_guide; // made when first asked for
     QPointer<PuzzleListDialog> m_puzzleList; // made when first asked for
+    QPointer<PuzzleFinderDialog> m_finder;    // made when first asked for
 
     // The controls, named as the window's design names them.
     PaintBox *PaintB1 = nullptr;

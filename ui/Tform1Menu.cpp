@@ -9,6 +9,7 @@
 #include "GuideWindow.h"
 #include "ListBox.h"
 #include "MainMenu.h"
+#include "PuzzleFinderDialog.h"
 #include "PuzzleListDialog.h"
 
 #include <QAction>
@@ -40,6 +41,7 @@ void Tform1::createMenus()
     connect(m_menu->saveWorksheetAction(), &QAction::triggered, this,
             guarded(&Tform1::saveWorksheetFile));
     connect(m_menu->puzzleListAction(), &QAction::triggered, this, guarded(&Tform1::openPuzzleList));
+    connect(m_menu->finderAction(), &QAction::triggered, this, guarded(&Tform1::openFinder));
     connect(m_menu->quitAction(), &QAction::triggered, this, &QWidget::close);
     connect(m_menu->copyAction(), &QAction::triggered, this, guarded(&Tform1::copySelection));
     connect(m_menu->copyDiagramAction(), &QAction::triggered, this, guarded(&Tform1::copyDiagram));
@@ -95,6 +97,30 @@ void Tform1::openPuzzleList()
     m_puzzleList->show();
     m_puzzleList->raise();
     m_puzzleList->activateWindow();
+}
+
+void Tform1::openFinder()
+{
+    if (!m_finder) {
+        const auto open = [this](const WorksheetPuzzle &puzzle) {
+            act([&puzzle](KannenForm &form) {
+                form.setGameMode(false);
+                form.setShortestWays(puzzle.kind == ListKind::ShortestWays);
+                const DiagramVolumes &v = puzzle.volumes;
+                for (const auto &[edit, volume] : {std::pair{0, v.capA}, {1, v.capB}, {2, v.capC},
+                                                   {3, v.goal}})
+                    form.setText(edit, std::to_string(volume));
+            });
+        };
+        const auto worksheet = [this](const std::string &list) {
+            act([&list](KannenForm &form) { form.setPuzzleListText(list); });
+            openPuzzleList();
+        };
+        m_finder = new PuzzleFinderDialog(open, worksheet, this);
+    }
+    m_finder->show();
+    m_finder->raise();
+    m_finder->activateWindow();
 }
 
 void Tform1::copySelection()
