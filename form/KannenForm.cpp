@@ -540,6 +540,12 @@ void KannenForm::setPuzzleListText(const std::string &text)
     ++m_revision;
 }
 
+void KannenForm::addToPuzzleList(const std::string &puzzle)
+{
+    const bool empty = !m_puzzleListText || m_puzzleListText->find_first_not_of(" ;\n") == std::string::npos;
+    setPuzzleListText(empty ? puzzle : *m_puzzleListText + "; " + puzzle);
+}
+
 std::string KannenForm::puzzleListText() const
 {
     if (m_puzzleListText)

@@ -210,6 +210,8 @@ public:
     // the puzzle of the edits with the list shown), and the puzzles it reads as, each answered
     // from the list it names or the one shown.
     void setPuzzleListText(const std::string &text);
+    // One puzzle more at the end of the list; the first one added replaces the edits' puzzle.
+    void addToPuzzleList(const std::string &puzzle);
     [[nodiscard]] std::string puzzleListText() const;
     [[nodiscard]] PuzzleList puzzleList() const;
 

@@ -61,6 +61,7 @@ void PuzzleSearch::start(const Inputs &inputs)
     m_capA = 1;
     m_capB = 1;
     m_table.reset();
+    m_walk = walkOf(m_shortest);
     m_stopRequested = false;
     m_complete = false;
     m_progress = 0.0;
@@ -72,7 +73,7 @@ bool PuzzleSearch::advance(std::size_t batches)
 {
     if (!m_running)
         return false;
-    const TripleWalk walk = walkOf(m_shortest);
+    const TripleWalk &walk = m_walk;
     for (; batches > 0 && m_searched < m_batches && !m_stopRequested; --batches) {
         for (const TriplePuzzle &puzzle : findTriplePuzzles(m_query, walk, m_capA, m_capB))
             m_counts.add(puzzle.pours, m_capA, 1);
@@ -119,9 +120,11 @@ std::string PuzzleSearch::statusText() const
     if (!m_complete) {
         if (m_searched == 0)
             return "Angehalten, bevor ein Rätsel gefunden war.";
-        // The last triple searched, capC of every size.
-        const std::int32_t capA = m_capB == 1 ? m_capA - 1 : m_capA;
-        const std::int32_t capB = m_capB == 1 ? capA : m_capB - 1;
+        // The last triple searched, capC of every size: batch m_searched - 1.
+        std::int32_t capA = 1;
+        while (std::size_t(capA) * std::size_t(capA + 1) / 2 < m_searched)
+            ++capA;
+        const auto capB = std::int32_t(m_searched - std::size_t(capA) * std::size_t(capA - 1) / 2);
         return "Angehalten nach Kanne A = " + std::to_string(capA) + ", B = " +
                std::to_string(capB) + ": " + rows + ", die schwersten zuerst.";
     }
@@ -142,4 +145,30 @@ std::string PuzzleSearch::puzzleListOf(const std::vector<FoundPuzzle> &rows) con
     for (const FoundPuzzle &row : rows)
         puzzles.push_back(puzzle(row));
     return puzzleListText(puzzles);
+}
+
+std::vector<std::uint64_t> PuzzleSearch::countsData() const
+{
+    std::vector<std::uint64_t> data;
+    for (std::uint64_t pours = 0; pours <= kMaxFinderPours; ++pours) {
+        for (std::int32_t capA = 1; capA <= m_query.maxCapacity; ++capA)
+            data.push_back(m_counts.count(pours, capA));
+    }
+    return data;
+}
+
+void PuzzleSearch::showFound(const Inputs &inputs, const std::vector<std::uint64_t> &counts,
+                             std::size_t searchedBatches)
+{
+    start(inputs);
+    std::size_t i = 0;
+    for (std::uint64_t pours = 0; pours <= kMaxFinderPours; ++pours) {
+        for (std::int32_t capA = 1; capA <= m_query.maxCapacity && i < counts.size(); ++capA)
+            m_counts.add(pours, capA, counts[i++]);
+    }
+    m_searched = std::min(searchedBatches, m_batches);
+    m_progress = 1.0;
+    m_complete = m_searched == m_batches;
+    m_table = std::make_unique<PuzzleTable>(m_query, m_walk, m_counts, m_searched);
+    m_running = false;
 }

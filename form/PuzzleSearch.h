@@ -45,6 +45,15 @@ public:
     // The part of the work done, 0 to 1.
     [[nodiscard]] double progress() const { return m_progress; }
 
+    // What a search found, to be handed to another PuzzleSearch (the page's search runs in a
+    // worker of its own): the counts of rows per pour count and capA, and the batches searched.
+    [[nodiscard]] std::vector<std::uint64_t> countsData() const;
+    [[nodiscard]] std::size_t searchedBatches() const { return m_searched; }
+    // The table of a search that `inputs` asked for and another PuzzleSearch ran, from what its
+    // countsData() and searchedBatches() gave.
+    void showFound(const Inputs &inputs, const std::vector<std::uint64_t> &counts,
+                   std::size_t searchedBatches);
+
     // The table, once the search is over: its rows in kannen --find's order.
     [[nodiscard]] std::uint64_t rowCount() const;
     [[nodiscard]] std::vector<FoundPuzzle> rows(std::uint64_t first, std::uint64_t count);
@@ -69,6 +78,7 @@ private:
     std::uint64_t m_workDone = 0;
     std::int32_t m_capA = 1;         // the next batch
     std::int32_t m_capB = 1;
+    TripleWalk m_walk;
     std::atomic<bool> m_stopRequested{false};
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_complete{false};

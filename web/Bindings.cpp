@@ -5,6 +5,7 @@
 #include "KannenForm.h"
 #include "LatticeDiagram.h"
 #include "PageTexts.h"
+#include "PuzzleSearch.h"
 #include "WorksheetTexts.h"
 
 #include <emscripten/bind.h>
@@ -310,6 +311,74 @@ void paintWorksheetDiagram(KannenForm &page, int width, int height, bool withAns
                    withAnswer ? page.distanceMarks() : DiagramOverlay());
 }
 
+// --- "Rätsel suchen": the search runs in a worker with a core of its own, the table on the page -
+
+PuzzleSearch::Inputs searchInputs(const std::string &maxCapacity, const std::string &pours,
+                                  bool shortest)
+{
+    return {maxCapacity, pours, shortest};
+}
+
+void startSearch(PuzzleSearch &search, const std::string &maxCapacity, const std::string &pours,
+                 bool shortest)
+{
+    search.start(searchInputs(maxCapacity, pours, shortest));
+}
+
+val searchCounts(const PuzzleSearch &search)
+{
+    val counts = val::array();
+    for (const std::uint64_t count : search.countsData())
+        counts.call<void>("push", double(count));
+    return counts;
+}
+
+void showFound(PuzzleSearch &search, const std::string &maxCapacity, const std::string &pours,
+               bool shortest, const val &counts, double searched)
+{
+    std::vector<std::uint64_t> data;
+    const auto length = counts["length"].as<unsigned>();
+    for (unsigned i = 0; i < length; ++i)
+        data.push_back(std::uint64_t(counts[i].as<double>()));
+    search.showFound(searchInputs(maxCapacity, pours, shortest), data, std::size_t(searched));
+}
+
+// The table's lines: the five cells of a row between TABs.
+val searchLines(PuzzleSearch &search, double first, double count)
+{
+    val lines = val::array();
+    for (const FoundPuzzle &row : search.rows(std::uint64_t(first), std::uint64_t(count))) {
+        std::string line;
+        for (const std::string &cell : PuzzleSearch::cells(row))
+            line += (line.empty() ? "" : "\t") + cell;
+        lines.call<void>("push", line);
+    }
+    return lines;
+}
+
+// Row `row` opened in the form: its volumes, and the list its pours were counted in.
+void openFoundPuzzle(KannenForm &page, PuzzleSearch &search, double row)
+{
+    const std::vector<FoundPuzzle> rows = search.rows(std::uint64_t(row), 1);
+    if (rows.empty())
+        return;
+    const WorksheetPuzzle puzzle = search.puzzle(rows.front());
+    page.setGameMode(false);
+    page.setShortestWays(puzzle.kind == ListKind::ShortestWays);
+    const DiagramVolumes &v = puzzle.volumes;
+    const std::int32_t volumes[] = {v.capA, v.capB, v.capC, v.goal};
+    for (int i = 0; i < 4; ++i)
+        page.setText(i, std::to_string(volumes[i]));
+}
+
+// Row `row` added to the form's worksheet of several puzzles.
+void addFoundPuzzle(KannenForm &page, PuzzleSearch &search, double row)
+{
+    const std::vector<FoundPuzzle> rows = search.rows(std::uint64_t(row), 1);
+    if (!rows.empty())
+        page.addToPuzzleList(search.puzzleListOf(rows));
+}
+
 std::string pageGuide()
 {
     return guideHtml(pageCommandWords());
@@ -393,5 +462,33 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("paintPuzzleDiagram", &paintPuzzleDiagram)
         .function("revision", &revision)
         .function("listRevision", &listRevision)
-        .function("stepsRevision", &stepsRevision);
+        .function("stepsRevision", &stepsRevision)
+        .function("openFoundPuzzle", &openFoundPuzzle)
+        .function("addFoundPuzzle", &addFoundPuzzle);
+
+    emscripten::function("searchInputError",
+                         emscripten::optional_override([](const std::string &maxCapacity,
+                                                          const std::string &pours, bool shortest) {
+                             return PuzzleSearch::inputError(searchInputs(maxCapacity, pours, shortest));
+                         }));
+    emscripten::class_<PuzzleSearch>("PuzzleSearch")
+        .constructor<>()
+        .function("start", &startSearch)
+        .function("advance", emscripten::optional_override([](PuzzleSearch &search, int batches) {
+                      return search.advance(std::size_t(batches));
+                  }))
+        .function("stop", &PuzzleSearch::stop)
+        .function("isRunning", &PuzzleSearch::isRunning)
+        .function("isComplete", &PuzzleSearch::isComplete)
+        .function("progress", &PuzzleSearch::progress)
+        .function("statusText", &PuzzleSearch::statusText)
+        .function("counts", &searchCounts)
+        .function("searchedBatches", emscripten::optional_override([](const PuzzleSearch &search) {
+                      return double(search.searchedBatches());
+                  }))
+        .function("showFound", &showFound)
+        .function("rowCount", emscripten::optional_override([](const PuzzleSearch &search) {
+                      return double(search.rowCount());
+                  }))
+        .function("lines", &searchLines);
 }

@@ -62,7 +62,8 @@ endif()
 
 # string(REPLACE) takes no special characters in its replacement, unlike REGEX REPLACE.
 string(REPLACE "<link rel=\"stylesheet\" href=\"kannen.css\">" "<style>\n${style}</style>" page "${page}")
-string(REPLACE "<script src=\"kannen-core.js\"></script>" "<script>\n${core}</script>" page "${page}")
+# The finder's worker starts a core of its own from this script's text.
+string(REPLACE "<script src=\"kannen-core.js\"></script>" "<script id=\"kannen-core\">\n${core}</script>" page "${page}")
 string(REPLACE "<script type=\"module\" src=\"main.js\"></script>"
        "<script type=\"module\">\n${modules}</script>" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

@@ -93,6 +93,14 @@ TEST(PuzzleSearch, AStoppedSearchKeepsTheRowsOfTheTriplesItSearched)
     }
     ASSERT_EQ(search.rowCount(), expected.size());
     EXPECT_EQ(search.rows(0, expected.size()), expected);
+
+    // Handed over, as from the page's worker to the page: the same table and status.
+    PuzzleSearch shown;
+    shown.showFound({"40", "", false}, search.countsData(), search.searchedBatches());
+    EXPECT_FALSE(shown.isRunning());
+    EXPECT_FALSE(shown.isComplete());
+    EXPECT_EQ(shown.statusText(), search.statusText());
+    EXPECT_EQ(shown.rows(0, expected.size()), expected);
 }
 
 TEST(PuzzleSearch, StoppedInsideACapacity)

@@ -28,10 +28,11 @@ import * as reading from './cases/reading.mjs';
 import * as cans from './cases/cans.mjs';
 import * as access from './cases/access.mjs';
 import * as offline from './cases/offline.mjs';
+import * as finder from './cases/finder.mjs';
 
 const all = { ...lists.cases, ...modes.cases, ...links.cases, ...delivery.cases, ...help.cases,
               ...scripts.cases, ...reading.cases, ...cans.cases, ...access.cases,
-              ...offline.cases };
+              ...offline.cases, ...finder.cases };
 
 const name = process.argv[2];
 if (name === '--list') {

@@ -6,6 +6,7 @@ import { VirtualList } from './listbox.js';
 import { Surface } from './painter.js';
 import { picturePdf } from './pdffile.js';
 import { SvgSurface } from './svgsurface.js';
+import { Finder } from './finder.js';
 import { fillPuzzleWorksheet, fillWorksheet, printWorksheet } from './worksheet.js';
 
 const moduleStart = performance.now();
@@ -454,6 +455,9 @@ $('save-diagram').addEventListener('click', async () => {
   // Released later: some browsers fetch the file only after the click has returned.
   setTimeout(() => URL.revokeObjectURL(link.href), 30_000);
 });
+// "Rätsel suchen": the finder's dialog, its search in a worker.
+new Finder(core, page, act);
+
 // A worksheet of several puzzles: the list typed in its box, what does not read said beneath it.
 let printingPuzzles = false;
 function showPuzzleList() {

@@ -517,6 +517,18 @@ export const cases = {
             await page.open('#9,7,4,2,kurz', url);
             assert.deepEqual(await page.allLines(names.solutions),
                              t.kannen('9', '7', '4', '2', '--shortest').lines);
+            // The finder's worker starts from the file too, with the core the file holds.
+            await page.click('Rätsel suchen …');
+            await page.retype('Umfüllungen', '12-40');
+            await page.retype('Größte Kanne (1 bis 200)', '10');
+            await page.click('Suchen');
+            await page.page.waitForFunction(
+                () => document.getElementById('finder-start').textContent === 'Suchen' &&
+                      !document.getElementById('finder-status').textContent.startsWith('Suche'),
+                { timeout: 60_000 });
+            const found = t.kannen('--find', '--max-capacity', '10', '--pours', '12-40').lines.slice(1);
+            assert.equal(await page.page.$eval('#finder-status', (e) => e.textContent),
+                         `${found.length} Rätsel, die schwersten zuerst.`);
             const foreign = requests.filter((address) => !address.startsWith(url) &&
                 !/^(data|blob|about):/.test(address));
             assert.deepEqual(foreign, [], 'the file needs nothing beside itself');
