@@ -35,7 +35,7 @@ MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
                                   QStringLiteral("Arbeitsblatt als &PDF speichern …"));
     m_puzzleList = namedAction(file, "actionPuzzleList",
                                QStringLiteral("Arbeitsblatt mit &mehreren Rätseln …"));
-    m_finder = namedAction(file, "actionFinder", QStringLiteral("QStringLiteral("Rätsel &suchen …")Rätsel suchen …"));
+    m_finder = namedAction(file, "actionFinder", QStringLiteral("&Rätsel suchen …"));
     file->addSeparator();
     m_quit = namedAction(file, "actionQuit", QStringLiteral("&Beenden"), QKeySequence::Quit);
     m_quit->setMenuRole(QAction::QuitRole);
