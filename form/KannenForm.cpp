@@ -215,6 +215,14 @@ std::string KannenForm::stepsCaption() const
 
 std::string KannenForm::taskText() const
 {
+    if (m_gameMode && m_series) {
+        std::string text = "Rätselreihe: " + m_series->progressLine() + "\n";
+        if (m_seriesEarned > 0)
+            text += "Gelöst: " + PuzzleSeries::starText(m_seriesEarned) +
+                    (m_series->isComplete() ? " – die ganze Reihe ist gelöst!\n"
+                                            : " – weiter mit „Nächstes Rätsel“.\n");
+        return text + m_session.statusText();
+    }
     if (m_gameMode)
         return m_session.statusText();
     const std::string notes = volumeNotes(m_texts);
@@ -411,12 +419,18 @@ void KannenForm::setTouch(bool touch)
 
 void KannenForm::newGame()
 {
+    m_seriesEarned = 0;
     m_session.start(volumes(), unreadableVolume(m_texts));
     showGame();
 }
 
 void KannenForm::showGame()
 {
+    // A solved puzzle of the series earns its stars (the best of them are kept).
+    const PouringGame *solved = m_session.game();
+    if (m_series && solved && solved->isSolved() &&
+        volumes() == m_series->puzzle(m_series->current()))
+        m_seriesEarned = m_series->solved(m_series->current(), solved->pours(), solved->hintsUsed());
     std::vector<CanState> played;
     if (const PouringGame *game = m_session.game())
         played.assign(game->steps().begin(), game->steps().end());
@@ -532,6 +546,52 @@ std::unique_ptr<StepSequence> KannenForm::worksheetAnswer() const
         target = fewest->state;
     }
     return listSteps(m_kind, v.capA, v.capB, v.capC, *target);
+}
+
+// --- "Rätselreihe" -----------------------------------------------------------------------------
+
+void KannenForm::startSeries(PuzzleSeries series)
+{
+    m_series = std::move(series);
+    if (m_series->size() == 0) {
+        m_series.reset();
+        return;
+    }
+    setGameMode(true);
+    seriesGo(m_series->current());
+}
+
+void KannenForm::endSeries()
+{
+    m_series.reset();
+    m_seriesEarned = 0;
+    ++m_revision;
+}
+
+void KannenForm::seriesGo(std::size_t i)
+{
+    if (!m_series || i >= m_series->size())
+        return;
+    m_series->setCurrent(i);
+    const DiagramVolumes &v = m_series->puzzle(i);
+    const std::int32_t volumes[] = {v.capA, v.capB, v.capC, v.goal};
+    setGameMode(true);
+    for (int edit = 0; edit < kEdits; ++edit)
+        setText(edit, std::to_string(volumes[edit]));
+}
+
+void KannenForm::seriesNext()
+{
+    if (m_series)
+        seriesGo(std::min(m_series->current() + 1, m_series->size() - 1));
+}
+
+void KannenForm::seriesStartOver()
+{
+    if (!m_series)
+        return;
+    m_series->startOver();
+    seriesGo(0);
 }
 
 void KannenForm::setPuzzleListText(const std::string &text)

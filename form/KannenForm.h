@@ -16,6 +16,7 @@
 #include "SolutionLines.h"
 #include "StepSequence.h"
 #include "VolumeCheck.h"
+#include "PuzzleSeries.h"
 #include "WorksheetTexts.h"
 
 #include <array>
@@ -201,6 +202,20 @@ public:
     // on the can it began on taps it.
     void cansDrag(Point from, Point to, Size box);
 
+    // --- "Rätselreihe" ----------------------------------------------------------------------------
+    // Plays `series` in "Selbst umfüllen" from its current puzzle, which the edits then hold;
+    // each puzzle solved keeps its best stars. endSeries() leaves the game as it is.
+    void startSeries(PuzzleSeries series);
+    void endSeries();
+    [[nodiscard]] const PuzzleSeries *series() const { return m_series ? &*m_series : nullptr; }
+    // To puzzle `i` of the series (a new game of it); the next one after the current.
+    void seriesGo(std::size_t i);
+    void seriesNext();
+    // Back to the first puzzle with no stars.
+    void seriesStartOver();
+    // The stars the current puzzle earned when it was solved last, 0 until then.
+    [[nodiscard]] int seriesEarned() const { return m_seriesEarned; }
+
     // --- the worksheet and the link ---------------------------------------------------------------
     // The worksheet's answer for the current volumes: the steps of the chosen line, or, with
     // none chosen (or a list made for other volumes, as in the game), of the list's line with
@@ -266,6 +281,8 @@ private:
     // The game's round while the mode is on, and what to give back.
     bool m_distanceMap = false;
     std::optional<std::string> m_puzzleListText;
+    std::optional<PuzzleSeries> m_series;
+    int m_seriesEarned = 0;
     bool m_gameMode = false;
     GameSession m_session;
     DiagramVolumes m_volumesBefore;

@@ -1,0 +1,127 @@
+// The series of puzzles: the built-in one, the stars a solved puzzle earns, a series played to
+// its end through the form, and the progress kept as text.
+
+#include "KannenForm.h"
+#include "PuzzleSeries.h"
+#include "ShortestSolutions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Plays the form's game along a shortest way to its goal, one pour of the offered moves a step.
+void playShortest(KannenForm &form)
+{
+    const DiagramVolumes v = form.volumes();
+    const std::optional<Solution> fewest =
+        fewestPoursSolution(ListKind::ShortestWays, v.capA, v.capB, v.capC, v.goal);
+    ASSERT_TRUE(fewest);
+    const std::unique_ptr<StepSequence> way = shortestSteps(v.capA, v.capB, v.capC, fewest->state);
+    for (std::uint64_t i = 1; i < way->size(); ++i) {
+        bool poured = false;
+        for (const PouringGame::Move &move : form.gameMoves()) {
+            if (move.to == way->state(i)) {
+                poured = form.pour(move.pour);
+                break;
+            }
+        }
+        ASSERT_TRUE(poured) << "step " << i;
+    }
+    ASSERT_TRUE(form.game()->isSolved());
+}
+
+TEST(PuzzleSeries, TheBuiltInSeriesRisesFromTwoToElevenPours)
+{
+    const PuzzleSeries series = PuzzleSeries::builtIn();
+    ASSERT_EQ(series.size(), 10u);
+    for (std::size_t i = 0; i < series.size(); ++i)
+        EXPECT_EQ(series.leastPours(i), i + 2) << series.text();
+    EXPECT_EQ(series.possibleStars(), 30);
+    EXPECT_EQ(series.progressText(), "0,0,0,0,0,0,0,0,0,0|0");
+}
+
+TEST(PuzzleSeries, StarsByPoursAndHints)
+{
+    const struct
+    {
+        std::uint64_t pours, least, hints;
+        int stars;
+    } cases[] = {
+        {6, 6, 0, 3}, {9, 6, 0, 2}, {10, 6, 0, 1}, {6, 6, 1, 2}, {6, 6, 2, 1}, {6, 6, 9, 1},
+        {2, 1, 0, 2}, {3, 1, 0, 1}, {1, 1, 0, 3}, {12, 6, 1, 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PuzzleSeries::starsFor(c.pours, c.least, c.hints), c.stars)
+            << c.pours << " of " << c.least << " with " << c.hints << " hints";
+}
+
+TEST(PuzzleSeries, PlayedToItsEndThroughTheForm)
+{
+    KannenForm form;
+    form.FormCreate();
+    form.startSeries(PuzzleSeries::builtIn());
+    ASSERT_TRUE(form.isGameMode());
+    ASSERT_TRUE(form.series());
+    EXPECT_EQ(form.taskText().rfind("Rätselreihe: Rätsel 1 von 10 · 0 von 30 Sternen\n", 0), 0u)
+        << form.taskText();
+    for (std::size_t i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(form.series()->current(), i);
+        const DiagramVolumes &puzzle = form.series()->puzzle(i);
+        EXPECT_EQ(form.text(0), std::to_string(puzzle.capA));
+        EXPECT_EQ(form.text(3), std::to_string(puzzle.goal));
+        if (i == 1)
+            form.hint(); // one hint: a star less
+        playShortest(form);
+        EXPECT_EQ(form.seriesEarned(), i == 1 ? 2 : 3);
+        form.seriesNext();
+    }
+    EXPECT_EQ(form.series()->totalStars(), 29);
+    EXPECT_TRUE(form.series()->isComplete());
+    // The last puzzle stays; solved again it keeps its stars and says the series is done.
+    playShortest(form);
+    EXPECT_NE(form.taskText().find("die ganze Reihe ist gelöst"), std::string::npos) << form.taskText();
+
+    // The second puzzle again, without the hint: the better stars are kept.
+    form.seriesGo(1);
+    EXPECT_EQ(form.seriesEarned(), 0);
+    playShortest(form);
+    EXPECT_EQ(form.series()->stars(1), 3);
+    EXPECT_EQ(form.series()->totalStars(), 30);
+
+    form.seriesStartOver();
+    EXPECT_EQ(form.series()->totalStars(), 0);
+    EXPECT_EQ(form.series()->current(), 0u);
+}
+
+TEST(PuzzleSeries, ProgressGoesThereAndBackAndRejectsWhatDoesNotFit)
+{
+    PuzzleSeries played = PuzzleSeries::builtIn();
+    played.solved(0, 2, 0);
+    played.solved(3, 9, 0);
+    played.setCurrent(4);
+    PuzzleSeries again = PuzzleSeries::builtIn();
+    ASSERT_TRUE(again.readProgress(played.progressText()));
+    EXPECT_EQ(again, played);
+    EXPECT_EQ(again.progressText(), "3,0,0,1,0,0,0,0,0,0|4");
+    for (const char *bad : {"", "3,0|0", "3,0,0,1,0,0,0,0,0,4|0", "3,0,0,1,0,0,0,0,0,0|10",
+                            "3,0,0,1,0,0,0,0,0,0", "3,0,0,1,0,0,0,0,0,x|0", "3,,0,1,0,0,0,0,0,0|0"}) {
+        EXPECT_FALSE(again.readProgress(bad)) << bad;
+        EXPECT_EQ(again, played) << bad;
+    }
+}
+
+TEST(PuzzleSeries, ATypedSeriesReadsAsAWorksheetsList)
+{
+    std::string error;
+    const PuzzleSeries series = PuzzleSeries::read("8 5 3 4; 9,7,4,2", error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(series.text(), "8 5 3 4; 9 7 4 2");
+    EXPECT_EQ(series.leastPours(1), 1u);
+    EXPECT_EQ(PuzzleSeries::read("8 5 3", error).size(), 0u);
+    EXPECT_EQ(error.rfind("Rätsel 1: vier Volumen erwartet", 0), 0u) << error;
+}
+
+} // namespace
