@@ -12,7 +12,8 @@ bool isPlain(unsigned char c)
 {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
         return true;
-    static constexpr std::string_view kAllowed = "-._~!$&'()*+;=:@/?";
+    // No colon: a fragment that begins with "reihe:" is a series (kSeriesLinkPrefix).
+    static constexpr std::string_view kAllowed = "-._~!$&'()*+;=@/?";
     return kAllowed.find(char(c)) != std::string_view::npos;
 }
 

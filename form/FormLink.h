@@ -14,6 +14,9 @@
 // The modes a link names; none for the fixed runs.
 inline constexpr std::string_view kShortestLinkMode = "kurz";
 inline constexpr std::string_view kGameLinkMode = "spiel";
+// A series of puzzles: this, then its puzzles as a worksheet's list with commas, "reihe:8,5,3,4;
+// 9,7,4,2". A link of the edits' texts never holds a colon of its own (it is escaped).
+inline constexpr std::string_view kSeriesLinkPrefix = "reihe:";
 
 // Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
 [[nodiscard]] bool isUtf8(std::string_view text);

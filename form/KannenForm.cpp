@@ -586,6 +586,12 @@ void KannenForm::seriesNext()
         seriesGo(std::min(m_series->current() + 1, m_series->size() - 1));
 }
 
+void KannenForm::seriesRestore(const std::string &progress)
+{
+    if (m_series && m_series->readProgress(progress))
+        seriesGo(m_series->current());
+}
+
 void KannenForm::seriesStartOver()
 {
     if (!m_series)
@@ -620,6 +626,15 @@ PuzzleList KannenForm::puzzleList() const
 
 std::string KannenForm::link() const
 {
+    if (m_series && m_gameMode) {
+        std::string link(kSeriesLinkPrefix);
+        for (std::size_t i = 0; i < m_series->size(); ++i) {
+            const DiagramVolumes &v = m_series->puzzle(i);
+            link += (i > 0 ? ";" : "") + std::to_string(v.capA) + ',' + std::to_string(v.capB) +
+                    ',' + std::to_string(v.capC) + ',' + std::to_string(v.goal);
+        }
+        return link;
+    }
     const std::string_view mode = m_gameMode       ? kGameLinkMode
                                   : isShortestWays() ? kShortestLinkMode
                                                      : std::string_view();
@@ -628,6 +643,17 @@ std::string KannenForm::link() const
 
 void KannenForm::openLink(std::string_view fragment)
 {
+    if (fragment.starts_with('#'))
+        fragment.remove_prefix(1);
+    if (fragment.starts_with(kSeriesLinkPrefix)) {
+        std::string error;
+        PuzzleSeries series = PuzzleSeries::read(fragment.substr(kSeriesLinkPrefix.size()), error);
+        if (error.empty()) {
+            startSeries(std::move(series));
+            return;
+        }
+    }
+    endSeries();
     const ReadLink read = readLink(fragment);
     VolumeTexts texts = m_texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {

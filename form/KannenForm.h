@@ -213,6 +213,9 @@ public:
     void seriesNext();
     // Back to the first puzzle with no stars.
     void seriesStartOver();
+    // The progress kept from an earlier round of the same series (PuzzleSeries::progressText);
+    // one that does not fit is ignored.
+    void seriesRestore(const std::string &progress);
     // The stars the current puzzle earned when it was solved last, 0 until then.
     [[nodiscard]] int seriesEarned() const { return m_seriesEarned; }
 
@@ -230,7 +233,8 @@ public:
     [[nodiscard]] std::string puzzleListText() const;
     [[nodiscard]] PuzzleList puzzleList() const;
 
-    // The address's fragment: the four texts as typed, with ",kurz" or ",spiel" for a mode.
+    // The address's fragment: the four texts as typed, with ",kurz" or ",spiel" for a mode; while
+    // a series is played, the series ("reihe:8,5,3,4;9,7,4,2").
     [[nodiscard]] std::string link() const;
     // Opens a fragment as link() writes it (a leading '#' is dropped): the pieces go into the
     // edits as texts, missing ones keep theirs, and the mode follows the fifth piece.

@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string written = writeLink(texts, mode);
     for (const char c : written)
         FUZZ_CHECK(isAddressSign(c), "link " << shown(written) << " holds " << shown({&c, 1}));
+    FUZZ_CHECK(!written.starts_with(kSeriesLinkPrefix),
+               "link " << shown(written) << " reads as a series");
 
     const ReadLink again = readLink(written);
     std::string_view pieces = written;

@@ -75,6 +75,11 @@ DesktopDialogs withStandardDialogs(DesktopDialogs dialogs, QWidget *parent)
                 *selectedFilter = dialog->selectedNameFilter();
             return dialog->selectedFiles().value(0);
         };
+    if (!dialogs.openFileName)
+        dialogs.openFileName = [owner](const QString &title, const QString &filters,
+                                       QString *selectedFilter) {
+            return QFileDialog::getOpenFileName(owner, title, QString(), filters, selectedFilter);
+        };
     if (!dialogs.print)
         dialogs.print = [owner](QPrinter &printer) {
             QPrintDialog dialog(&printer, owner);

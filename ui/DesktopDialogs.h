@@ -19,6 +19,9 @@ struct DesktopDialogs
     std::function<QString(const QString &title, const QString &filters, const QString &name,
                           QString *selectedFilter)>
         saveFileName;
+    // The file to open, or empty when the user cancels; `filters` and `selectedFilter` as above.
+    std::function<QString(const QString &title, const QString &filters, QString *selectedFilter)>
+        openFileName;
     // Lets the user set up `printer`; false when the user cancels.
     std::function<bool(QPrinter &printer)> print;
     // A message box that says why something failed.

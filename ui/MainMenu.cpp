@@ -37,6 +37,9 @@ MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
                                QStringLiteral("Arbeitsblatt mit &mehreren Rätseln …"));
     m_finder = namedAction(file, "actionFinder", QStringLiteral("&Rätsel suchen …"));
     file->addSeparator();
+    m_openSeries = namedAction(file, "actionOpenSeries", QStringLiteral("Rätselreihe ö&ffnen …"));
+    m_saveSeries = namedAction(file, "actionSaveSeries", QStringLiteral("Rätselreihe spei&chern …"));
+    file->addSeparator();
     m_quit = namedAction(file, "actionQuit", QStringLiteral("&Beenden"), QKeySequence::Quit);
     m_quit->setMenuRole(QAction::QuitRole);
 

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] QAction *saveWorksheetAction() const { return m_saveWorksheet; }
     [[nodiscard]] QAction *puzzleListAction() const { return m_puzzleList; }
     [[nodiscard]] QAction *finderAction() const { return m_finder; }
+    [[nodiscard]] QAction *openSeriesAction() const { return m_openSeries; }
+    [[nodiscard]] QAction *saveSeriesAction() const { return m_saveSeries; }
     [[nodiscard]] QAction *quitAction() const { return m_quit; }
     [[nodiscard]] QAction *copyAction() const { return m_copy; }
     [[nodiscard]] QAction *copyDiagramAction() const { return m_copyDiagram; }
@@ -44,6 +46,8 @@ private:
     QAction *m_saveWorksheet = nullptr;
     QAction *m_puzzleList = nullptr;
     QAction *m_finder = nullptr;
+    QAction *m_openSeries = nullptr;
+    QAction *m_saveSeries = nullptr;
     QAction *m_quit = nullptr;
     QAction *m_copy = nullptr;
     QAction *m_copyDiagram = nullptr;

@@ -61,6 +61,12 @@ public:
     // The checkable action "Kürzeste Wege" (Ctrl+K), off at start; the Ansicht menu shows it.
     [[nodiscard]] QAction *shortestWaysAction() const { return m_shortestWaysAction; }
     [[nodiscard]] QAction *distanceMapAction() const { return m_distanceMapAction; }
+    [[nodiscard]] QAction *seriesAction() const { return m_seriesAction; }
+    [[nodiscard]] QAction *seriesNextAction() const { return m_seriesNextAction; }
+    [[nodiscard]] QAction *seriesStartOverAction() const { return m_seriesStartOverAction; }
+    // Plays the series a file lists (a worksheet's list of puzzles); false, after a message box,
+    // when it cannot be read.
+    bool openSeriesFile(const QString &path);
     // The menu bar; a mode of the window adds its entry to the Ansicht menu.
     [[nodiscard]] MainMenu *menu() const { return m_menu; }
 
@@ -70,6 +76,9 @@ public slots:
     // other list holds it too.
     void setShortestWays(bool on);
     void setDistanceMap(bool on);
+    // "Rätselreihe": on plays the built-in series (or the one opened from a file) from where the
+    // settings left it; off leaves the game as it is. Its progress goes into the settings.
+    void setSeries(bool on);
 
 private:
     // Tform1Controls.cpp
@@ -86,6 +95,10 @@ private:
     void printWorksheetPages();
     void openPuzzleList();
     void openFinder();
+    void openSeries();
+    void saveSeries();
+    void startSeries(PuzzleSeries series);
+    void keepSeriesProgress();
     void copySelection();
     void copyDiagram();
     void showGuide();
@@ -123,6 +136,9 @@ private:
     StepListModel *m_steps = nullptr;
     QAction *m_shortestWaysAction = nullptr;
     QAction *m_distanceMapAction = nullptr;
+    QAction *m_seriesAction = nullptr;
+    QAction *m_seriesNextAction = nullptr;
+    QAction *m_seriesStartOverAction = nullptr;
     GameMode *m_game = nullptr;
     QPointer<GuideWindow> m_guide; // made when first asked for
     QPointer<PuzzleListDialog> m_puzzleList; // made when first asked for

@@ -25,6 +25,13 @@ void Tform1::createActions()
     m_shortestWaysAction->setCheckable(true);
     m_shortestWaysAction->setShortcut(kShortestWaysKey);
     addAction(m_shortestWaysAction);
+    m_seriesAction = new QAction(QStringLiteral("Rätsel&reihe"), this);
+    m_seriesAction->setObjectName(QStringLiteral("seriesAction"));
+    m_seriesAction->setCheckable(true);
+    m_seriesNextAction = new QAction(QStringLiteral("&Nächstes Rätsel"), this);
+    m_seriesNextAction->setObjectName(QStringLiteral("seriesNextAction"));
+    m_seriesStartOverAction = new QAction(QStringLiteral("Reihe &neu beginnen"), this);
+    m_seriesStartOverAction->setObjectName(QStringLiteral("seriesStartOverAction"));
     m_distanceMapAction = new QAction(QStringLiteral("&Entfernungen"), this);
     m_distanceMapAction->setObjectName(QStringLiteral("distanceMapAction"));
     m_distanceMapAction->setCheckable(true);
@@ -51,6 +58,20 @@ void Tform1::createMenus()
     m_shortestWaysAction->setText(QStringLiteral("&Kürzeste Wege"));
     m_menu->addViewAction(m_shortestWaysAction);
     m_menu->addViewAction(m_distanceMapAction);
+    m_menu->addViewAction(m_seriesAction);
+    m_menu->addViewAction(m_seriesNextAction);
+    m_menu->addViewAction(m_seriesStartOverAction);
+    connect(m_seriesAction, &QAction::toggled, this, [this](bool on) {
+        runHandler(m_errorBox, [this, on] { setSeries(on); });
+    });
+    connect(m_seriesNextAction, &QAction::triggered, this, [this] {
+        act([](KannenForm &form) { form.seriesNext(); });
+    });
+    connect(m_seriesStartOverAction, &QAction::triggered, this, [this] {
+        act([](KannenForm &form) { form.seriesStartOver(); });
+    });
+    connect(m_menu->openSeriesAction(), &QAction::triggered, this, guarded(&Tform1::openSeries));
+    connect(m_menu->saveSeriesAction(), &QAction::triggered, this, guarded(&Tform1::saveSeries));
     // The game: its entry, and while it runs its commands below it.
     QAction *game = m_game->toggleAction();
     game->setShortcut(kGameKey);

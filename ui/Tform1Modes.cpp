@@ -5,7 +5,12 @@
 
 #include "GameMode.h"
 
+#include "DiagramFile.h"
+
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
 
 void Tform1::setShortestWays(bool on)
 {
@@ -20,6 +25,89 @@ void Tform1::setDistanceMap(bool on)
 {
     if (on != m_form.isDistanceMap())
         act([on](KannenForm &form) { form.setDistanceMap(on); });
+}
+
+namespace {
+
+// The settings' key of a series' progress: its puzzles, so each series keeps its own.
+QString progressKey(const PuzzleSeries &series)
+{
+    return QStringLiteral("reihe/") + QString::fromStdString(series.text());
+}
+
+const QString kSeriesFilter = QStringLiteral("Rätselreihe (*.txt)");
+
+} // namespace
+
+void Tform1::setSeries(bool on)
+{
+    if (on == bool(m_form.series()))
+        return;
+    if (on)
+        startSeries(PuzzleSeries::builtIn());
+    else
+        act([](KannenForm &form) { form.endSeries(); });
+}
+
+void Tform1::startSeries(PuzzleSeries series)
+{
+    const QString kept = QSettings().value(progressKey(series)).toString();
+    act([&series, &kept](KannenForm &form) {
+        form.startSeries(std::move(series));
+        form.seriesRestore(kept.toStdString());
+    });
+}
+
+void Tform1::keepSeriesProgress()
+{
+    if (const PuzzleSeries *series = m_form.series())
+        QSettings().setValue(progressKey(*series), QString::fromStdString(series->progressText()));
+}
+
+bool Tform1::openSeriesFile(const QString &path)
+{
+    QFile file(path);
+    std::string error;
+    PuzzleSeries series;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        error = file.errorString().toStdString();
+    } else {
+        series = PuzzleSeries::read(file.readAll().toStdString(), error);
+    }
+    if (!error.empty()) {
+        m_dialogs.warning(QStringLiteral("Rätselreihe öffnen"),
+                          QStringLiteral("Die Rätselreihe lässt sich nicht lesen.\n\nDatei: %1\nGrund: %2")
+                              .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
+        return false;
+    }
+    startSeries(std::move(series));
+    return true;
+}
+
+void Tform1::openSeries()
+{
+    QString filter = kSeriesFilter;
+    const QString path = m_dialogs.openFileName(QStringLiteral("Rätselreihe öffnen"), kSeriesFilter, &filter);
+    if (!path.isEmpty())
+        openSeriesFile(path);
+}
+
+void Tform1::saveSeries()
+{
+    const PuzzleSeries series = m_form.series() ? *m_form.series() : PuzzleSeries::builtIn();
+    QString filter = kSeriesFilter;
+    QString path = m_dialogs.saveFileName(QStringLiteral("Rätselreihe speichern"), kSeriesFilter,
+                                          QStringLiteral("kannenspiel-reihe.txt"), &filter);
+    if (path.isEmpty())
+        return;
+    const std::optional<QString> failure = writeFileAtomically(path, [&](QIODevice &out) -> std::optional<QString> {
+        out.write(QByteArray::fromStdString(series.text() + "\n"));
+        return std::nullopt;
+    });
+    if (failure)
+        m_dialogs.warning(QStringLiteral("Rätselreihe speichern"),
+                          QStringLiteral("Die Rätselreihe konnte nicht gespeichert werden.\n\nDatei: %1\nGrund: %2")
+                              .arg(QDir::toNativeSeparators(path), *failure));
 }
 
 void Tform1::setGameMode(bool on)

@@ -311,6 +311,21 @@ void paintWorksheetDiagram(KannenForm &page, int width, int height, bool withAns
                    withAnswer ? page.distanceMarks() : DiagramOverlay());
 }
 
+// --- "Rätselreihe" -------------------------------------------------------------------------------
+
+// The series being played: its puzzles, its progress to keep and its line; null without one.
+val seriesState(const KannenForm &page)
+{
+    const PuzzleSeries *series = page.series();
+    if (!series)
+        return val::null();
+    val state = val::object();
+    state.set("text", series->text());
+    state.set("progress", series->progressText());
+    state.set("line", series->progressLine());
+    return state;
+}
+
 // --- "Rätsel suchen": the search runs in a worker with a core of its own, the table on the page -
 
 PuzzleSearch::Inputs searchInputs(const std::string &maxCapacity, const std::string &pours,
@@ -464,6 +479,14 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("listRevision", &listRevision)
         .function("stepsRevision", &stepsRevision)
         .function("openFoundPuzzle", &openFoundPuzzle)
+        .function("startBuiltInSeries", emscripten::optional_override([](KannenForm &page) {
+                      page.startSeries(PuzzleSeries::builtIn());
+                  }))
+        .function("seriesState", &seriesState)
+        .function("seriesRestore", &KannenForm::seriesRestore)
+        .function("endSeries", &KannenForm::endSeries)
+        .function("seriesNext", &KannenForm::seriesNext)
+        .function("seriesStartOver", &KannenForm::seriesStartOver)
         .function("addFoundPuzzle", &addFoundPuzzle);
 
     emscripten::function("searchInputError",

@@ -124,4 +124,39 @@ TEST(PuzzleSeries, ATypedSeriesReadsAsAWorksheetsList)
     EXPECT_EQ(error.rfind("Rätsel 1: vier Volumen erwartet", 0), 0u) << error;
 }
 
+TEST(PuzzleSeries, TravelsAsALink)
+{
+    KannenForm form;
+    form.FormCreate();
+    form.startSeries(PuzzleSeries::builtIn());
+    const std::string link = form.link();
+    EXPECT_EQ(link, "reihe:5,3,2,1;5,3,2,4;7,3,4,2;7,3,4,5;8,5,3,4;8,4,5,6;10,3,7,5;11,3,8,4;"
+                    "12,5,7,6;12,6,7,9");
+    KannenForm opened;
+    opened.FormCreate();
+    opened.openLink("#" + link);
+    ASSERT_TRUE(opened.series());
+    EXPECT_TRUE(opened.isGameMode());
+    EXPECT_EQ(opened.series()->text(), PuzzleSeries::builtIn().text());
+    EXPECT_EQ(opened.text(0), "5");
+    // Progress kept elsewhere comes back; a plain link ends the series.
+    opened.seriesRestore("3,3,0,0,0,0,0,0,0,0|2");
+    EXPECT_EQ(opened.series()->current(), 2u);
+    EXPECT_EQ(opened.text(0), "7");
+    opened.openLink("#8,5,3,4");
+    EXPECT_FALSE(opened.series());
+    EXPECT_FALSE(opened.isGameMode());
+
+    // A series that does not read is no series; an edit's own colon is escaped in its link.
+    opened.openLink("#reihe:8,5,x,4");
+    EXPECT_FALSE(opened.series());
+    opened.setText(0, "reihe:8");
+    EXPECT_EQ(opened.link().rfind("reihe%3A8,", 0), 0u) << opened.link();
+    KannenForm typed;
+    typed.FormCreate();
+    typed.openLink(opened.link());
+    EXPECT_FALSE(typed.series());
+    EXPECT_EQ(typed.text(0), "reihe:8");
+}
+
 } // namespace

@@ -153,6 +153,12 @@ function update() {
     $('selfpour').setAttribute('aria-pressed', String(game));
     $('solutions').hidden = game;
     $('game-panel').hidden = !game;
+    // The series: its buttons, and its progress kept in this browser.
+    const series = page.seriesState();
+    $('series').setAttribute('aria-pressed', String(Boolean(series)));
+    $('series-next').hidden = !series;
+    $('series-over').hidden = !series;
+    if (series) keepSeries(series);
     document.documentElement.classList.toggle('game', game);
     if (game) {
       const enabled = page.gameCommands();
@@ -240,11 +246,36 @@ function toggleShortest() {
 function toggleDistances() {
   act(() => page.setDistanceMap(!page.isDistanceMap()));
 }
+// "Rätselreihe": played in the game, its progress kept in local storage by the series' puzzles.
+const seriesKey = (text) => `kannenspiel-reihe:${text}`;
+function keepSeries(series) {
+  try { localStorage.setItem(seriesKey(series.text), series.progress); } catch { /* not kept */ }
+}
+function restoreSeries() {
+  const series = page.seriesState();
+  if (!series) return;
+  let kept = null;
+  try { kept = localStorage.getItem(seriesKey(series.text)); } catch { /* nothing kept */ }
+  if (kept) page.seriesRestore(kept);
+}
+function toggleSeries() {
+  act(() => {
+    if (page.seriesState()) {
+      page.endSeries();
+    } else {
+      page.startBuiltInSeries();
+      restoreSeries();
+    }
+  });
+}
 function toggleGame() {
   act(() => page.setGameMode(!page.isGameMode()));
 }
 $('shortest').addEventListener('click', toggleShortest);
 $('distances').addEventListener('click', toggleDistances);
+$('series').addEventListener('click', toggleSeries);
+$('series-next').addEventListener('click', () => act(() => page.seriesNext()));
+$('series-over').addEventListener('click', () => act(() => page.seriesStartOver()));
 $('selfpour').addEventListener('click', toggleGame);
 $('undo').addEventListener('click', () => act(() => page.undo()));
 $('redo').addEventListener('click', () => act(() => page.redo()));
@@ -420,7 +451,10 @@ $('about-open').addEventListener('click', () => {
   $('about').showModal();
 });
 // The form reads the fragment as the address holds it, escapes and all.
-window.addEventListener('hashchange', () => act(() => page.openLink(location.hash)));
+window.addEventListener('hashchange', () => act(() => {
+  page.openLink(location.hash);
+  restoreSeries();
+}));
 
 $('print').addEventListener('click', () => {
   printingPuzzles = false;
@@ -530,7 +564,10 @@ window.kannen = Object.freeze({
   },
 });
 
-if (location.hash.length > 1) page.openLink(location.hash);
+if (location.hash.length > 1) {
+  page.openLink(location.hash);
+  restoreSeries();
+}
 update();
 
 // Served, the page keeps itself for use without a network; the single file (its WebAssembly

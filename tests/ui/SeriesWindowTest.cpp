@@ -1,0 +1,113 @@
+// "Rätselreihe" in the window: the built-in series from the Ansicht menu with its progress kept in
+// the settings, and a series opened from a file and saved to one.
+
+#include "DesktopDialogs.h"
+#include "FormTest.h"
+#include "KannenForm.h"
+#include "MainMenu.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class SeriesWindowTest : public FormTest
+{
+    Q_OBJECT
+
+private:
+    QString m_openPath;
+    QString m_savePath;
+    QStringList m_warnings;
+
+    void showFormWithFiles()
+    {
+        DesktopDialogs dialogs;
+        dialogs.openFileName = [this](const QString &, const QString &, QString *) { return m_openPath; };
+        dialogs.saveFileName = [this](const QString &, const QString &, const QString &, QString *) {
+            return m_savePath;
+        };
+        dialogs.warning = [this](const QString &, const QString &text) { m_warnings << text; };
+        m_form = std::make_unique<Tform1>([](const QString &text) { QFAIL(qPrintable(text)); }, dialogs);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+    QString edit(int i) const
+    {
+        return m_form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i))->text();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+    }
+
+    void theBuiltInSeriesGoesOnWhereItWasLeft()
+    {
+        showFormWithFiles();
+        m_form->seriesAction()->trigger();
+        QVERIFY(m_form->form().series());
+        QVERIFY(m_form->form().isGameMode());
+        QCOMPARE(edit(1), QStringLiteral("5"));
+        QCOMPARE(edit(4), QStringLiteral("1"));
+        QVERIFY(m_form->seriesNextAction()->isEnabled());
+        m_form->seriesNextAction()->trigger();
+        QCOMPARE(edit(4), QStringLiteral("4")); // 5 3 2 4
+        m_form->seriesAction()->trigger(); // off: the game goes on
+        QVERIFY(!m_form->form().series());
+        QVERIFY(!m_form->seriesNextAction()->isEnabled());
+
+        // A new window takes the series up at its second puzzle.
+        showFormWithFiles();
+        m_form->seriesAction()->trigger();
+        QCOMPARE(m_form->form().series()->current(), std::size_t(1));
+        QCOMPARE(edit(4), QStringLiteral("4"));
+        m_form->seriesStartOverAction()->trigger();
+        QCOMPARE(m_form->form().series()->current(), std::size_t(0));
+        QCOMPARE(edit(4), QStringLiteral("1"));
+    }
+
+    void aSeriesFromAFileAndIntoOne()
+    {
+        QTemporaryDir dir;
+        m_openPath = dir.filePath(QStringLiteral("reihe.txt"));
+        {
+            QFile file(m_openPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("8 5 3 4\n9 7 4 2\n");
+        }
+        showFormWithFiles();
+        m_form->menu()->openSeriesAction()->trigger();
+        QVERIFY(m_form->form().series());
+        QCOMPARE(m_form->form().series()->size(), std::size_t(2));
+        QCOMPARE(edit(1), QStringLiteral("8"));
+
+        m_savePath = dir.filePath(QStringLiteral("kopie.txt"));
+        m_form->menu()->saveSeriesAction()->trigger();
+        QFile saved(m_savePath);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("8 5 3 4; 9 7 4 2\n"));
+
+        // One that does not read says why and leaves the series as it was.
+        {
+            QFile file(m_openPath);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("8 5 x 4\n");
+        }
+        m_form->menu()->openSeriesAction()->trigger();
+        QCOMPARE(m_warnings.size(), 1);
+        QVERIFY2(m_warnings.front().contains(QStringLiteral("Rätsel 1: „x“ ist kein Volumen")),
+                 qPrintable(m_warnings.front()));
+        QCOMPARE(m_form->form().series()->size(), std::size_t(2));
+    }
+
+    void cleanup() { m_form.reset(); }
+};
+
+QTEST_MAIN(SeriesWindowTest)
+#include "SeriesWindowTest.moc"
