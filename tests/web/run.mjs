@@ -29,10 +29,11 @@ import * as cans from './cases/cans.mjs';
 import * as access from './cases/access.mjs';
 import * as offline from './cases/offline.mjs';
 import * as finder from './cases/finder.mjs';
+import * as series from './cases/series.mjs';
 
 const all = { ...lists.cases, ...modes.cases, ...links.cases, ...delivery.cases, ...help.cases,
               ...scripts.cases, ...reading.cases, ...cans.cases, ...access.cases,
-              ...offline.cases, ...finder.cases };
+              ...offline.cases, ...finder.cases, ...series.cases };
 
 const name = process.argv[2];
 if (name === '--list') {

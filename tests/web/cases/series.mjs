@@ -1,0 +1,44 @@
+// "Rätselreihe" on the page: the built-in series played in the game, its stars, its progress kept
+// in local storage over a reload, and its link.
+
+import assert from 'node:assert/strict';
+import { names } from '../page.mjs';
+
+async function edits(page) {
+    return page.page.evaluate(() => [1, 2, 3, 4].map((n) => document.getElementById(`edit${n}`).value));
+}
+
+export const cases = {
+    async series(t) {
+        const page = await t.newPage();
+        await page.open('#8,5,3,4');
+        await page.page.evaluate(() => localStorage.clear());
+        await page.click('Rätselreihe');
+        assert.equal(await page.pressed('Rätselreihe'), 'true');
+        assert.equal(await page.pressed(names.game), 'true');
+        assert.deepEqual(await edits(page), ['5', '3', '2', '1']);
+        assert.match(await page.page.evaluate(() => location.hash), /^#reihe:5,3,2,1;5,3,2,4;/);
+        let task = await page.text(names.task, 'status');
+        assert.ok(task.startsWith('Rätselreihe: Rätsel 1 von 10 · 0 von 30 Sternen'), task);
+
+        // 5, 3, 2 and goal 1 in the least two pours: three stars.
+        await page.pourAt([2, 3, 0]);
+        await page.pourAt([2, 1, 2]);
+        task = await page.text(names.task, 'status');
+        assert.ok(task.includes('3 von 30 Sternen') && task.includes('Gelöst: ★★★'), task);
+        await page.click('Nächstes Rätsel');
+        assert.deepEqual(await edits(page), ['5', '3', '2', '4']);
+
+        // A reload goes on where the series was left, with its stars.
+        await page.open(await page.page.evaluate(() => location.hash));
+        assert.deepEqual(await edits(page), ['5', '3', '2', '4']);
+        task = await page.text(names.task, 'status');
+        assert.ok(task.startsWith('Rätselreihe: Rätsel 2 von 10 · 3 von 30 Sternen'), task);
+
+        await page.click('Reihe neu');
+        assert.deepEqual(await edits(page), ['5', '3', '2', '1']);
+        await page.click('Rätselreihe');
+        assert.equal(await page.pressed('Rätselreihe'), 'false');
+        assert.deepEqual(page.errors(), []);
+    },
+};
