@@ -295,18 +295,22 @@ QString worksheetTitle(const std::vector<WorksheetPuzzle> &puzzles)
     return QStringLiteral("Kannenspiel – Arbeitsblatt mit %1 Rätseln").arg(puzzles.size());
 }
 
-std::optional<QString> writeWorksheetPdf(const QString &path,
-                                         const std::vector<WorksheetPuzzle> &puzzles)
+namespace {
+
+// A worksheet titled `title` as a PDF, its pages painted by `paint` (false: a page could not be
+// begun).
+std::optional<QString> writePdf(const QString &path, const QString &title,
+                                const std::function<bool(QPainter &, QPagedPaintDevice &)> &paint)
 {
     return writeFileAtomically(path, [&](QIODevice &buffer) -> std::optional<QString> {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(worksheetPageLayout());
-        writer.setTitle(worksheetTitle(puzzles));
+        writer.setTitle(title);
         writer.setCreator(QStringLiteral("Kannenspiel"));
         QPainter painter;
         if (!painter.begin(&writer))
             return QStringLiteral("PDF-Dokument lässt sich nicht zeichnen");
-        const bool painted = paintWorksheet(painter, writer, puzzles);
+        const bool painted = paint(painter, writer);
         painter.end();
         if (!painted)
             return QStringLiteral("nächste Seite lässt sich nicht beginnen");
@@ -314,22 +318,21 @@ std::optional<QString> writeWorksheetPdf(const QString &path,
     });
 }
 
+} // namespace
+
+std::optional<QString> writeWorksheetPdf(const QString &path,
+                                         const std::vector<WorksheetPuzzle> &puzzles)
+{
+    return writePdf(path, worksheetTitle(puzzles), [&](QPainter &painter, QPagedPaintDevice &device) {
+        return paintWorksheet(painter, device, puzzles);
+    });
+}
+
 std::optional<QString> writeWorksheetPdf(const QString &path, const DiagramVolumes &volumes,
                                          const StepSequence *answer,
                                          const DiagramOverlay &answerMarks)
 {
-    return writeFileAtomically(path, [&](QIODevice &buffer) -> std::optional<QString> {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(worksheetPageLayout());
-        writer.setTitle(worksheetTitle(volumes));
-        writer.setCreator(QStringLiteral("Kannenspiel"));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return QStringLiteral("PDF-Dokument lässt sich nicht zeichnen");
-        const bool painted = paintWorksheet(painter, writer, volumes, answer, answerMarks);
-        painter.end();
-        if (!painted)
-            return QStringLiteral("zweite Seite lässt sich nicht beginnen");
-        return std::nullopt;
+    return writePdf(path, worksheetTitle(volumes), [&](QPainter &painter, QPagedPaintDevice &device) {
+        return paintWorksheet(painter, device, volumes, answer, answerMarks);
     });
 }

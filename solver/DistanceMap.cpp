@@ -135,21 +135,18 @@ DistanceMap::Nearest DistanceMap::nearest(Side side, std::int64_t first, std::in
         auto onCycle = [&](const PouringCycle &cycle, ShortestWays::Cycle which) {
             // A state's index is its cut's pours and the offset; the cut s = capB with one pour
             // on is the start again, which its own cut names.
-            const ShortestWays::IndexBound firstIndex = [&](u64 from, u64 to) -> std::optional<u64> {
-                if (to < offset)
-                    return std::nullopt;
-                const std::optional<u64> cut = cycle.firstCutPours(
-                    u64(s1), u64(s2), from < offset ? 0 : from - offset, to - offset);
-                return cut ? std::optional<u64>(*cut + offset) : std::nullopt;
+            using CutPours = std::optional<u64> (PouringCycle::*)(u64, u64, u64, u64) const;
+            const auto bound = [&](CutPours cutPours) -> ShortestWays::IndexBound {
+                return [&, cutPours](u64 from, u64 to) -> std::optional<u64> {
+                    if (to < offset)
+                        return std::nullopt;
+                    const std::optional<u64> cut = (cycle.*cutPours)(
+                        u64(s1), u64(s2), from < offset ? 0 : from - offset, to - offset);
+                    return cut ? std::optional<u64>(*cut + offset) : std::nullopt;
+                };
             };
-            const ShortestWays::IndexBound lastIndex = [&](u64 from, u64 to) -> std::optional<u64> {
-                if (to < offset)
-                    return std::nullopt;
-                const std::optional<u64> cut = cycle.lastCutPours(
-                    u64(s1), u64(s2), from < offset ? 0 : from - offset, to - offset);
-                return cut ? std::optional<u64>(*cut + offset) : std::nullopt;
-            };
-            return m_ways.leastPours(which, firstIndex, lastIndex);
+            return m_ways.leastPours(which, bound(&PouringCycle::firstCutPours),
+                                     bound(&PouringCycle::lastCutPours));
         };
         offer(result.onRuns, onCycle(m_ways.startCycle(), ShortestWays::Cycle::Start));
         if (const PouringCycle *second = m_ways.secondCycle())

@@ -693,11 +693,24 @@ TEST(KannenRequestTest, ReadsEverythingOnce)
 
 class KannenImageFileTest : public testing::Test
 {
-protected:
+public:
     QTemporaryDir m_dir;
     std::string file(const char *name) const { return m_dir.filePath(name).toStdString(); }
     QString qfile(const char *name) const { return m_dir.filePath(name); }
 };
+
+// A worksheet asked for by `arguments` into a folder that does not exist: status 1, no line, and
+// why, naming the file.
+void expectNoFolder(const KannenImageFileTest &test, std::vector<std::string> arguments)
+{
+    const std::string missing = test.file("missing-folder/w.pdf");
+    arguments.insert(arguments.end(), {"--worksheet", missing});
+    const Outcome failed = runProgram(arguments);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_THAT(failed.out, IsEmpty());
+    EXPECT_EQ(failed.err,
+              "kannen: kann '" + missing + "' nicht schreiben: Datei oder Ordner nicht vorhanden\n");
+}
 
 // The picture the window shows after choosing the first line, and the lines as usual.
 TEST_F(KannenImageFileTest, PngOfVolumes8534)
@@ -880,17 +893,20 @@ TEST_F(KannenImageFileTest, FailedWriteLeavesTheOldFile)
     EXPECT_EQ(QImage(qfile("d.png")).size(), QSize(713, 685));
 }
 
+// The text of one page of a PDF, its white space folded.
+std::string text(const QString &pdf, int page)
+{
+    QProcess process;
+    const QString number = QString::number(page);
+    process.start(QStringLiteral(KANNEN_PDFTOTEXT), {"-f", number, "-l", number, pdf, "-"});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified().toStdString();
+}
+
 // The worksheet's answer key shows the picked line, or the first one; the lines are printed as
 // usual.
 TEST_F(KannenImageFileTest, WorksheetOfThePickedLine)
 {
-    const auto text = [](const QString &pdf, int page) {
-        QProcess process;
-        const QString number = QString::number(page);
-        process.start(QStringLiteral(KANNEN_PDFTOTEXT), {"-f", number, "-l", number, pdf, "-"});
-        process.waitForFinished(60000);
-        return QString::fromUtf8(process.readAllStandardOutput()).simplified().toStdString();
-    };
     const Outcome picked =
         runProgram({"8", "5", "3", "4", "--pick", "3", "--worksheet", file("w.pdf")});
     EXPECT_EQ(picked.status, 0) << picked.err;
@@ -904,25 +920,13 @@ TEST_F(KannenImageFileTest, WorksheetOfThePickedLine)
     EXPECT_EQ(first.out, runProgram({"8", "5", "3", "4"}).out);
     EXPECT_THAT(text(qfile("W.PDF"), 2), HasSubstr("(4,4,0) mit 7 Umfüllungen"));
 
-    const std::string missing = file("missing-folder/w.pdf");
-    const Outcome failed = runProgram({"8", "5", "3", "4", "--worksheet", missing});
-    EXPECT_EQ(failed.status, 1);
-    EXPECT_THAT(failed.out, IsEmpty());
-    EXPECT_EQ(failed.err,
-              "kannen: kann '" + missing + "' nicht schreiben: Datei oder Ordner nicht vorhanden\n");
+    expectNoFolder(*this, {"8", "5", "3", "4"});
 }
 
 // Several puzzles: a task page for each, then a key page for each with the fewest pours of its
 // list, which the page names.
 TEST_F(KannenImageFileTest, WorksheetOfSeveralPuzzles)
 {
-    const auto text = [](const QString &pdf, int page) {
-        QProcess process;
-        const QString number = QString::number(page);
-        process.start(QStringLiteral(KANNEN_PDFTOTEXT), {"-f", number, "-l", number, pdf, "-"});
-        process.waitForFinished(60000);
-        return QString::fromUtf8(process.readAllStandardOutput()).simplified().toStdString();
-    };
     const Outcome sheets =
         runProgram({"--puzzles", "8 5 3 4; 9 7 4 2 kurz", "--worksheet", file("r.pdf")});
     EXPECT_EQ(sheets.status, 0) << sheets.err;
@@ -936,12 +940,7 @@ TEST_F(KannenImageFileTest, WorksheetOfSeveralPuzzles)
     EXPECT_THAT(text(qfile("r.pdf"), 4), HasSubstr("unter den kürzesten Wegen"));
     EXPECT_THAT(text(qfile("r.pdf"), 5), IsEmpty()); // four pages
 
-    const std::string missing = file("missing-folder/r.pdf");
-    const Outcome failed = runProgram({"--puzzles", "8 5 3 4", "--worksheet", missing});
-    EXPECT_EQ(failed.status, 1);
-    EXPECT_THAT(failed.out, IsEmpty());
-    EXPECT_EQ(failed.err,
-              "kannen: kann '" + missing + "' nicht schreiben: Datei oder Ordner nicht vorhanden\n");
+    expectNoFolder(*this, {"--puzzles", "8 5 3 4"});
 }
 
 } // namespace
