@@ -561,6 +561,16 @@ void KannenForm::startSeries(PuzzleSeries series)
     seriesGo(m_series->current());
 }
 
+bool KannenForm::startSeriesFromPuzzleList()
+{
+    std::string error;
+    PuzzleSeries series = PuzzleSeries::read(puzzleListText(), error);
+    if (!error.empty())
+        return false;
+    startSeries(std::move(series));
+    return true;
+}
+
 void KannenForm::endSeries()
 {
     m_series.reset();

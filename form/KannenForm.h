@@ -206,6 +206,9 @@ public:
     // Plays `series` in "Selbst umfüllen" from its current puzzle, which the edits then hold;
     // each puzzle solved keeps its best stars. endSeries() leaves the game as it is.
     void startSeries(PuzzleSeries series);
+    // The worksheet's list of puzzles (typed, or chosen in the finder) played as a series; false
+    // when the list does not read.
+    bool startSeriesFromPuzzleList();
     void endSeries();
     [[nodiscard]] const PuzzleSeries *series() const { return m_series ? &*m_series : nullptr; }
     // To puzzle `i` of the series (a new game of it); the next one after the current.

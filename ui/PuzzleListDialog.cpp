@@ -11,8 +11,10 @@
 
 PuzzleListDialog::PuzzleListDialog(
     KannenForm &form, const DesktopDialogs &dialogs,
-    std::function<void(const std::function<void(KannenForm &)> &)> change, QWidget *parent)
-    : QDialog(parent), m_form(form), m_dialogs(dialogs), m_change(std::move(change))
+    std::function<void(const std::function<void(KannenForm &)> &)> change, std::function<void()> play,
+    QWidget *parent)
+    : QDialog(parent), m_form(form), m_dialogs(dialogs), m_change(std::move(change)),
+      m_playSeries(std::move(play))
 {
     setObjectName(QStringLiteral("PuzzleListDialog"));
     setWindowTitle(QStringLiteral("Arbeitsblatt mit mehreren Rätseln"));
@@ -43,11 +45,17 @@ PuzzleListDialog::PuzzleListDialog(
     m_print->setObjectName(QStringLiteral("printPuzzles"));
     m_save = buttons->addButton(QStringLiteral("Als &PDF speichern …"), QDialogButtonBox::ActionRole);
     m_save->setObjectName(QStringLiteral("savePuzzles"));
+    m_play = buttons->addButton(QStringLiteral("Als Rätsel&reihe spielen"), QDialogButtonBox::ActionRole);
+    m_play->setObjectName(QStringLiteral("playPuzzles"));
     buttons->addButton(QDialogButtonBox::Close);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_print, &QPushButton::clicked, this, &PuzzleListDialog::print);
     connect(m_save, &QPushButton::clicked, this, &PuzzleListDialog::save);
+    connect(m_play, &QPushButton::clicked, this, [this] {
+        if (m_form.puzzleList().error.empty())
+            m_playSeries();
+    });
     connect(m_list, &QPlainTextEdit::textChanged, this, [this] {
         if (m_showing)
             return;
@@ -70,6 +78,7 @@ void PuzzleListDialog::showForm()
     m_list->setAccessibleDescription(QString::fromStdString(list.error));
     m_print->setEnabled(list.error.empty());
     m_save->setEnabled(list.error.empty());
+    m_play->setEnabled(list.error.empty());
     m_showing = false;
 }
 

@@ -19,9 +19,10 @@ class PuzzleListDialog : public QDialog
 
 public:
     // `change` runs a change of the form as the window runs its handlers (errors shown once).
+    // `play` plays the list as a series.
     PuzzleListDialog(KannenForm &form, const DesktopDialogs &dialogs,
                      std::function<void(const std::function<void(KannenForm &)> &)> change,
-                     QWidget *parent);
+                     std::function<void()> play, QWidget *parent);
 
     // Shows what the form holds now: the list as typed and whether it reads.
     void showForm();
@@ -37,5 +38,7 @@ private:
     QLabel *m_error = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_save = nullptr;
+    QPushButton *m_play = nullptr;
+    std::function<void()> m_playSeries;
     bool m_showing = false;
 };

@@ -112,8 +112,15 @@ void Tform1::printWorksheetPages()
 void Tform1::openPuzzleList()
 {
     if (!m_puzzleList)
-        m_puzzleList = new PuzzleListDialog(m_form, m_dialogs, [this](const auto &change) { act(change); },
-                                            this);
+        m_puzzleList = new PuzzleListDialog(
+            m_form, m_dialogs, [this](const auto &change) { act(change); },
+            [this] {
+                std::string error;
+                PuzzleSeries series = PuzzleSeries::read(m_form.puzzleListText(), error);
+                if (error.empty())
+                    startSeries(std::move(series));
+            },
+            this);
     m_puzzleList->showForm();
     m_puzzleList->show();
     m_puzzleList->raise();

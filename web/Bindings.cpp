@@ -483,6 +483,7 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
                       page.startSeries(PuzzleSeries::builtIn());
                   }))
         .function("seriesState", &seriesState)
+        .function("startSeriesFromPuzzleList", &KannenForm::startSeriesFromPuzzleList)
         .function("seriesRestore", &KannenForm::seriesRestore)
         .function("endSeries", &KannenForm::endSeries)
         .function("seriesNext", &KannenForm::seriesNext)

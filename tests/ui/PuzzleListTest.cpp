@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -70,6 +71,8 @@ private:
     QString m_offeredName;
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void threePuzzlesGiveTheirTasksThenTheirKeys()
     {
         QTemporaryDir dir;
@@ -109,6 +112,20 @@ private slots:
                                           : QStringLiteral("der zwei festen Umfüllfolgen")),
                      qPrintable(page));
         }
+    }
+
+    void aListPlayedAsASeries()
+    {
+        QTemporaryDir dir;
+        showFormSavingTo(dir.filePath(QStringLiteral("x.pdf")));
+        PuzzleListDialog *dialog = openDialog();
+        dialog->findChild<QPlainTextEdit *>(QStringLiteral("puzzleList"))
+            ->setPlainText(QStringLiteral("9 7 4 2; 12 7 5 6"));
+        dialog->findChild<QPushButton *>(QStringLiteral("playPuzzles"))->click();
+        QVERIFY(m_form->form().series());
+        QCOMPARE(m_form->form().series()->text(), std::string("9 7 4 2; 12 7 5 6"));
+        QVERIFY(m_form->form().isGameMode());
+        QCOMPARE(m_form->form().text(0), std::string("9"));
     }
 
     void aListThatDoesNotReadSaysWhyAndSavesNothing()

@@ -503,6 +503,7 @@ function showPuzzleList() {
   if (error) box.setAttribute('aria-invalid', 'true');
   else box.removeAttribute('aria-invalid');
   $('puzzles-print').disabled = Boolean(error);
+  $('puzzles-series').disabled = Boolean(error);
 }
 $('puzzles-open').addEventListener('click', () => {
   showPuzzleList();
@@ -511,6 +512,14 @@ $('puzzles-open').addEventListener('click', () => {
 $('puzzle-list').addEventListener('input', () => {
   page.setPuzzleListText($('puzzle-list').value);
   showPuzzleList();
+});
+$('puzzles-series').addEventListener('click', () => {
+  let started = false;
+  act(() => {
+    started = page.startSeriesFromPuzzleList();
+    if (started) restoreSeries();
+  });
+  if (started) $('puzzles').close();
 });
 $('puzzles-print').addEventListener('click', () => {
   if (!fillPuzzleWorksheet(core, page)) return;

@@ -39,6 +39,14 @@ export const cases = {
         assert.deepEqual(await edits(page), ['5', '3', '2', '1']);
         await page.click('Rätselreihe');
         assert.equal(await page.pressed('Rätselreihe'), 'false');
+
+        // A series of one's own: a list of puzzles played as a series, with its link.
+        await page.click('Mehrere Rätsel …');
+        await page.retype('Rätsel', '9 7 4 2; 12 7 5 6');
+        await page.click('Als Reihe spielen');
+        assert.equal(await page.pressed('Rätselreihe'), 'true');
+        assert.deepEqual(await edits(page), ['9', '7', '4', '2']);
+        assert.equal(await page.page.evaluate(() => location.hash), '#reihe:9,7,4,2;12,7,5,6');
         assert.deepEqual(page.errors(), []);
     },
 };
