@@ -176,6 +176,10 @@ PuzzleFinderDialog::~PuzzleFinderDialog()
     m_search.stop();
     if (m_thread.joinable())
         m_thread.join();
+    // The table's model reads the search, which goes before the dialog's children: the view,
+    // hidden as the dialog goes, must not ask it any more.
+    m_table->setModel(nullptr);
+    delete m_rows;
 }
 
 PuzzleSearch::Inputs PuzzleFinderDialog::inputs() const

@@ -27,7 +27,7 @@ public:
     // `open` opens a puzzle in the window; `worksheet` takes a list of puzzles for a worksheet.
     PuzzleFinderDialog(std::function<void(const WorksheetPuzzle &)> open,
                        std::function<void(const std::string &)> worksheet, QWidget *parent);
-    // A search still running is stopped and waited for.
+    // A search still running is stopped and waited for; the table lets go of its rows.
     ~PuzzleFinderDialog() override;
 
     [[nodiscard]] const PuzzleSearch &search() const { return m_search; }
