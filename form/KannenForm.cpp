@@ -170,10 +170,12 @@ DiagramOverlay KannenForm::distanceMarks() const
     const DiagramVolumes v = diagramVolumes();
     return [v](Canvas &canvas, const LatticeGeometry &geometry) {
         const DistanceMap map(v.capA, v.capB, v.capC);
+        const ShortestWays::Farthest farthest = map.ways().farthest();
         const bool runsApply = v.capA >= v.capB && v.capA >= v.capC;
-        paintDistanceMarks(canvas, geometry, map, v.goalLines ? v.goal : 0, runsApply);
-        paintDistanceLegend(canvas, geometry, map.ways().farthest().pours,
-                            distanceLegend(v, v.goalLines));
+        paintDistanceMarks(canvas, geometry, map, farthest.pours, v.goalLines ? v.goal : 0,
+                           runsApply);
+        paintDistanceLegend(canvas, geometry, farthest.pours,
+                            distanceLegend(v, map.ways().reachableCount(), farthest, v.goalLines));
     };
 }
 

@@ -215,9 +215,8 @@ Color distanceColor(std::uint64_t pours, std::uint64_t most)
 }
 
 void paintDistanceMarks(Canvas &canvas, const LatticeGeometry &geometry, const DistanceMap &map,
-                        std::int32_t goal, bool runsApply)
+                        std::uint64_t most, std::int32_t goal, bool runsApply)
 {
-    const std::uint64_t most = map.ways().farthest().pours;
     if (distancesByPixel(geometry))
         paintPixelMarks(canvas, geometry, map, goal, runsApply, most);
     else

@@ -32,11 +32,12 @@ struct DistanceLegend
 // The colour of `pours` on the scale from 0 (blue) to `most` (red); black text reads on each.
 [[nodiscard]] Color distanceColor(std::uint64_t pours, std::uint64_t most);
 
-// The marks, painted over the lattice and under the path. `goal` >= 1, or 0 for no goal (a
-// goal that does not read). `runsApply`: the fixed runs are defined (can A the largest); where
-// they are not, every reachable state is marked as reached by other pours.
+// The marks, painted over the lattice and under the path, on the scale up to `most` (the
+// farthest state's pours). `goal` >= 1, or 0 for no goal (a goal that does not read).
+// `runsApply`: the fixed runs are defined (can A the largest); where they are not, every
+// reachable state is marked as reached by other pours.
 void paintDistanceMarks(Canvas &canvas, const LatticeGeometry &geometry, const DistanceMap &map,
-                        std::int32_t goal, bool runsApply);
+                        std::uint64_t most, std::int32_t goal, bool runsApply);
 
 // The legend in the top left corner, the reason in the top right, each wrapped to its corner.
 void paintDistanceLegend(Canvas &canvas, const LatticeGeometry &geometry, std::uint64_t most,

@@ -56,11 +56,9 @@ std::string reachReason(const DiagramVolumes &v)
            poursText(runs->pours) + ".";
 }
 
-DistanceLegend distanceLegend(const DiagramVolumes &v, bool goal)
+DistanceLegend distanceLegend(const DiagramVolumes &v, std::uint64_t count,
+                              const ShortestWays::Farthest &far, bool goal)
 {
-    const ShortestWays ways(v.capA, v.capB, v.capC);
-    const std::uint64_t count = ways.reachableCount();
-    const ShortestWays::Farthest far = ways.farthest();
     return {
         "Entfernungen (wenigste Umfüllungen)",
         to_string(count) + (count == 1 ? " Verteilung erreichbar" : " Verteilungen erreichbar"),

@@ -4,12 +4,16 @@
 
 #include "DiagramVolumes.h"
 #include "DistancePicture.h"
+#include "ShortestWays.h"
 
 #include <string>
 
-// The legend and the reason for these volumes (each >= 1, as ReadVolume gives them); `goal`
-// false where the goal's text does not read, which the map then leaves out.
-[[nodiscard]] DistanceLegend distanceLegend(const DiagramVolumes &volumes, bool goal = true);
+// The legend and the reason for these volumes (each >= 1, as ReadVolume gives them), whose
+// shortest ways reach `reachable` states and `farthest` at the most; `goal` false where the
+// goal's text does not read, which the map then leaves out.
+[[nodiscard]] DistanceLegend distanceLegend(const DiagramVolumes &volumes, std::uint64_t reachable,
+                                            const ShortestWays::Farthest &farthest,
+                                            bool goal = true);
 
 // Why the goal can or cannot be reached: above can A; no multiple of the greatest common divisor
 // of the capacities, which every pour moves a multiple of; reached only by other pours than the

@@ -124,7 +124,9 @@ export class Finder {
     this.asked = inputs;
     this.list.reset(0);
     this.$('finder-progress').value = 0;
-    this.$('finder-status').textContent = 'Suche läuft … 0 %';
+    // The page's table waits for the worker's counts; meanwhile it says what a search begun says.
+    this.table.start(inputs.maxCapacity, inputs.pours, inputs.shortest);
+    this.$('finder-status').textContent = this.table.statusText();
     this.showInputs();
     if (!this.worker) {
       const { source, module } = await coreParts();
