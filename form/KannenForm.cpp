@@ -612,6 +612,20 @@ void KannenForm::seriesStartOver()
     seriesGo(0);
 }
 
+PuzzleSeries KannenForm::packageSeries() const
+{
+    if (m_series) {
+        PuzzleSeries series = *m_series;
+        series.startOver();
+        return series;
+    }
+    const DiagramVolumes v = volumes();
+    std::string error;
+    return PuzzleSeries::read(std::to_string(v.capA) + ' ' + std::to_string(v.capB) + ' ' +
+                                  std::to_string(v.capC) + ' ' + std::to_string(v.goal),
+                              error);
+}
+
 void KannenForm::setPuzzleListText(const std::string &text)
 {
     m_puzzleListText = text;
@@ -638,15 +652,8 @@ PuzzleList KannenForm::puzzleList() const
 
 std::string KannenForm::link() const
 {
-    if (m_series && m_gameMode) {
-        std::string link(kSeriesLinkPrefix);
-        for (std::size_t i = 0; i < m_series->size(); ++i) {
-            const DiagramVolumes &v = m_series->puzzle(i);
-            link += (i > 0 ? ";" : "") + std::to_string(v.capA) + ',' + std::to_string(v.capB) +
-                    ',' + std::to_string(v.capC) + ',' + std::to_string(v.goal);
-        }
-        return link;
-    }
+    if (m_series && m_gameMode)
+        return std::string(kSeriesLinkPrefix) + m_series->linkText();
     const std::string_view mode = m_gameMode       ? kGameLinkMode
                                   : isShortestWays() ? kShortestLinkMode
                                                      : std::string_view();

@@ -221,6 +221,9 @@ public:
     void seriesRestore(const std::string &progress);
     // The stars the current puzzle earned when it was solved last, 0 until then.
     [[nodiscard]] int seriesEarned() const { return m_seriesEarned; }
+    // What a learning package holds: the series being played, from its start, else the puzzle
+    // of the edits as a series of one.
+    [[nodiscard]] PuzzleSeries packageSeries() const;
 
     // --- the worksheet and the link ---------------------------------------------------------------
     // The worksheet's answer for the current volumes: the steps of the chosen line, or, with

@@ -39,6 +39,18 @@ std::string PuzzleSeries::text() const
     return text;
 }
 
+std::string PuzzleSeries::linkText() const
+{
+    std::string text;
+    for (const DiagramVolumes &v : m_puzzles) {
+        if (!text.empty())
+            text += ';';
+        text += std::to_string(v.capA) + ',' + std::to_string(v.capB) + ',' +
+                std::to_string(v.capC) + ',' + std::to_string(v.goal);
+    }
+    return text;
+}
+
 std::uint64_t PuzzleSeries::leastPours(std::size_t i) const
 {
     const DiagramVolumes &v = m_puzzles[i];

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] static PuzzleSeries read(std::string_view text, std::string &error);
     // The list of its puzzles, as read() takes it.
     [[nodiscard]] std::string text() const;
+    // The same list as a link holds it, read() takes it too: "8,5,3,4;9,7,4,2".
+    [[nodiscard]] std::string linkText() const;
 
     [[nodiscard]] std::size_t size() const { return m_puzzles.size(); }
     [[nodiscard]] const DiagramVolumes &puzzle(std::size_t i) const { return m_puzzles[i]; }

@@ -4,6 +4,7 @@
 #include "BrowserCanvas.h"
 #include "KannenForm.h"
 #include "LatticeDiagram.h"
+#include "LearningPackage.h"
 #include "PageTexts.h"
 #include "PuzzleSearch.h"
 #include "WorksheetTexts.h"
@@ -326,6 +327,53 @@ val seriesState(const KannenForm &page)
     return state;
 }
 
+// --- the learning package ----------------------------------------------------------------------
+
+val packageOf(const PuzzleSeries &series)
+{
+    if (series.size() == 0)
+        return val::null();
+    const LearningPackage package = learningPackage(series);
+    val result = val::object();
+    result.set("title", package.title);
+    result.set("fileName", package.fileName);
+    result.set("link", package.link);
+    result.set("series", series.text());
+    result.set("manifest", package.manifest);
+    result.set("page", std::string(kPackagePage));
+    return result;
+}
+
+// The package of the series being played, else of the edits' puzzle.
+val formPackage(const KannenForm &page)
+{
+    return packageOf(page.packageSeries());
+}
+
+// The package of the typed list of puzzles; null when it does not read.
+val puzzleListPackage(const KannenForm &page)
+{
+    std::string error;
+    const PuzzleSeries series = PuzzleSeries::read(page.puzzleListText(), error);
+    return error.empty() ? packageOf(series) : val::null();
+}
+
+// What the platform hears of the series being played; null without one.
+val platformReportOf(const KannenForm &page, const std::string &statusBefore,
+                     const std::string &scoreBefore)
+{
+    const PuzzleSeries *series = page.series();
+    if (!series)
+        return val::null();
+    const PlatformReport report = platformReport(*series, statusBefore, scoreBefore);
+    val result = val::object();
+    result.set("lessonStatus", report.lessonStatus);
+    result.set("score", report.score);
+    result.set("suspendData", report.suspendData);
+    result.set("exit", report.exit);
+    return result;
+}
+
 // --- "Rätsel suchen": the search runs in a worker with a core of its own, the table on the page -
 
 PuzzleSearch::Inputs searchInputs(const std::string &maxCapacity, const std::string &pours,
@@ -488,8 +536,15 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("endSeries", &KannenForm::endSeries)
         .function("seriesNext", &KannenForm::seriesNext)
         .function("seriesStartOver", &KannenForm::seriesStartOver)
+        .function("learningPackage", &formPackage)
+        .function("puzzleListPackage", &puzzleListPackage)
+        .function("platformReport", &platformReportOf)
         .function("addFoundPuzzle", &addFoundPuzzle);
 
+    emscripten::function("platformTimespan", &platformTimespan);
+    emscripten::function("platformNotSent", emscripten::optional_override([] {
+                             return std::string(kPlatformNotSent);
+                         }));
     emscripten::function("searchInputError",
                          emscripten::optional_override([](const std::string &maxCapacity,
                                                           const std::string &pours, bool shortest) {

@@ -4,13 +4,15 @@
 # beside the page, fetched from the start (WASM, its name: the served page, two files and nothing
 # else to wait for), or inline in base64 (WASM_BASE64, a file holding it: the single file), where
 # the page's first script begins to compile it.
-#   cmake -DPAGE=index.html -DSTYLE=kannen.css -DCORE=kannen-core.js "-DMODULES=a.js|b.js"
+# The zip writer (fflate, from npm) is a classic script of its own, inline too.
+#   cmake -DPAGE=index.html -DSTYLE=kannen.css -DCORE=kannen-core.js -DZIP=fflate.js "-DMODULES=a.js|b.js"
 #         (-DWASM=kannen-core.wasm | -DWASM_BASE64=kannen-core.wasm.b64) -DOUTPUT=kannenspiel.html
 #         -P InlinePage.cmake
 
 file(READ ${PAGE} page)
 file(READ ${STYLE} style)
 file(READ ${CORE} core)
+file(READ ${ZIP} zip)
 
 string(REPLACE "|" ";" MODULES "${MODULES}")
 set(modules "")
@@ -24,7 +26,7 @@ foreach(module IN LISTS MODULES)
   string(APPEND modules "// ${name}\n${text}\n")
 endforeach()
 
-foreach(part core modules style)
+foreach(part core zip modules style)
   string(FIND "${${part}}" "</script" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "${part} holds </script and cannot be inlined")
@@ -34,6 +36,7 @@ endforeach()
 set(placeholders
   "<link rel=\"stylesheet\" href=\"kannen.css\">"
   "<script src=\"kannen-core.js\"></script>"
+  "<script src=\"fflate.js\"></script>"
   "<script type=\"module\" src=\"main.js\"></script>")
 foreach(placeholder IN LISTS placeholders)
   string(FIND "${page}" "${placeholder}" at)
@@ -64,6 +67,8 @@ endif()
 string(REPLACE "<link rel=\"stylesheet\" href=\"kannen.css\">" "<style>\n${style}</style>" page "${page}")
 # The finder's worker starts a core of its own from this script's text.
 string(REPLACE "<script src=\"kannen-core.js\"></script>" "<script id=\"kannen-core\">\n${core}</script>" page "${page}")
+string(REPLACE "<script src=\"fflate.js\"></script>"
+       "<script>\n// fflate, MIT License, Copyright (c) 2023 Arjun Barrett\n${zip}</script>" page "${page}")
 string(REPLACE "<script type=\"module\" src=\"main.js\"></script>"
        "<script type=\"module\">\n${modules}</script>" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

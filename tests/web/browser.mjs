@@ -3,7 +3,7 @@
 // or from a node_modules folder above this one.
 
 import { createRequire } from 'node:module';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -12,6 +12,18 @@ const require = createRequire(process.env.KANNEN_WEB_NODE_MODULES
     : import.meta.url);
 
 export const puppeteer = require('puppeteer-core');
+
+// A file of an npm package of the tests (scorm-again's runtime), and such a package itself (fflate).
+export function npmFile(spec) {
+    // Looked up in the node_modules folders themselves: a package need not export every file.
+    const found = require.resolve.paths(spec).map((folder) => join(folder, spec)).find((file) => existsSync(file));
+    if (!found)
+        throw new Error(`${spec} is in no node_modules folder`);
+    return found;
+}
+export function npmPackage(name) {
+    return require(name);
+}
 
 // axe-core's script, to be run in a page: it finds what a screen reader or a weak eye would miss.
 export function axeScript() {

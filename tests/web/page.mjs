@@ -4,6 +4,8 @@
 // only where a person would look at the picture (a ring's place, the game's position).
 
 import assert from 'node:assert/strict';
+import { existsSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
 
 export const names = {
     edits: ['Volumen Kanne A', 'Volumen Kanne B', 'Volumen Kanne C', 'Zielvolumen'],
@@ -19,6 +21,17 @@ export const names = {
     save: 'Diagramm speichern',
     saveFormat: 'Format des Diagramms',
 };
+
+// The file `name` a download put into `folder`, once it is there.
+export async function savedFile(folder, name) {
+    const file = join(folder, name);
+    for (let waited = 0; waited < 10_000; waited += 100) {
+        if (existsSync(file))
+            return file;
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.fail(`no ${name} saved, only ${JSON.stringify(readdirSync(folder))}`);
+}
 
 // The up-down button of an edit: "Volumen Kanne A um 1 erhöhen", "Zielvolumen um 1 verringern".
 export function stepButton(edit, up) {

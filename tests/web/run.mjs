@@ -30,10 +30,12 @@ import * as access from './cases/access.mjs';
 import * as offline from './cases/offline.mjs';
 import * as finder from './cases/finder.mjs';
 import * as series from './cases/series.mjs';
+import * as learningPackage from './cases/package.mjs';
 
 const all = { ...lists.cases, ...modes.cases, ...links.cases, ...delivery.cases, ...help.cases,
               ...scripts.cases, ...reading.cases, ...cans.cases, ...access.cases,
-              ...offline.cases, ...finder.cases, ...series.cases };
+              ...offline.cases, ...finder.cases, ...series.cases,
+              ...learningPackage.cases };
 
 const name = process.argv[2];
 if (name === '--list') {

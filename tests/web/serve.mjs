@@ -81,7 +81,11 @@ export async function serveFolder(folder, port = 0, { asDeployed = false } = {})
     });
     return {
         url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((done) => server.close(done)),
+        // Connections the browser keeps open would hold the close back for minutes.
+        close: () => new Promise((done) => {
+            server.close(done);
+            server.closeAllConnections();
+        }),
     };
 }
 

@@ -8,6 +8,8 @@ import { picturePdf } from './pdffile.js';
 import { SvgSurface } from './svgsurface.js';
 import { Finder } from './finder.js';
 import { fillPuzzleWorksheet, fillWorksheet, printWorksheet } from './worksheet.js';
+import { learningPackageFile, packedPuzzles } from './learningpackage.js';
+import { Platform } from './platform.js';
 
 const moduleStart = performance.now();
 const $ = (id) => document.getElementById(id);
@@ -42,6 +44,12 @@ page.FormCreate();
   page.setTouch(coarse.matches);
   coarse.addEventListener?.('change', () => act(() => page.setTouch(coarse.matches)));
 }
+// A packed page opens its own puzzles, and in a learning platform reports on them.
+const packed = packedPuzzles();
+const platform = packed ? Platform.connect(core, (text) => {
+  $('platform-status').textContent = text;
+  $('platform-status').hidden = false;
+}) : null;
 const coreReady = performance.now();
 
 const diagramSurface = new Surface(core, diagram);
@@ -246,16 +254,23 @@ function toggleShortest() {
 function toggleDistances() {
   act(() => page.setDistanceMap(!page.isDistanceMap()));
 }
-// "Rätselreihe": played in the game, its progress kept in local storage by the series' puzzles.
+// "Rätselreihe": played in the game, its progress kept in local storage by the series' puzzles;
+// a packed page's own series in a learning platform, by the platform.
 const seriesKey = (text) => `kannenspiel-reihe:${text}`;
+const onPlatform = (series) => platform?.open && series.text === packed.series;
 function keepSeries(series) {
+  if (onPlatform(series)) {
+    platform.report(page.platformReport(platform.before.status, platform.before.score));
+    return;
+  }
   try { localStorage.setItem(seriesKey(series.text), series.progress); } catch { /* not kept */ }
 }
 function restoreSeries() {
   const series = page.seriesState();
   if (!series) return;
   let kept = null;
-  try { kept = localStorage.getItem(seriesKey(series.text)); } catch { /* nothing kept */ }
+  if (onPlatform(series)) kept = platform.before.progress;
+  else try { kept = localStorage.getItem(seriesKey(series.text)); } catch { /* nothing kept */ }
   if (kept) page.seriesRestore(kept);
 }
 function toggleSeries() {
@@ -479,16 +494,29 @@ const diagramFiles = {
                       `Kannenspiel ${page.volumes().join(', ')}`);
   },
 };
-$('save-diagram').addEventListener('click', async () => {
-  const format = $('save-format').value;
-  const file = await diagramFiles[format]();
+function saveFile(file, name) {
   const link = document.createElement('a');
-  link.download = `kannenspiel-${page.volumes().join('-')}.${format}`;
+  link.download = name;
   link.href = URL.createObjectURL(file);
   link.click();
   // Released later: some browsers fetch the file only after the click has returned.
   setTimeout(() => URL.revokeObjectURL(link.href), 30_000);
+}
+$('save-diagram').addEventListener('click', async () => {
+  const format = $('save-format').value;
+  saveFile(await diagramFiles[format](), `kannenspiel-${page.volumes().join('-')}.${format}`);
 });
+// "Lernpaket speichern": the series being played or the edits' puzzle, for a learning platform.
+async function savePackage(pack) {
+  if (!pack) return;
+  try {
+    saveFile(await learningPackageFile(pack), pack.fileName);
+    showStatus(`Lernpaket gespeichert: ${pack.fileName}`);
+  } catch (error) {
+    showStatus(`Lernpaket nicht gespeichert (${error.message})`);
+  }
+}
+$('package-save').addEventListener('click', () => savePackage(page.learningPackage()));
 // "Rätsel suchen": the finder's dialog, its search in a worker.
 new Finder(core, page, act);
 
@@ -504,6 +532,7 @@ function showPuzzleList() {
   else box.removeAttribute('aria-invalid');
   $('puzzles-print').disabled = Boolean(error);
   $('puzzles-series').disabled = Boolean(error);
+  $('puzzles-package').disabled = Boolean(error);
 }
 $('puzzles-open').addEventListener('click', () => {
   showPuzzleList();
@@ -521,6 +550,7 @@ $('puzzles-series').addEventListener('click', () => {
   });
   if (started) $('puzzles').close();
 });
+$('puzzles-package').addEventListener('click', () => savePackage(page.puzzleListPackage()));
 $('puzzles-print').addEventListener('click', () => {
   if (!fillPuzzleWorksheet(core, page)) return;
   printingPuzzles = true;
@@ -573,8 +603,8 @@ window.kannen = Object.freeze({
   },
 });
 
-if (location.hash.length > 1) {
-  page.openLink(location.hash);
+if (location.hash.length > 1 || packed) {
+  page.openLink(location.hash.length > 1 ? location.hash : packed.link);
   restoreSeries();
 }
 update();

@@ -3,11 +3,11 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { names, stepButton, stepState } from '../page.mjs';
+import { names, savedFile, stepButton, stepState } from '../page.mjs';
 
 function tool(key, fallback) {
     return process.env[key] || fallback;
@@ -45,16 +45,6 @@ async function expectSharpDiagram(page, label) {
 }
 
 // The file the browser saves as `name` into `folder`: it has that name once it is complete.
-async function savedFile(folder, name) {
-    const file = join(folder, name);
-    for (let waited = 0; waited < 10_000; waited += 100) {
-        if (existsSync(file))
-            return file;
-        await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-    assert.fail(`no ${name} saved, only ${JSON.stringify(readdirSync(folder))}`);
-}
-
 // Pictures as an <img> in the browser shows them: { width, height, pixels (RGBA) } of each file.
 // What a picture leaves transparent comes out black.
 async function decoded(page, files) {

@@ -1,0 +1,118 @@
+#include "LearningPackage.h"
+
+#include "FormLink.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A name for the package that stays the same for the same puzzles, so that a package made again
+// replaces its earlier upload where a platform compares them.
+std::string packageIdentifier(std::string_view link)
+{
+    std::uint32_t hash = 2166136261u; // FNV-1a
+    for (const char c : link) {
+        hash ^= std::uint8_t(c);
+        hash *= 16777619u;
+    }
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08x", unsigned(hash));
+    return std::string("kannenspiel-") + digits;
+}
+
+std::string manifestOf(const std::string &identifier, const std::string &title)
+{
+    const std::string page(kPackagePage);
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<manifest identifier=")" + identifier + R"(" version="1.0"
+          xmlns="http://www.imsproject.org/xsd/imscp_rootv1p1p2"
+          xmlns:adlcp="http://www.adlnet.org/xsd/adlcp_rootv1p2"
+          xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"
+          xsi:schemaLocation="http://www.imsproject.org/xsd/imscp_rootv1p1p2 imscp_rootv1p1p2.xsd http://www.imsglobal.org/xsd/imsmd_rootv1p2p1 imsmd_rootv1p2p1.xsd http://www.adlnet.org/xsd/adlcp_rootv1p2 adlcp_rootv1p2.xsd">
+  <metadata>
+    <schema>ADL SCORM</schema>
+    <schemaversion>1.2</schemaversion>
+  </metadata>
+  <organizations default="kannenspiel">
+    <organization identifier="kannenspiel">
+      <title>)" + title + R"(</title>
+      <item identifier="raetsel" identifierref="seite" isvisible="true">
+        <title>)" + title + R"(</title>
+      </item>
+    </organization>
+  </organizations>
+  <resources>
+    <resource identifier="seite" type="webcontent" adlcp:scormtype="sco" href=")" + page + R"(">
+      <file href=")" + page + R"("/>
+    </resource>
+  </resources>
+</manifest>
+)";
+}
+
+// The lesson statuses by rank, lowest first; what a platform holds that is not here ranks lowest.
+int statusRank(std::string_view status)
+{
+    constexpr std::string_view kRanked[] = {"incomplete", "completed", "passed"};
+    const auto at = std::find(std::begin(kRanked), std::end(kRanked), status);
+    return at == std::end(kRanked) ? -1 : int(at - std::begin(kRanked));
+}
+
+} // namespace
+
+LearningPackage learningPackage(const PuzzleSeries &series)
+{
+    LearningPackage package;
+    package.link = std::string(kSeriesLinkPrefix) + series.linkText();
+    if (series.size() == 1) {
+        const DiagramVolumes &v = series.puzzle(0);
+        const auto n = [](std::int32_t volume) { return std::to_string(volume); };
+        package.title = "Kannenspiel: Kannen " + n(v.capA) + ", " + n(v.capB) + " und " + n(v.capC) +
+                        ", Ziel " + n(v.goal);
+        package.fileName =
+            "kannenspiel-" + n(v.capA) + '-' + n(v.capB) + '-' + n(v.capC) + '-' + n(v.goal) + ".zip";
+    } else {
+        const std::string count = std::to_string(series.size());
+        package.title = "Kannenspiel: Rätselreihe mit " + count + " Rätseln";
+        package.fileName = "kannenspiel-reihe-" + count + "-raetsel.zip";
+    }
+    package.manifest = manifestOf(packageIdentifier(package.link), package.title);
+    return package;
+}
+
+PlatformReport platformReport(const PuzzleSeries &series, std::string_view statusBefore,
+                              std::string_view scoreBefore)
+{
+    PlatformReport report;
+    const bool lastSolved = series.size() > 0 && series.stars(series.size() - 1) > 0;
+    report.lessonStatus = series.isComplete() ? "passed" : lastSolved ? "completed" : "incomplete";
+    if (statusRank(statusBefore) > statusRank(report.lessonStatus))
+        report.lessonStatus = statusBefore;
+
+    const int possible = series.possibleStars();
+    report.score = possible > 0 ? int(std::lround(100.0 * series.totalStars() / possible)) : 0;
+    // As the platform gives it: a decimal number, or empty.
+    const std::string before(scoreBefore);
+    char *end = nullptr;
+    const double score = std::strtod(before.c_str(), &end);
+    if (!before.empty() && end == before.c_str() + before.size() && score > report.score)
+        report.score = int(std::min(100.0, std::ceil(score)));
+
+    report.suspendData = series.progressText();
+    report.exit = series.isComplete() ? "" : "suspend";
+    return report;
+}
+
+std::string platformTimespan(double seconds)
+{
+    const long long hundredths =
+        std::clamp(std::llround(std::isfinite(seconds) ? seconds * 100 : 0), 0LL, 9999LL * 360000 + 359999);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld.%02lld", hundredths / 360000,
+                  hundredths / 6000 % 60, hundredths / 100 % 60, hundredths % 100);
+    return text;
+}

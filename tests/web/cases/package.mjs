@@ -1,0 +1,295 @@
+// The learning package: the page saves a puzzle or a series as a SCORM 1.2 zip; its page plays
+// the series in a learning platform (scorm-again's runtime as the platform's side, the page in a
+// frame, as Moodle or ILIAS show it), tells the platform status, score, time and progress, and
+// goes on from the progress on the next visit. Outside a platform, and with a platform that
+// answers with errors, the game plays as always.
+
+import assert from 'node:assert/strict';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { names, savedFile } from '../page.mjs';
+import { serveFolder } from '../serve.mjs';
+
+const kSeries = '5 3 2 1; 5 3 2 4';
+// Each puzzle in its least pours, as pairs of cans (0 is A): three stars each.
+const kLeastWays = [[[0, 1], [1, 2]], [[0, 1], [1, 2], [2, 0]]];
+const kNotSent = 'Das Ergebnis wurde nicht an die Lernplattform gesendet. Die Rätsel lassen sich weiter lösen.';
+
+async function unzip(file) {
+    const { npmPackage } = await import('../browser.mjs');
+    const { strFromU8, unzipSync } = npmPackage('fflate');
+    const files = unzipSync(new Uint8Array(readFileSync(file)));
+    return Object.fromEntries(Object.entries(files).map(([name, bytes]) => [name, strFromU8(bytes)]));
+}
+
+// Saves the package of the list typed in "Mehrere Rätsel …" (or, without a list, of what the
+// page plays with "Lernpaket speichern") and gives its files by name.
+async function savePackage(page, folder, fileName, list) {
+    const session = await page.page.createCDPSession();
+    await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    if (list) {
+        await page.click('Mehrere Rätsel …');
+        await page.retype('Rätsel', list);
+        await page.click('Als Lernpaket speichern');
+    } else {
+        await page.click('Lernpaket speichern');
+    }
+    return unzip(await savedFile(folder, fileName));
+}
+
+// What SCORM 1.2 asks of a manifest, read with the browser's XML parser: the organization the
+// default names, an item pointing at a resource, the resource a SCO whose page is listed as a
+// file of the package.
+async function manifestFacts(page, manifest) {
+    return page.page.evaluate((text) => {
+        const cp = 'http://www.imsproject.org/xsd/imscp_rootv1p1p2';
+        const adlcp = 'http://www.adlnet.org/xsd/adlcp_rootv1p2';
+        const xml = new DOMParser().parseFromString(text, 'application/xml');
+        if (xml.querySelector('parsererror')) return { error: xml.querySelector('parsererror').textContent };
+        const all = (name) => [...xml.getElementsByTagNameNS(cp, name)];
+        const root = xml.documentElement;
+        const organizations = all('organizations')[0];
+        const organization = all('organization')
+            .find((o) => o.getAttribute('identifier') === organizations?.getAttribute('default'));
+        const item = organization && [...organization.getElementsByTagNameNS(cp, 'item')][0];
+        const resource = all('resource').find((r) => r.getAttribute('identifier') === item?.getAttribute('identifierref'));
+        return {
+            root: `${root.namespaceURI} ${root.localName}`,
+            identifier: root.getAttribute('identifier'),
+            schema: `${all('schema')[0]?.textContent} ${all('schemaversion')[0]?.textContent}`,
+            title: organization?.getElementsByTagNameNS(cp, 'title')[0]?.textContent,
+            itemTitle: item?.getElementsByTagNameNS(cp, 'title')[0]?.textContent,
+            scormType: resource?.getAttributeNS(adlcp, 'scormtype'),
+            type: resource?.getAttribute('type'),
+            href: resource?.getAttribute('href'),
+            files: resource ? [...resource.getElementsByTagNameNS(cp, 'file')].map((f) => f.getAttribute('href')) : [],
+        };
+    }, manifest);
+}
+
+// The platform's side: scorm-again's SCORM 1.2 runtime as window.API (or `fakeApi`, an API that
+// answers with errors), what an earlier visit left (`kept`, as the platform loads it), every
+// value the page sets recorded, and the package's page in a frame. `browserNote` is what this
+// browser kept of the series, as another pupil on a shared computer would leave it.
+function hostPage({ kept = null, fakeApi = null, browserNote = null } = {}) {
+    const api = fakeApi ?? `new Scorm12API({ autocommit: false, logLevel: 5 });
+      API.on('LMSSetValue.cmi.*', (element, value) => sent.push([element, value]));
+      API.on('LMSFinish', () => sent.push(['LMSFinish', '']));
+      ${kept ? `API.loadFromJSON(${JSON.stringify(kept)});` : ''}`;
+    return `<!doctype html>
+<html lang="de"><head><meta charset="utf-8"><title>Lernplattform</title>
+<script src="scorm12.min.js"></script>
+<script>
+  window.sent = [];
+  window.API = ${api};
+  ${browserNote ? `localStorage.setItem(${JSON.stringify(browserNote[0])}, ${JSON.stringify(browserNote[1])});` : ''}
+</script></head>
+<body style="margin:0"><iframe id="sco" title="Kannenspiel" src="index.html" style="width:1280px;height:1000px;border:0"></iframe></body></html>`;
+}
+
+class Platform {
+    static async open(t, folder, files, options) {
+        for (const [name, text] of Object.entries(files))
+            writeFileSync(join(folder, name), text);
+        writeFileSync(join(folder, 'host.html'), hostPage(options));
+        const { npmFile } = await import('../browser.mjs');
+        copyFileSync(npmFile('scorm-again/dist/scorm12.min.js'), join(folder, 'scorm12.min.js'));
+        const server = await serveFolder(folder);
+        const page = await t.newPage({ viewport: { width: 1280, height: 1000 } });
+        await page.page.goto(`${server.url}host.html`, { waitUntil: 'load' });
+        const frame = await (await page.page.$('#sco')).contentFrame();
+        await frame.waitForFunction(() => window.kannen?.ready !== undefined, { timeout: 30_000 });
+        await frame.evaluate(() => window.kannen.ready);
+        return Object.assign(new Platform(), { page, frame, server });
+    }
+
+    async close() {
+        await this.server.close();
+    }
+
+    async task() {
+        return this.frame.$eval('#memo1', (element) => element.textContent);
+    }
+
+    async edits() {
+        return this.frame.$$eval('#volumes input', (inputs) => inputs.map((input) => input.value));
+    }
+
+    async notice() {
+        return this.frame.$eval('#platform-status', (element) => (element.hidden ? '' : element.textContent));
+    }
+
+    // Pours by clicking the cans, as a pupil does: the one to pour from, then the one to pour into.
+    async pour(ways) {
+        for (const [from, into] of ways) {
+            const cans = await this.frame.$$('#can-buttons .can');
+            await cans[from].click();
+            await cans[into].click();
+        }
+    }
+
+    async click(id) {
+        await (await this.frame.$(`#${id}`)).click();
+    }
+
+    // The last value the page set for each element, and whether it closed its session.
+    async sent() {
+        const sent = await this.page.page.evaluate(() => window.sent);
+        return Object.fromEntries(sent);
+    }
+
+    // The pupil leaves: the frame goes elsewhere, and the page ends its visit.
+    async leave() {
+        await this.page.page.evaluate(() => { document.getElementById('sco').src = 'about:blank'; });
+        await this.page.page.waitForFunction(() => window.sent.some(([element]) => element === 'LMSFinish'),
+                                             { timeout: 10_000 }).catch(() => {});
+    }
+}
+
+export const cases = {
+    // A series typed in "Mehrere Rätsel …" and the puzzle of the edits, each as a zip with the
+    // manifest SCORM 1.2 asks for and the page it names; the page of the single file saves one
+    // too, and its package's page opened from disk plays its puzzle as the page does anywhere.
+    async learningPackage(t) {
+        const folder = mkdtempSync(join(tmpdir(), 'kannen-package-'));
+        try {
+            const page = await t.newPage();
+            await page.open('#8,5,3,4');
+            const series = await savePackage(page, folder, 'kannenspiel-reihe-2-raetsel.zip', kSeries);
+            assert.deepEqual(Object.keys(series).sort(), ['imsmanifest.xml', 'index.html']);
+            const facts = await manifestFacts(page, series['imsmanifest.xml']);
+            assert.deepEqual(facts, {
+                root: 'http://www.imsproject.org/xsd/imscp_rootv1p1p2 manifest',
+                identifier: facts.identifier,
+                schema: 'ADL SCORM 1.2',
+                title: 'Kannenspiel: Rätselreihe mit 2 Rätseln',
+                itemTitle: 'Kannenspiel: Rätselreihe mit 2 Rätseln',
+                scormType: 'sco',
+                type: 'webcontent',
+                href: 'index.html',
+                files: ['index.html'],
+            });
+            assert.match(facts.identifier, /^kannenspiel-[0-9a-f]{8}$/);
+            // The page holds everything: its WebAssembly inline, nothing fetched from beside it.
+            const html = series['index.html'];
+            assert.match(html, /^<!doctype html>/);
+            assert.ok(html.includes('window.kannenWasm = WebAssembly.compile('), 'the WebAssembly inline');
+            for (const link of ['<link rel="preload"', '<link rel="manifest"'])
+                assert.ok(!html.includes(link), `the page holds ${link}`);
+            assert.ok(html.includes('<title>Kannenspiel: Rätselreihe mit 2 Rätseln</title>'), 'its title');
+
+            // The single file, opened from disk, packs the puzzle of its edits.
+            const single = await t.newPage();
+            await single.open('#9,7,4,2', pathToFileURL(t.singleFile).href);
+            const puzzle = await savePackage(single, folder, 'kannenspiel-9-7-4-2.zip');
+            const puzzleFacts = await manifestFacts(single, puzzle['imsmanifest.xml']);
+            assert.equal(puzzleFacts.title, 'Kannenspiel: Kannen 9, 7 und 4, Ziel 2');
+            assert.notEqual(puzzleFacts.identifier, facts.identifier);
+
+            // Opened from disk, outside any platform: the puzzle in the game, no word of a platform.
+            const packed = join(folder, 'packed.html');
+            writeFileSync(packed, puzzle['index.html']);
+            const pupil = await t.newPage();
+            await pupil.open('', pathToFileURL(packed).href);
+            assert.deepEqual(await pupil.editTexts(), ['9', '7', '4', '2']);
+            assert.equal(await pupil.pressed(names.game), 'true');
+            const task = await pupil.text(names.task, 'status');
+            assert.ok(task.startsWith('Rätselreihe: Rätsel 1 von 1 · 0 von 3 Sternen'), task);
+            assert.equal(await pupil.page.$eval('#platform-status', (element) => element.hidden), true);
+            for (const tab of [page, single, pupil])
+                assert.deepEqual(tab.errors(), []);
+        } finally {
+            rmSync(folder, { recursive: true, force: true });
+        }
+    },
+
+    // In the platform: the series played to its end by clicking the cans sets status, score,
+    // progress and, on leaving, the time; the next visit goes on from the platform's progress
+    // (not from what this browser kept), and starting over lowers no result already sent.
+    async learningPackageInPlatform(t) {
+        const folder = mkdtempSync(join(tmpdir(), 'kannen-platform-'));
+        try {
+            const maker = await t.newPage();
+            await maker.open('#8,5,3,4');
+            const files = await savePackage(maker, folder, 'kannenspiel-reihe-2-raetsel.zip', kSeries);
+
+            const first = await Platform.open(t, folder, files);
+            assert.deepEqual(await first.edits(), ['5', '3', '2', '1']);
+            let sent = await first.sent();
+            assert.equal(sent['cmi.core.lesson_status'], 'incomplete');
+            assert.equal(sent['cmi.core.exit'], 'suspend');
+            await first.pour(kLeastWays[0]);
+            assert.ok((await first.task()).includes('Gelöst: ★★★'), await first.task());
+            sent = await first.sent();
+            assert.equal(sent['cmi.core.score.raw'], '50');
+            assert.equal(sent['cmi.suspend_data'], '3,0|0');
+            await first.click('series-next');
+            await first.pour(kLeastWays[1]);
+            sent = await first.sent();
+            assert.deepEqual([sent['cmi.core.lesson_status'], sent['cmi.core.score.raw'], sent['cmi.core.score.min'],
+                              sent['cmi.core.score.max'], sent['cmi.suspend_data'], sent['cmi.core.exit']],
+                             ['passed', '100', '0', '100', '3,3|1', '']);
+            assert.equal(await first.notice(), '');
+            await first.leave();
+            sent = await first.sent();
+            assert.match(sent['cmi.core.session_time'] ?? '', /^\d{2,4}:\d{2}:\d{2}\.\d{2}$/);
+            assert.ok('LMSFinish' in sent, 'the session closed');
+            await first.close();
+
+            // The next visit: one puzzle solved, the second open, as the platform kept it; this
+            // browser's own note of the series (another pupil's, on a shared computer) is not taken.
+            const kept = { core: { entry: 'resume', lesson_status: 'incomplete', score: { raw: '50' } },
+                           suspend_data: '3,0|1' };
+            const browserNote = ['kannenspiel-reihe:5 3 2 1; 5 3 2 4', '0,0|0'];
+            const again = await Platform.open(t, folder, files, { kept, browserNote });
+            assert.deepEqual(await again.edits(), ['5', '3', '2', '4']);
+            assert.ok((await again.task()).startsWith('Rätselreihe: Rätsel 2 von 2 · 3 von 6 Sternen'), await again.task());
+            await again.click('series-over');
+            assert.deepEqual(await again.edits(), ['5', '3', '2', '1']);
+            sent = await again.sent();
+            assert.deepEqual([sent['cmi.core.lesson_status'], sent['cmi.core.score.raw'], sent['cmi.suspend_data']],
+                             ['incomplete', '50', '0,0|0']);
+            await again.close();
+            for (const tab of t.pages)
+                assert.deepEqual(tab.errors(), []);
+        } finally {
+            rmSync(folder, { recursive: true, force: true });
+        }
+    },
+
+    // A platform whose API answers with errors, from the start or only when values are set:
+    // the page says once that nothing was sent, and the series plays to its end.
+    async learningPackageErrors(t) {
+        const folder = mkdtempSync(join(tmpdir(), 'kannen-platform-'));
+        try {
+            const maker = await t.newPage();
+            await maker.open('#8,5,3,4');
+            const files = await savePackage(maker, folder, 'kannenspiel-reihe-2-raetsel.zip', kSeries);
+            const failing = {
+                initialize: `{ LMSInitialize: () => 'false', LMSGetLastError: () => '101',
+                               LMSGetErrorString: () => 'General exception', LMSGetDiagnostic: () => '' }`,
+                setting: `{ LMSInitialize: () => 'true', LMSGetValue: () => '', LMSSetValue: () => 'false',
+                            LMSCommit: () => { throw new Error('offline'); }, LMSFinish: () => 'false',
+                            LMSGetLastError: () => '351', LMSGetErrorString: () => 'Invalid set value',
+                            LMSGetDiagnostic: () => '' }`,
+            };
+            for (const [label, fakeApi] of Object.entries(failing)) {
+                const platform = await Platform.open(t, folder, files, { fakeApi });
+                assert.equal(await platform.notice(), kNotSent, label);
+                await platform.pour(kLeastWays[0]);
+                await platform.click('series-next');
+                await platform.pour(kLeastWays[1]);
+                const task = await platform.task();
+                assert.ok(task.includes('6 von 6 Sternen') && task.includes('die ganze Reihe ist gelöst'), `${label}: ${task}`);
+                assert.equal(await platform.notice(), kNotSent, `${label}: said once`);
+                await platform.close();
+            }
+            for (const tab of t.pages)
+                assert.deepEqual(tab.errors(), []);
+        } finally {
+            rmSync(folder, { recursive: true, force: true });
+        }
+    },
+};

@@ -1,0 +1,63 @@
+// The learning package: this page as one file that plays a puzzle or a series by itself, and the
+// manifest a school's learning platform reads (SCORM 1.2), in a zip written by fflate.
+
+// The page's markup as it came, before the page filled it in: the packed page starts from it.
+// Taken while the modules load, before main.js changes anything.
+const bodyAtStart = document.body.innerHTML;
+
+function base64(bytes) {
+  let text = '';
+  for (let at = 0; at < bytes.length; at += 0x8000)
+    text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
+  return btoa(text);
+}
+
+// This page as one file that opens `pack` (core.learningPackage's) by itself: the head as it is
+// (style, core and modules inline), the WebAssembly inline as the single file holds it, the
+// package's puzzles for the page to open, and the body as it came.
+async function packedPage(pack) {
+  const head = document.head.cloneNode(true);
+  // A file from a platform has no manifest or service worker of its own.
+  head.querySelector('link[rel="manifest"]')?.remove();
+  const preload = head.querySelector('link[rel="preload"][as="fetch"]');
+  if (preload) {
+    const response = await fetch(new URL(preload.getAttribute('href'), location.href));
+    if (!response.ok) throw new Error(`${preload.getAttribute('href')}: HTTP ${response.status}`);
+    const wasm = base64(new Uint8Array(await response.arrayBuffer()));
+    const start = document.createElement('script');
+    start.textContent =
+      `window.kannenWasm = WebAssembly.compile(Uint8Array.from(atob("${wasm}"), (c) => c.charCodeAt(0)));`;
+    preload.replaceWith(start);
+  }
+  head.querySelector('#kannen-package')?.remove();
+  const data = document.createElement('script');
+  data.type = 'application/json';
+  data.id = 'kannen-package';
+  data.textContent = JSON.stringify({ link: pack.link, series: pack.series, title: pack.title })
+    .replaceAll('<', '\\u003c');
+  head.querySelector('script[type="module"]').before(data);
+  head.querySelector('title').textContent = pack.title;
+  return `<!doctype html>\n<html lang="${document.documentElement.lang}">\n${head.outerHTML}\n` +
+         `<body>${bodyAtStart}</body>\n</html>\n`;
+}
+
+// The package as a zip: imsmanifest.xml and the page it names.
+export async function learningPackageFile(pack) {
+  const { zipSync, strToU8 } = window.fflate;
+  const files = {
+    'imsmanifest.xml': strToU8(pack.manifest),
+    [pack.page]: strToU8(await packedPage(pack)),
+  };
+  return new Blob([zipSync(files, { level: 9 })], { type: 'application/zip' });
+}
+
+// What a packed page opens: { link, series, title }; null on a page that is no package.
+export function packedPuzzles() {
+  const data = document.getElementById('kannen-package');
+  if (!data) return null;
+  try {
+    return JSON.parse(data.textContent);
+  } catch {
+    return null;
+  }
+}
