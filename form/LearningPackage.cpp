@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -19,16 +18,18 @@ std::string packageIdentifier(std::string_view link)
         hash ^= std::uint8_t(c);
         hash *= 16777619u;
     }
-    char digits[9];
-    std::snprintf(digits, sizeof digits, "%08x", unsigned(hash));
-    return std::string("kannenspiel-") + digits;
+    std::string name = "kannenspiel-";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        name += "0123456789abcdef"[(hash >> shift) & 0xf];
+    return name;
 }
 
 std::string manifestOf(const std::string &identifier, const std::string &title)
 {
     const std::string page(kPackagePage);
     return R"(<?xml version="1.0" encoding="UTF-8"?>
-<manifest identifier=")" + identifier + R"(" version="1.0"
+<manifest identifier=")" +
+           identifier + R"(" version="1.0"
           xmlns="http://www.imsproject.org/xsd/imscp_rootv1p1p2"
           xmlns:adlcp="http://www.adlnet.org/xsd/adlcp_rootv1p2"
           xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"
@@ -39,19 +40,46 @@ std::string manifestOf(const std::string &identifier, const std::string &title)
   </metadata>
   <organizations default="kannenspiel">
     <organization identifier="kannenspiel">
-      <title>)" + title + R"(</title>
+      <title>)" +
+           title + R"(</title>
       <item identifier="raetsel" identifierref="seite" isvisible="true">
-        <title>)" + title + R"(</title>
+        <title>)" +
+           title + R"(</title>
       </item>
     </organization>
   </organizations>
   <resources>
-    <resource identifier="seite" type="webcontent" adlcp:scormtype="sco" href=")" + page + R"(">
-      <file href=")" + page + R"("/>
+    <resource identifier="seite" type="webcontent" adlcp:scormtype="sco" href=")" +
+           page + R"(">
+      <file href=")" +
+           page + R"("/>
     </resource>
   </resources>
 </manifest>
 )";
+}
+
+// A decimal as a platform gives a score, "66.67"; nothing for anything else.
+std::optional<double> readDecimal(std::string_view text)
+{
+    double value = 0;
+    double scale = 1;
+    bool digits = false;
+    bool point = false;
+    for (const char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            digits = true;
+            if (point)
+                value += (scale /= 10) * (c - '0');
+            else
+                value = value * 10 + (c - '0');
+        } else {
+            return std::nullopt;
+        }
+    }
+    return digits ? std::optional<double>(value) : std::nullopt;
 }
 
 // The lesson statuses by rank, lowest first; what a platform holds that is not here ranks lowest.
@@ -71,10 +99,10 @@ LearningPackage learningPackage(const PuzzleSeries &series)
     if (series.size() == 1) {
         const DiagramVolumes &v = series.puzzle(0);
         const auto n = [](std::int32_t volume) { return std::to_string(volume); };
-        package.title = "Kannenspiel: Kannen " + n(v.capA) + ", " + n(v.capB) + " und " + n(v.capC) +
-                        ", Ziel " + n(v.goal);
-        package.fileName =
-            "kannenspiel-" + n(v.capA) + '-' + n(v.capB) + '-' + n(v.capC) + '-' + n(v.goal) + ".zip";
+        package.title = "Kannenspiel: Kannen " + n(v.capA) + ", " + n(v.capB) + " und " +
+                        n(v.capC) + ", Ziel " + n(v.goal);
+        package.fileName = "kannenspiel-" + n(v.capA) + '-' + n(v.capB) + '-' + n(v.capC) + '-' +
+                           n(v.goal) + ".zip";
     } else {
         const std::string count = std::to_string(series.size());
         package.title = "Kannenspiel: Rätselreihe mit " + count + " Rätseln";
@@ -95,12 +123,9 @@ PlatformReport platformReport(const PuzzleSeries &series, std::string_view statu
 
     const int possible = series.possibleStars();
     report.score = possible > 0 ? int(std::lround(100.0 * series.totalStars() / possible)) : 0;
-    // As the platform gives it: a decimal number, or empty.
-    const std::string before(scoreBefore);
-    char *end = nullptr;
-    const double score = std::strtod(before.c_str(), &end);
-    if (!before.empty() && end == before.c_str() + before.size() && score > report.score)
-        report.score = int(std::min(100.0, std::ceil(score)));
+    const std::optional<double> before = readDecimal(scoreBefore);
+    if (before && *before > report.score)
+        report.score = int(std::min(100.0, std::ceil(*before)));
 
     report.suspendData = series.progressText();
     report.exit = series.isComplete() ? "" : "suspend";
@@ -109,10 +134,9 @@ PlatformReport platformReport(const PuzzleSeries &series, std::string_view statu
 
 std::string platformTimespan(double seconds)
 {
-    const long long hundredths =
-        std::clamp(std::llround(std::isfinite(seconds) ? seconds * 100 : 0), 0LL, 9999LL * 360000 + 359999);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld.%02lld", hundredths / 360000,
-                  hundredths / 6000 % 60, hundredths / 100 % 60, hundredths % 100);
-    return text;
+    const long long hundredths = std::clamp(
+        std::llround(std::isfinite(seconds) ? seconds * 100 : 0), 0LL, 9999LL * 360000 + 359999);
+    const auto twoDigits = [](long long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    return twoDigits(hundredths / 360000) + ':' + twoDigits(hundredths / 6000 % 60) + ':' +
+           twoDigits(hundredths / 100 % 60) + '.' + twoDigits(hundredths % 100);
 }

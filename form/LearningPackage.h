@@ -38,7 +38,8 @@ struct PlatformReport
 
 // The report on `series`. A status and a score the platform already holds (as its API gives
 // them, empty for none) are never lowered: starting the series over keeps the result sent.
-[[nodiscard]] PlatformReport platformReport(const PuzzleSeries &series, std::string_view statusBefore,
+[[nodiscard]] PlatformReport platformReport(const PuzzleSeries &series,
+                                            std::string_view statusBefore,
                                             std::string_view scoreBefore);
 
 // A session's length as the platform takes it: "HH:MM:SS.SS", the hours up to 9999.

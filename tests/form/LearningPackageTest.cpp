@@ -2,8 +2,8 @@
 // progress, the exit), the session's time as the platform takes it, and the package of a puzzle
 // or a series with its link back into the form.
 
-#include "KannenForm.h"
 #include "LearningPackage.h"
+#include "KannenForm.h"
 #include "PuzzleSeries.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,8 @@ TEST(LearningPackage, WhatThePlatformHears)
     for (const auto &c : cases) {
         const PuzzleSeries series = seriesOf("5 3 2 1; 5 3 2 4; 7 3 4 2", c.progress);
         const PlatformReport report = platformReport(series, c.statusBefore, c.scoreBefore);
-        const std::string label = std::string(c.progress) + " after " + c.statusBefore + " " + c.scoreBefore;
+        const std::string label =
+            std::string(c.progress) + " after " + c.statusBefore + " " + c.scoreBefore;
         EXPECT_EQ(report.lessonStatus, c.status) << label;
         EXPECT_EQ(report.score, c.score) << label;
         EXPECT_EQ(report.exit, c.exit) << label;
@@ -67,7 +68,8 @@ TEST(LearningPackage, TheLongestSeriesProgressFitsThePlatformsSuspendData)
         progress += i ? ",3" : "3";
     }
     progress += "|49";
-    const PlatformReport report = platformReport(seriesOf(puzzles.c_str(), progress.c_str()), "", "");
+    const PlatformReport report =
+        platformReport(seriesOf(puzzles.c_str(), progress.c_str()), "", "");
     EXPECT_EQ(report.suspendData, progress);
     EXPECT_LE(report.suspendData.size(), 4096u);
 }
@@ -106,7 +108,8 @@ TEST(LearningPackage, APuzzleAndASeries)
     EXPECT_EQ(series.title, "Kannenspiel: Rätselreihe mit 10 Rätseln");
     EXPECT_EQ(series.fileName, "kannenspiel-reihe-10-raetsel.zip");
     for (const LearningPackage *package : {&puzzle, &series}) {
-        EXPECT_NE(package->manifest.find("<title>" + package->title + "</title>"), std::string::npos);
+        EXPECT_NE(package->manifest.find("<title>" + package->title + "</title>"),
+                  std::string::npos);
         EXPECT_NE(package->manifest.find(R"(<file href="index.html"/>)"), std::string::npos);
     }
     // Each package has a name of its own, the same each time it is made.
@@ -115,7 +118,8 @@ TEST(LearningPackage, APuzzleAndASeries)
         return manifest.substr(at, manifest.find('"', at) - at);
     };
     EXPECT_NE(identifier(puzzle.manifest), identifier(series.manifest));
-    EXPECT_EQ(identifier(series.manifest), identifier(learningPackage(PuzzleSeries::builtIn()).manifest));
+    EXPECT_EQ(identifier(series.manifest),
+              identifier(learningPackage(PuzzleSeries::builtIn()).manifest));
 
     // The packed page opens the series from its start.
     KannenForm pupil;
@@ -135,7 +139,8 @@ TEST(LearningPackage, ASeriesBeingPlayedIsPackedFromItsStart)
     const PuzzleSeries packed = form.packageSeries();
     EXPECT_EQ(packed.progressText(), "0,0,0,0,0,0,0,0,0,0|0");
     EXPECT_EQ(packed.text(), PuzzleSeries::builtIn().text());
-    EXPECT_EQ(form.series()->progressText(), "3,2,0,0,0,0,0,0,0,0|2") << "the form's own progress stays";
+    EXPECT_EQ(form.series()->progressText(), "3,2,0,0,0,0,0,0,0,0|2")
+        << "the form's own progress stays";
 }
 
 } // namespace

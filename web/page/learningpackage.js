@@ -41,9 +41,32 @@ async function packedPage(pack) {
          `<body>${bodyAtStart}</body>\n</html>\n`;
 }
 
+// fflate, which the page holds as text (#kannen-zip) and runs the first time a zip is written:
+// its tables cost nothing at the page's start.
+async function zipWriter() {
+  if (!window.fflate) {
+    const source = document.getElementById('kannen-zip').textContent;
+    const url = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
+    const script = document.createElement('script');
+    try {
+      await new Promise((done, fail) => {
+        script.onload = done;
+        script.onerror = () => fail(new Error('fflate'));
+        script.src = url;
+        document.head.append(script);
+      });
+    } finally {
+      // Gone again before the head is copied into a package.
+      script.remove();
+      URL.revokeObjectURL(url);
+    }
+  }
+  return window.fflate;
+}
+
 // The package as a zip: imsmanifest.xml and the page it names.
 export async function learningPackageFile(pack) {
-  const { zipSync, strToU8 } = window.fflate;
+  const { zipSync, strToU8 } = await zipWriter();
   const files = {
     'imsmanifest.xml': strToU8(pack.manifest),
     [pack.page]: strToU8(await packedPage(pack)),
