@@ -27,28 +27,26 @@ PuzzleSeries PuzzleSeries::read(std::string_view text, std::string &error)
     return series;
 }
 
-std::string PuzzleSeries::text() const
+std::string PuzzleSeries::listText(std::string_view between, char within) const
 {
     std::string text;
     for (const DiagramVolumes &v : m_puzzles) {
         if (!text.empty())
-            text += "; ";
-        text += std::to_string(v.capA) + ' ' + std::to_string(v.capB) + ' ' +
-                std::to_string(v.capC) + ' ' + std::to_string(v.goal);
+            text += between;
+        text += std::to_string(v.capA) + within + std::to_string(v.capB) + within +
+                std::to_string(v.capC) + within + std::to_string(v.goal);
     }
     return text;
 }
 
+std::string PuzzleSeries::text() const
+{
+    return listText("; ", ' ');
+}
+
 std::string PuzzleSeries::linkText() const
 {
-    std::string text;
-    for (const DiagramVolumes &v : m_puzzles) {
-        if (!text.empty())
-            text += ';';
-        text += std::to_string(v.capA) + ',' + std::to_string(v.capB) + ',' +
-                std::to_string(v.capC) + ',' + std::to_string(v.goal);
-    }
-    return text;
+    return listText(";", ',');
 }
 
 std::uint64_t PuzzleSeries::leastPours(std::size_t i) const

@@ -64,6 +64,9 @@ public:
     friend bool operator==(const PuzzleSeries &, const PuzzleSeries &) = default;
 
 private:
+    // The puzzles' volumes, `within` between a puzzle's four and `between` between puzzles.
+    [[nodiscard]] std::string listText(std::string_view between, char within) const;
+
     std::vector<DiagramVolumes> m_puzzles;
     std::vector<int> m_stars;
     std::size_t m_current = 0;

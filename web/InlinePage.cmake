@@ -45,15 +45,27 @@ foreach(placeholder IN LISTS placeholders)
   endif()
 endforeach()
 
-# The modules are inline: nothing to load ahead but the WebAssembly.
+# The modules are inline: nothing to load ahead but the WebAssembly. Both pages can turn base64
+# into the WebAssembly's bytes, as the single file does at its start and a learning package made
+# from either page does at its own (the browser's own decoder where it has one: a loop over
+# atob's characters takes some 20 ms on a slow machine).
+set(wasm_bytes [=[<script>
+window.kannenBytes = (text) => {
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+  const chars = atob(text);
+  const bytes = new Uint8Array(chars.length);
+  for (let i = 0; i < chars.length; ++i) bytes[i] = chars.charCodeAt(i);
+  return bytes;
+};
+</script>]=])
 if(WASM)
-  set(wasm_start "<link rel=\"preload\" href=\"${WASM}\" as=\"fetch\" type=\"application/wasm\" crossorigin>")
+  set(wasm_start "${wasm_bytes}\n<link rel=\"preload\" href=\"${WASM}\" as=\"fetch\" type=\"application/wasm\" crossorigin>")
 elseif(WASM_BASE64)
   file(READ ${WASM_BASE64} wasm_base64)
   if(NOT wasm_base64 MATCHES "^[A-Za-z0-9+/=]+$")
     message(FATAL_ERROR "${WASM_BASE64} is not base64")
   endif()
-  set(wasm_start "<script>window.kannenWasm = WebAssembly.compile(Uint8Array.from(atob(\"${wasm_base64}\"), (c) => c.charCodeAt(0)));</script>")
+  set(wasm_start "${wasm_bytes}\n<script>window.kannenWasm = WebAssembly.compile(kannenBytes(\"${wasm_base64}\"));</script>")
 else()
   message(FATAL_ERROR "give WASM or WASM_BASE64")
 endif()

@@ -25,8 +25,8 @@ async function packedPage(pack) {
     if (!response.ok) throw new Error(`${preload.getAttribute('href')}: HTTP ${response.status}`);
     const wasm = base64(new Uint8Array(await response.arrayBuffer()));
     const start = document.createElement('script');
-    start.textContent =
-      `window.kannenWasm = WebAssembly.compile(Uint8Array.from(atob("${wasm}"), (c) => c.charCodeAt(0)));`;
+    // As the single file begins (InlinePage.cmake), with the head's kannenBytes.
+    start.textContent = `window.kannenWasm = WebAssembly.compile(kannenBytes("${wasm}"));`;
     preload.replaceWith(start);
   }
   head.querySelector('#kannen-package')?.remove();

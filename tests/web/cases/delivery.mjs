@@ -523,6 +523,14 @@ export const cases = {
                 !/^(data|blob|about):/.test(address));
             assert.deepEqual(foreign, [], 'the file needs nothing beside itself');
             assert.deepEqual(page.errors(), []);
+
+            // A browser without Uint8Array.fromBase64 decodes the WebAssembly by itself.
+            const older = await t.newPage();
+            await older.page.evaluateOnNewDocument(() => { delete Uint8Array.fromBase64; });
+            await older.open('#8,5,3,4', url);
+            assert.equal(await older.page.evaluate(() => 'fromBase64' in Uint8Array), false);
+            assert.deepEqual(await older.allLines(names.solutions), t.kannen('8', '5', '3', '4').lines);
+            assert.deepEqual(older.errors(), []);
         } finally {
             rmSync(folder, { recursive: true, force: true });
         }

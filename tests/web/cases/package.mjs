@@ -39,6 +39,23 @@ async function savePackage(page, folder, fileName, list) {
     return unzip(await savedFile(folder, fileName));
 }
 
+// Runs `test` with a new temporary folder, removed afterwards.
+async function inFolder(test) {
+    const folder = mkdtempSync(join(tmpdir(), 'kannen-package-'));
+    try {
+        await test(folder);
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+}
+
+// The package of kSeries, saved from a page of its own.
+async function seriesPackage(t, folder) {
+    const maker = await t.newPage();
+    await maker.open('#8,5,3,4');
+    return savePackage(maker, folder, 'kannenspiel-reihe-2-raetsel.zip', kSeries);
+}
+
 // What SCORM 1.2 asks of a manifest, read with the browser's XML parser: the organization the
 // default names, an item pointing at a resource, the resource a SCO whose page is listed as a
 // file of the package.
@@ -74,8 +91,7 @@ export const cases = {
     // manifest SCORM 1.2 asks for and the page it names; the page of the single file saves one
     // too, and its package's page opened from disk plays its puzzle as the page does anywhere.
     async learningPackage(t) {
-        const folder = mkdtempSync(join(tmpdir(), 'kannen-package-'));
-        try {
+        await inFolder(async (folder) => {
             const page = await t.newPage();
             await page.open('#8,5,3,4');
             const series = await savePackage(page, folder, 'kannenspiel-reihe-2-raetsel.zip', kSeries);
@@ -96,7 +112,7 @@ export const cases = {
             // The page holds everything: its WebAssembly inline, nothing fetched from beside it.
             const html = series['index.html'];
             assert.match(html, /^<!doctype html>/);
-            assert.ok(html.includes('window.kannenWasm = WebAssembly.compile('), 'the WebAssembly inline');
+            assert.ok(html.includes('window.kannenWasm = WebAssembly.compile(kannenBytes("AGFzbQ'), 'the WebAssembly inline');
             for (const link of ['<link rel="preload"', '<link rel="manifest"'])
                 assert.ok(!html.includes(link), `the page holds ${link}`);
             assert.ok(html.includes('<title>Kannenspiel: Rätselreihe mit 2 Rätseln</title>'), 'its title');
@@ -121,20 +137,15 @@ export const cases = {
             assert.equal(await pupil.page.$eval('#platform-status', (element) => element.hidden), true);
             for (const tab of [page, single, pupil])
                 assert.deepEqual(tab.errors(), []);
-        } finally {
-            rmSync(folder, { recursive: true, force: true });
-        }
+        });
     },
 
     // In the platform: the series played to its end by clicking the cans sets status, score,
     // progress and, on leaving, the time; the next visit goes on from the platform's progress
     // (not from what this browser kept), and starting over lowers no result already sent.
     async learningPackageInPlatform(t) {
-        const folder = mkdtempSync(join(tmpdir(), 'kannen-platform-'));
-        try {
-            const maker = await t.newPage();
-            await maker.open('#8,5,3,4');
-            const files = await savePackage(maker, folder, 'kannenspiel-reihe-2-raetsel.zip', kSeries);
+        await inFolder(async (folder) => {
+            const files = await seriesPackage(t, folder);
 
             const first = await Platform.open(t, folder, files);
             assert.deepEqual(await first.edits(), ['5', '3', '2', '1']);
@@ -175,19 +186,14 @@ export const cases = {
             await again.close();
             for (const tab of t.pages)
                 assert.deepEqual(tab.errors(), []);
-        } finally {
-            rmSync(folder, { recursive: true, force: true });
-        }
+        });
     },
 
     // A platform whose API answers with errors, from the start or only when values are set:
     // the page says once that nothing was sent, and the series plays to its end.
     async learningPackageErrors(t) {
-        const folder = mkdtempSync(join(tmpdir(), 'kannen-platform-'));
-        try {
-            const maker = await t.newPage();
-            await maker.open('#8,5,3,4');
-            const files = await savePackage(maker, folder, 'kannenspiel-reihe-2-raetsel.zip', kSeries);
+        await inFolder(async (folder) => {
+            const files = await seriesPackage(t, folder);
             const failing = {
                 initialize: `{ LMSInitialize: () => 'false', LMSGetLastError: () => '101',
                                LMSGetErrorString: () => 'General exception', LMSGetDiagnostic: () => '' }`,
@@ -209,8 +215,6 @@ export const cases = {
             }
             for (const tab of t.pages)
                 assert.deepEqual(tab.errors(), []);
-        } finally {
-            rmSync(folder, { recursive: true, force: true });
-        }
+        });
     },
 };
