@@ -6,6 +6,7 @@
 #include <cassert>
 #include <chrono>
 #include <cerrno>
+#include <cstdlib>
 #include <condition_variable>
 #include <exception>
 #include <map>
@@ -13,6 +14,32 @@
 #include <new>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+// An unnamed scratch file, as std::tmpfile makes one, but in the folder TMPDIR names (else /tmp),
+// where the user wants such files: a full search spills hundreds of megabytes. Null, with errno
+// set, when it cannot be made.
+std::FILE *scratchFile()
+{
+    const char *folder = std::getenv("TMPDIR");
+    std::string path = std::string(folder && *folder ? folder : "/tmp") + "/kannen-puzzles-XXXXXX";
+    const int descriptor = ::mkstemp(path.data());
+    if (descriptor < 0)
+        return nullptr;
+    ::unlink(path.c_str());
+    std::FILE *file = ::fdopen(descriptor, "w+b");
+    if (!file) {
+        const int error = errno;
+        ::close(descriptor);
+        errno = error;
+    }
+    return file;
+}
+
+} // namespace
 
 void fixedRunStates(std::int32_t capA, std::int32_t capB, std::int32_t capC,
                     const StateVisitor &visit)
@@ -153,7 +180,7 @@ void PuzzleFinder::keep(Batch &&batch)
 void PuzzleFinder::writeRun()
 {
     if (!m_file) {
-        m_file = std::tmpfile();
+        m_file = scratchFile();
         if (!m_file)
             throw PuzzleFileError(PuzzleFileError::Step::Create, errno);
     }

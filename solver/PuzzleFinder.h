@@ -122,7 +122,7 @@ private:
 //
 // Its memory stays small at any capacity: the puzzles found go, in the order of their triples,
 // into one list per pour count; when those pass `memoryBudget` bytes, they are written to an
-// unnamed temporary file as one run, ordered by falling pours. The listing reads each pour
+// unnamed temporary file (in TMPDIR, else /tmp) as one run, ordered by falling pours. The listing reads each pour
 // count's stretch of every run in turn, then the lists still in memory. With `keepPuzzles`
 // false, only the counts are kept, and nothing is written.
 class PuzzleFinder

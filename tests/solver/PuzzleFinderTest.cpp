@@ -8,7 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <tuple>
+
+#include <unistd.h>
 
 namespace {
 
@@ -304,6 +309,44 @@ TEST(PuzzleFinderTest, StopKeepsTheFinishedTriples)
     int visited = 0;
     finder.forEachPuzzle([&](const FoundPuzzle &) { return ++visited < 5; });
     EXPECT_EQ(visited, 5);
+}
+
+// The file of a search beyond its memory goes where TMPDIR says: it cannot be made in a folder
+// that is missing, and it leaves nothing behind in one that is there.
+TEST(PuzzleFinderTest, ItsFileGoesWhereTmpdirSays)
+{
+    struct RestoreTmpdir
+    {
+        std::optional<std::string> before;
+        ~RestoreTmpdir()
+        {
+            if (before)
+                ::setenv("TMPDIR", before->c_str(), 1);
+            else
+                ::unsetenv("TMPDIR");
+        }
+    } restore;
+    if (const char *before = std::getenv("TMPDIR"))
+        restore.before = before;
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("kannen-tmpdir-" + std::to_string(::getpid()));
+    fs::create_directory(folder);
+    const PuzzleQuery query{15, 1, kAnyPours};
+
+    ::setenv("TMPDIR", (folder / "missing").c_str(), 1);
+    PuzzleFinder finder(query, walkOf(Ways::FixedRuns), 0);
+    const std::atomic<bool> stop{false};
+    try {
+        finder.run(1, stop);
+        ADD_FAILURE() << "a search without its file went on";
+    } catch (const PuzzleFileError &error) {
+        EXPECT_EQ(error.step(), PuzzleFileError::Step::Create);
+    }
+
+    ::setenv("TMPDIR", folder.c_str(), 1);
+    EXPECT_TRUE(find(Ways::FixedRuns, query, 1, 0) == find(Ways::FixedRuns, query, 1, kInMemory));
+    EXPECT_TRUE(fs::is_empty(folder));
+    fs::remove_all(folder);
 }
 
 } // namespace
