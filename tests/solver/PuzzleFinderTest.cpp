@@ -329,7 +329,8 @@ TEST(PuzzleFinderTest, ItsFileGoesWhereTmpdirSays)
     if (const char *before = std::getenv("TMPDIR"))
         restore.before = before;
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("kannen-tmpdir-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("kannen-tmpdir-" + std::to_string(::getpid()));
     fs::create_directory(folder);
     const PuzzleQuery query{15, 1, kAnyPours};
 
