@@ -33,7 +33,7 @@ export class Platform {
     this.open = false;
     this.failed = false;
     this.began = performance.now();
-    // What the platform held when the page began: kept from an earlier visit.
+    // What the platform holds: from an earlier visit at the start, then as this one reports.
     this.before = { status: '', score: '', progress: '' };
     this.lastSent = '';
   }
@@ -93,6 +93,9 @@ export class Platform {
     let sent = true;
     for (const [element, value] of values) sent = this.set(element, value) && sent;
     if (!sent || this.call('LMSCommit', '') !== true) this.fail();
+    // What the platform holds now: no later report of this visit lowers it either.
+    this.before.status = report.lessonStatus;
+    this.before.score = String(report.score);
   }
 
   // The visit ends: its time, and the platform's session closed.

@@ -164,6 +164,11 @@ export const cases = {
                               sent['cmi.core.score.max'], sent['cmi.suspend_data'], sent['cmi.core.exit']],
                              ['passed', '100', '0', '100', '3,3|1', '']);
             assert.equal(await first.notice(), '');
+            // Starting over in the same visit keeps what was sent.
+            await first.click('series-over');
+            sent = await first.sent();
+            assert.deepEqual([sent['cmi.core.lesson_status'], sent['cmi.core.score.raw'], sent['cmi.suspend_data']],
+                             ['passed', '100', '0,0|0']);
             await first.leave();
             sent = await first.sent();
             assert.match(sent['cmi.core.session_time'] ?? '', /^\d{2,4}:\d{2}:\d{2}\.\d{2}$/);
