@@ -50,6 +50,7 @@ const platform = packed ? Platform.connect(core, (text) => {
   $('platform-status').textContent = text;
   $('platform-status').hidden = false;
 }) : null;
+if (packed) $('series').title = packed.title;
 const coreReady = performance.now();
 
 const diagramSurface = new Surface(core, diagram);
@@ -278,7 +279,9 @@ function toggleSeries() {
     if (page.seriesState()) {
       page.endSeries();
     } else {
-      page.startBuiltInSeries();
+      // A packed page's series is its own.
+      if (packed) page.openLink(packed.link);
+      else page.startBuiltInSeries();
       restoreSeries();
     }
   });

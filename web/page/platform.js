@@ -96,6 +96,7 @@ export class Platform {
     // What the platform holds now: no later report of this visit lowers it either.
     this.before.status = report.lessonStatus;
     this.before.score = String(report.score);
+    this.before.progress = report.suspendData;
   }
 
   // The visit ends: its time, and the platform's session closed.

@@ -158,6 +158,11 @@ export const cases = {
             assert.equal(sent['cmi.core.score.raw'], '50');
             assert.equal(sent['cmi.suspend_data'], '3,0|0');
             await first.click('series-next');
+            // "Rätselreihe" off and on again: the package's own series, where it was left.
+            await first.click('series');
+            await first.click('series');
+            assert.deepEqual(await first.edits(), ['5', '3', '2', '4']);
+            assert.ok((await first.task()).startsWith('Rätselreihe: Rätsel 2 von 2 · 3 von 6 Sternen'), await first.task());
             await first.pour(kLeastWays[1]);
             sent = await first.sent();
             assert.deepEqual([sent['cmi.core.lesson_status'], sent['cmi.core.score.raw'], sent['cmi.core.score.min'],
