@@ -8,7 +8,48 @@ async function edits(page) {
     return page.page.evaluate(() => [1, 2, 3, 4].map((n) => document.getElementById(`edit${n}`).value));
 }
 
+// Pours by clicking the cans' buttons: the can to pour from, then the one to pour into (0 is A).
+async function pourCans(page, ways) {
+    for (const [from, into] of ways) {
+        for (const can of [from, into]) {
+            const buttons = await page.page.$$('#can-buttons .can');
+            await buttons[can].click();
+        }
+    }
+    await page.frame();
+}
+
 export const cases = {
+    // A series of one's own played to its end by clicking the cans: three stars at the least
+    // pours, two with a hint, one with twice the pours; the task box adds them up.
+    async seriesToItsEnd(t) {
+        const page = await t.newPage();
+        await page.open('#reihe:5,3,2,1;5,3,2,4;7,3,4,2');
+        await page.page.evaluate(() => localStorage.clear());
+        await page.click('Reihe neu');
+        const played = [
+            { ways: [[0, 1], [1, 2]], hint: false, stars: '★★★', total: 3 },
+            { ways: [[0, 1], [1, 2], [2, 0]], hint: true, stars: '★★☆', total: 5 },
+            // Four pours there and back, then the least four.
+            { ways: [[0, 1], [1, 0], [0, 1], [1, 0], [0, 1], [1, 2], [0, 1], [1, 2]], hint: false, stars: '★☆☆', total: 6 },
+        ];
+        for (const [i, puzzle] of played.entries()) {
+            let task = await page.text(names.task, 'status');
+            assert.ok(task.startsWith(`Rätselreihe: Rätsel ${i + 1} von 3`), task);
+            if (puzzle.hint)
+                await page.click('Tipp');
+            await pourCans(page, puzzle.ways);
+            task = await page.text(names.task, 'status');
+            assert.ok(task.includes(`Gelöst: ${puzzle.stars}`) && task.includes(`${puzzle.total} von 9 Sternen`),
+                      `puzzle ${i + 1}: ${task}`);
+            if (i + 1 < played.length)
+                await page.click('Nächstes Rätsel');
+        }
+        assert.ok((await page.text(names.task, 'status')).includes('die ganze Reihe ist gelöst'));
+        assert.deepEqual(page.errors(), []);
+    },
+
+
     async series(t) {
         const page = await t.newPage();
         await page.open('#8,5,3,4');
