@@ -4,15 +4,19 @@
 # beside the page, fetched from the start (WASM, its name: the served page, two files and nothing
 # else to wait for), or inline in base64 (WASM_BASE64, a file holding it: the single file), where
 # the page's first script begins to compile it.
-# The zip writer (fflate, from npm) is inline too, as the text of a script run when needed.
-#   cmake -DPAGE=index.html -DSTYLE=kannen.css -DCORE=kannen-core.js -DZIP=fflate.js "-DMODULES=a.js|b.js"
+# The zip writer of the learning package (fflate, from npm): inline in the single file (ZIP, its
+# file), as the text of a script run when a package is saved; the served page fetches it then.
+#   cmake -DPAGE=index.html -DSTYLE=kannen.css -DCORE=kannen-core.js [-DZIP=fflate.js] "-DMODULES=a.js|b.js"
 #         (-DWASM=kannen-core.wasm | -DWASM_BASE64=kannen-core.wasm.b64) -DOUTPUT=kannenspiel.html
 #         -P InlinePage.cmake
 
 file(READ ${PAGE} page)
 file(READ ${STYLE} style)
 file(READ ${CORE} core)
-file(READ ${ZIP} zip)
+set(zip "")
+if(ZIP)
+  file(READ ${ZIP} zip)
+endif()
 
 string(REPLACE "|" ";" MODULES "${MODULES}")
 set(modules "")
@@ -80,9 +84,12 @@ string(REPLACE "<link rel=\"stylesheet\" href=\"kannen.css\">" "<style>\n${style
 # The finder's worker starts a core of its own from this script's text.
 string(REPLACE "<script src=\"kannen-core.js\"></script>" "<script id=\"kannen-core\">\n${core}</script>" page "${page}")
 # The zip writer is needed only when a package is saved: kept as text, run then.
-string(REPLACE "<script src=\"fflate.js\"></script>"
-       "<script type=\"text/plain\" id=\"kannen-zip\">\n// fflate, MIT License, Copyright (c) 2023 Arjun Barrett\n${zip}</script>"
-       page "${page}")
+if(ZIP)
+  string(REPLACE "<script src=\"fflate.js\"></script>"
+         "<script type=\"text/plain\" id=\"kannen-zip\">\n${zip}</script>" page "${page}")
+else()
+  string(REPLACE "<script src=\"fflate.js\"></script>\n" "" page "${page}")
+endif()
 string(REPLACE "<script type=\"module\" src=\"main.js\"></script>"
        "<script type=\"module\">\n${modules}</script>" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

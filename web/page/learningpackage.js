@@ -13,9 +13,9 @@ function base64(bytes) {
 }
 
 // This page as one file that opens `pack` (core.learningPackage's) by itself: the head as it is
-// (style, core and modules inline), the WebAssembly inline as the single file holds it, the
-// package's puzzles for the page to open, and the body as it came.
-async function packedPage(pack) {
+// (style, core and modules inline), the WebAssembly and the zip writer's `zipText` inline as the
+// single file holds them, the package's puzzles for the page to open, and the body as it came.
+async function packedPage(pack, zipText) {
   const head = document.head.cloneNode(true);
   // A file from a platform has no manifest or service worker of its own.
   head.querySelector('link[rel="manifest"]')?.remove();
@@ -29,6 +29,13 @@ async function packedPage(pack) {
     start.textContent = `window.kannenWasm = WebAssembly.compile(kannenBytes("${wasm}"));`;
     preload.replaceWith(start);
   }
+  if (!head.querySelector('#kannen-zip')) {
+    const zip = document.createElement('script');
+    zip.type = 'text/plain';
+    zip.id = 'kannen-zip';
+    zip.textContent = zipText;
+    head.querySelector('script[type="module"]').before(zip);
+  }
   head.querySelector('#kannen-package')?.remove();
   const data = document.createElement('script');
   data.type = 'application/json';
@@ -41,11 +48,19 @@ async function packedPage(pack) {
          `<body>${bodyAtStart}</body>\n</html>\n`;
 }
 
-// fflate, which the page holds as text (#kannen-zip) and runs the first time a zip is written:
-// its tables cost nothing at the page's start.
-async function zipWriter() {
+// fflate's script: the single file holds it as text (#kannen-zip), the served page fetches it
+// from beside itself; it is needed only when a package is saved.
+async function zipSource() {
+  const inline = document.getElementById('kannen-zip');
+  if (inline) return inline.textContent;
+  const response = await fetch(new URL('fflate.js', location.href));
+  if (!response.ok) throw new Error(`fflate.js: HTTP ${response.status}`);
+  return response.text();
+}
+
+// fflate, run the first time a zip is written: its tables cost nothing at the page's start.
+async function zipWriter(source) {
   if (!window.fflate) {
-    const source = document.getElementById('kannen-zip').textContent;
     const url = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
     const script = document.createElement('script');
     try {
@@ -66,10 +81,11 @@ async function zipWriter() {
 
 // The package as a zip: imsmanifest.xml and the page it names.
 export async function learningPackageFile(pack) {
-  const { zipSync, strToU8 } = await zipWriter();
+  const source = await zipSource();
+  const { zipSync, strToU8 } = await zipWriter(source);
   const files = {
     'imsmanifest.xml': strToU8(pack.manifest),
-    [pack.page]: strToU8(await packedPage(pack)),
+    [pack.page]: strToU8(await packedPage(pack, source)),
   };
   return new Blob([zipSync(files, { level: 9 })], { type: 'application/zip' });
 }

@@ -115,6 +115,8 @@ export const cases = {
             assert.ok(html.includes('window.kannenWasm = WebAssembly.compile(kannenBytes("AGFzbQ'), 'the WebAssembly inline');
             for (const link of ['<link rel="preload"', '<link rel="manifest"'])
                 assert.ok(!html.includes(link), `the page holds ${link}`);
+            // The served page fetched its zip writer; the packed page holds it, to pack again.
+            assert.ok(html.includes('<script type="text/plain" id="kannen-zip">'), 'the zip writer inline');
             assert.ok(html.includes('<title>Kannenspiel: Rätselreihe mit 2 Rätseln</title>'), 'its title');
 
             // The single file, opened from disk, packs the puzzle of its edits.

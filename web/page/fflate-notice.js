@@ -1,0 +1,1 @@
+// fflate, MIT License, Copyright (c) 2023 Arjun Barrett
