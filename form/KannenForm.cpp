@@ -619,11 +619,10 @@ PuzzleSeries KannenForm::packageSeries() const
         series.startOver();
         return series;
     }
-    const DiagramVolumes v = volumes();
-    std::string error;
-    return PuzzleSeries::read(std::to_string(v.capA) + ' ' + std::to_string(v.capB) + ' ' +
-                                  std::to_string(v.capC) + ' ' + std::to_string(v.goal),
-                              error);
+    // As a series reads its puzzles: the numbers, the goal's lines drawn.
+    DiagramVolumes puzzle = volumes();
+    puzzle.goalLines = true;
+    return PuzzleSeries::of({puzzle});
 }
 
 void KannenForm::setPuzzleListText(const std::string &text)

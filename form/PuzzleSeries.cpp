@@ -18,11 +18,18 @@ PuzzleSeries PuzzleSeries::builtIn()
 
 PuzzleSeries PuzzleSeries::read(std::string_view text, std::string &error)
 {
-    PuzzleSeries series;
     const PuzzleList list = readPuzzleList(text, ListKind::ShortestWays);
     error = list.error;
+    std::vector<DiagramVolumes> puzzles;
     for (const WorksheetPuzzle &p : list.puzzles)
-        series.m_puzzles.push_back(p.volumes);
+        puzzles.push_back(p.volumes);
+    return of(std::move(puzzles));
+}
+
+PuzzleSeries PuzzleSeries::of(std::vector<DiagramVolumes> puzzles)
+{
+    PuzzleSeries series;
+    series.m_puzzles = std::move(puzzles);
     series.m_stars.assign(series.m_puzzles.size(), 0);
     return series;
 }

@@ -24,6 +24,8 @@ public:
     // A series as a list of puzzles reads ("8 5 3 4; 9 7 4 2", as a worksheet's list), or
     // `error` says why not.
     [[nodiscard]] static PuzzleSeries read(std::string_view text, std::string &error);
+    // A series of these puzzles, none solved yet.
+    [[nodiscard]] static PuzzleSeries of(std::vector<DiagramVolumes> puzzles);
     // The list of its puzzles, as read() takes it.
     [[nodiscard]] std::string text() const;
     // The same list as a link holds it, read() takes it too: "8,5,3,4;9,7,4,2".
