@@ -60,6 +60,23 @@ bool isUtf8(std::string_view text)
 
 namespace {
 
+// The series prefix with its colon escaped, as an address bar or a mail program may pass it on.
+constexpr std::string_view kEscapedSeriesPrefix = "reihe%3A";
+
+bool startsWithEscapedSeriesPrefix(std::string_view text)
+{
+    if (text.size() < kEscapedSeriesPrefix.size())
+        return false;
+    // The escape's hex digits in either case.
+    for (std::size_t i = 0; i < kEscapedSeriesPrefix.size(); ++i) {
+        const char c = text[i];
+        const char upper = c >= 'a' && c <= 'z' && i >= 6 ? char(c - 'a' + 'A') : c;
+        if (upper != kEscapedSeriesPrefix[i])
+            return false;
+    }
+    return true;
+}
+
 std::string decodePiece(std::string_view piece)
 {
     std::string decoded;
@@ -85,9 +102,13 @@ std::string writeLink(const VolumeTexts &texts, std::string_view mode)
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i > 0)
             fragment += ',';
-        for (const char c : texts[i]) {
+        // A first text that begins as a series link does ("reihe:", written "reihe%3A") has
+        // its first letter escaped too, so that its link reads as the edits' again.
+        const bool first = i == 0 && texts[i].starts_with(kSeriesLinkPrefix);
+        for (std::size_t k = 0; k < texts[i].size(); ++k) {
+            const char c = texts[i][k];
             const auto byte = static_cast<unsigned char>(c);
-            if (isPlain(byte)) {
+            if (isPlain(byte) && !(first && k == 0)) {
                 fragment += c;
             } else {
                 fragment += '%';
@@ -101,6 +122,17 @@ std::string writeLink(const VolumeTexts &texts, std::string_view mode)
         fragment += mode;
     }
     return fragment;
+}
+
+std::optional<std::string> seriesLinkText(std::string_view fragment)
+{
+    if (fragment.starts_with('#'))
+        fragment.remove_prefix(1);
+    if (fragment.starts_with(kSeriesLinkPrefix))
+        return decodePiece(fragment.substr(kSeriesLinkPrefix.size()));
+    if (startsWithEscapedSeriesPrefix(fragment))
+        return decodePiece(fragment.substr(kEscapedSeriesPrefix.size()));
+    return std::nullopt;
 }
 
 ReadLink readLink(std::string_view fragment)

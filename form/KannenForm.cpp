@@ -63,6 +63,7 @@ void KannenForm::FormCreate()
 void KannenForm::rm1Change()
 {
     ++m_revision;
+    m_linkError.clear(); // new volumes: a link refused before is past
     if (m_gameMode) {
         newGame(); // the lists come back when the game ends
         return;
@@ -663,13 +664,18 @@ void KannenForm::openLink(std::string_view fragment)
 {
     if (fragment.starts_with('#'))
         fragment.remove_prefix(1);
-    if (fragment.starts_with(kSeriesLinkPrefix)) {
+    m_linkError.clear();
+    if (const std::optional<std::string> puzzles = seriesLinkText(fragment)) {
         std::string error;
-        PuzzleSeries series = PuzzleSeries::read(fragment.substr(kSeriesLinkPrefix.size()), error);
+        PuzzleSeries series = PuzzleSeries::read(*puzzles, error);
         if (error.empty()) {
             startSeries(std::move(series));
-            return;
+        } else {
+            // Nothing of it goes into the edits: what is played stays.
+            m_linkError = "Der Link wurde nicht geöffnet. " + error;
+            ++m_revision;
         }
+        return;
     }
     endSeries();
     const ReadLink read = readLink(fragment);

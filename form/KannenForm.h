@@ -243,8 +243,12 @@ public:
     // a series is played, the series ("reihe:8,5,3,4;9,7,4,2").
     [[nodiscard]] std::string link() const;
     // Opens a fragment as link() writes it (a leading '#' is dropped): the pieces go into the
-    // edits as texts, missing ones keep theirs, and the mode follows the fifth piece.
+    // edits as texts, missing ones keep theirs, and the mode follows the fifth piece. A series
+    // link whose list does not read changes nothing and says why in linkError().
     void openLink(std::string_view fragment);
+    // Why the link opened last was not taken; empty after one that was, and once a volume
+    // changes.
+    [[nodiscard]] const std::string &linkError() const { return m_linkError; }
 
     // --- what changed -----------------------------------------------------------------------------
     // Counts every change of what the form shows, so a face redraws only what changed.
@@ -292,6 +296,7 @@ private:
     bool m_distanceMap = false;
     std::optional<std::string> m_puzzleListText;
     std::optional<PuzzleSeries> m_series;
+    std::string m_linkError;
     int m_seriesEarned = 0;
     bool m_gameMode = false;
     GameSession m_session;

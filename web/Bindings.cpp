@@ -513,6 +513,7 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
                   emscripten::optional_override([](KannenForm &page, const std::string &fragment) {
                       page.openLink(fragment);
                   }))
+        .function("linkError", &KannenForm::linkError)
         .function("PaintB1Paint", &paintPageDiagram)
         .function("paintCans", &paintPageCans)
         .function("pourAt", &pourAt)

@@ -151,7 +151,7 @@ TEST(PuzzleSeries, TravelsAsALink)
     opened.openLink("#reihe:8,5,x,4");
     EXPECT_FALSE(opened.series());
     opened.setText(0, "reihe:8");
-    EXPECT_EQ(opened.link().rfind("reihe%3A8,", 0), 0u) << opened.link();
+    EXPECT_EQ(opened.link().rfind("%72eihe%3A8,", 0), 0u) << opened.link();
     KannenForm typed;
     typed.FormCreate();
     typed.openLink(opened.link());

@@ -72,6 +72,11 @@ export class Platform {
         }
     }
 
+    // What this browser keeps under `key` in the local storage the package's page shares.
+    async stored(key) {
+        return this.page.page.evaluate((name) => localStorage.getItem(name), key);
+    }
+
     async click(id) {
         await (await this.frame.$(`#${id}`)).click();
     }

@@ -48,11 +48,30 @@ async function sendAsDeployed(request, response, file) {
     response.end(gzip ? gzipSync(body, { level: 9 }) : body);
 }
 
-// Serves `folder` on 127.0.0.1:`port`; resolves to { url, close() } once it listens. With
-// `asDeployed`, as a real server should serve the page (see sendAsDeployed).
-export async function serveFolder(folder, port = 0, { asDeployed = false } = {}) {
+// Serves `file` as a plain static server does (Python's http.server, a school's default): its
+// time as Last-Modified, a 304 where If-Modified-Since is not older, and no cache headers, so that
+// the browser guesses how long its copy is fresh.
+async function sendPlain(request, response, file) {
+    const modified = new Date(Math.floor((await stat(file)).mtimeMs / 1000) * 1000);
+    const since = Date.parse(request.headers['if-modified-since'] ?? '');
+    const headers = { 'Last-Modified': modified.toUTCString() };
+    if (!Number.isNaN(since) && modified.getTime() <= since) {
+        response.writeHead(304, headers);
+        response.end();
+        return;
+    }
+    response.writeHead(200, { ...headers, 'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream' });
+    createReadStream(file).pipe(response);
+}
+
+// Serves `folder` on 127.0.0.1:`port`; resolves to { url, requests, close() } once it listens,
+// `requests` each request's path and answer's status in turn. With `asDeployed`, as a real server
+// should serve the page (see sendAsDeployed); with `plain`, as a plain one does (see sendPlain).
+export async function serveFolder(folder, port = 0, { asDeployed = false, plain = false } = {}) {
     const root = resolve(folder);
+    const requests = [];
     const server = createServer(async (request, response) => {
+        response.on('finish', () => requests.push({ path: request.url, status: response.statusCode }));
         try {
             const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
             let file = normalize(join(root, path));
@@ -63,6 +82,10 @@ export async function serveFolder(folder, port = 0, { asDeployed = false } = {})
             await stat(file);
             if (asDeployed) {
                 await sendAsDeployed(request, response, file);
+                return;
+            }
+            if (plain) {
+                await sendPlain(request, response, file);
                 return;
             }
             response.writeHead(200, {
@@ -81,6 +104,7 @@ export async function serveFolder(folder, port = 0, { asDeployed = false } = {})
     });
     return {
         url: `http://127.0.0.1:${server.address().port}/`,
+        requests,
         // Connections the browser keeps open would hold the close back for minutes.
         close: () => new Promise((done) => {
             server.close(done);

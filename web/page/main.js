@@ -84,8 +84,10 @@ function currentLink() {
   return `#${page.link()}`;
 }
 
-// The address follows the edits without new history entries.
+// The address follows the edits without new history entries; a link that was not taken stays
+// in the address, to be mended, until the next change.
 function showLink() {
+  if (page.linkError()) return;
   const link = currentLink();
   if (link !== location.hash) history.replaceState(null, '', link);
 }
@@ -156,6 +158,10 @@ function update() {
     $('label3').textContent = page.solutionsCaption();
     $('label5').textContent = page.stepsCaption();
     $('memo1').textContent = page.taskText();
+    // A series link that did not read: why, beneath the task.
+    const linkError = page.linkError();
+    $('link-error').textContent = linkError;
+    $('link-error').hidden = linkError === '';
     $('shortest').setAttribute('aria-pressed', String(page.isShortestWays()));
     $('shortest').disabled = game;
     $('distances').setAttribute('aria-pressed', String(page.isDistanceMap()));
@@ -255,23 +261,24 @@ function toggleShortest() {
 function toggleDistances() {
   act(() => page.setDistanceMap(!page.isDistanceMap()));
 }
-// "Rätselreihe": played in the game, its progress kept in local storage by the series' puzzles;
-// a packed page's own series in a learning platform, by the platform.
+// "Rätselreihe": played in the game, its progress kept in local storage by the series' puzzles.
+// In a learning platform the package's own series is kept by the platform alone, also where the
+// platform fails; local storage, where a shared computer keeps other pupils' series, is neither
+// read nor written there, and another series is kept nowhere.
 const seriesKey = (text) => `kannenspiel-reihe:${text}`;
 const onPlatform = (series) => platform?.open && series.text === packed.series;
 function keepSeries(series) {
-  if (onPlatform(series)) {
+  if (onPlatform(series))
     platform.report(page.platformReport(platform.before.status, platform.before.score));
-    return;
-  }
-  try { localStorage.setItem(seriesKey(series.text), series.progress); } catch { /* not kept */ }
+  else if (!platform)
+    try { localStorage.setItem(seriesKey(series.text), series.progress); } catch { /* not kept */ }
 }
 function restoreSeries() {
   const series = page.seriesState();
   if (!series) return;
   let kept = null;
   if (onPlatform(series)) kept = platform.before.progress;
-  else try { kept = localStorage.getItem(seriesKey(series.text)); } catch { /* nothing kept */ }
+  else if (!platform) try { kept = localStorage.getItem(seriesKey(series.text)); } catch { /* nothing kept */ }
   if (kept) page.seriesRestore(kept);
 }
 function toggleSeries() {

@@ -73,4 +73,53 @@ export const cases = {
         assert.deepEqual(page.errors(), []);
         assert.deepEqual(other.errors(), []);
     },
+
+    // A series link that does not read, opened as a new document or by a new hash, changes
+    // nothing: the edits stay, the page says which puzzle does not read (or the limit), and the
+    // address keeps what was typed until the next change. Its colon or blanks escaped, as an
+    // address bar or a mail program passes it on, a series link still opens its series.
+    async seriesLinkThatDoesNotRead(t) {
+        const many = (count) => Array(count).fill('8,5,3,4').join(';');
+        const refused = [
+            // the link, a part of what the page says
+            ['#reihe:8,5,3,4;9,7,x,2', 'Rätsel 2: „x“'],
+            ['#reihe%3A8,5,3,4;9,7,x,2', 'Rätsel 2: „x“'],
+            ['#reihe:8,5,3', 'Rätsel 1: vier Volumen'],
+            [`#reihe:${many(51)}`, 'höchstens 50 Rätsel'],
+            [`#reihe:${many(5000)}`, 'höchstens 50 Rätsel'],
+        ];
+        const page = await t.newPage();
+        const note = () => page.page.$eval('#link-error', (element) => (element.hidden ? '' : element.textContent));
+        const hash = () => page.page.evaluate(() => location.hash);
+        for (const [link, says] of refused) {
+            await page.open(link);
+            const label = link.slice(0, 40);
+            assert.deepEqual(await page.editTexts(), ['8', '5', '3', '4'], `${label}: the edits as they were`);
+            assert.equal(await page.pressed('Rätselreihe'), 'false', label);
+            assert.ok((await note()).includes(says), `${label}: ${await note()}`);
+            assert.equal(await hash(), link, `${label}: the address as typed`);
+        }
+        // A new hash in a game of other volumes leaves the game as it is.
+        await page.open('#9,7,4,2,spiel');
+        await page.page.evaluate(() => { location.hash = '#reihe:9,7,4,2;9,7,x,2'; });
+        await page.page.waitForFunction(() => !document.getElementById('link-error').hidden, { timeout: 10_000 });
+        assert.deepEqual(await page.editTexts(), ['9', '7', '4', '2']);
+        assert.equal(await page.pressed(names.game), 'true');
+        assert.equal(await page.pressed('Rätselreihe'), 'false');
+        // The next change takes the note and the address along.
+        await page.retype(names.edits[0], '10');
+        assert.equal(await note(), '');
+        assert.equal(await hash(), '#10,7,4,2,spiel');
+
+        for (const link of ['#reihe%3A8,5,3,4;9,7,4,2', '#reihe:8%205%203%204;%209,7,4,2']) {
+            await page.open(link);
+            assert.equal(await page.pressed('Rätselreihe'), 'true', link);
+            assert.deepEqual(await page.editTexts(), ['8', '5', '3', '4'], link);
+            const task = await page.text(names.task, 'status');
+            assert.ok(task.startsWith('Rätselreihe: Rätsel 1 von 2'), `${link}: ${task}`);
+            assert.equal(await note(), '', link);
+            assert.equal(await hash(), '#reihe:8,5,3,4;9,7,4,2', `${link}: the series' own link`);
+        }
+        assert.deepEqual(page.errors(), []);
+    },
 };

@@ -202,29 +202,62 @@ export const cases = {
     },
 
     // A platform whose API answers with errors, from the start or only when values are set:
-    // the page says once that nothing was sent, and the series plays to its end.
+    // the page says once that nothing was sent, and the series plays to its end. Another pupil's
+    // stars in this browser's local storage are neither shown nor written over, however the
+    // platform fails.
     async learningPackageErrors(t) {
         await inFolder(async (folder) => {
             const files = await seriesPackage(t, folder);
+            const browserNote = ['kannenspiel-reihe:5 3 2 1; 5 3 2 4', '3,3|1'];
             const failing = {
                 initialize: `{ LMSInitialize: () => 'false', LMSGetLastError: () => '101',
                                LMSGetErrorString: () => 'General exception', LMSGetDiagnostic: () => '' }`,
+                throwing: `{ LMSInitialize: () => { throw new Error('no session'); },
+                             LMSGetLastError: () => '101', LMSGetErrorString: () => 'General exception',
+                             LMSGetDiagnostic: () => '' }`,
                 setting: `{ LMSInitialize: () => 'true', LMSGetValue: () => '', LMSSetValue: () => 'false',
                             LMSCommit: () => { throw new Error('offline'); }, LMSFinish: () => 'false',
                             LMSGetLastError: () => '351', LMSGetErrorString: () => 'Invalid set value',
                             LMSGetDiagnostic: () => '' }`,
             };
             for (const [label, fakeApi] of Object.entries(failing)) {
-                const platform = await Platform.open(t, folder, files, { fakeApi });
+                const platform = await Platform.open(t, folder, files, { fakeApi, browserNote });
                 assert.equal(await platform.notice(), kNotSent, label);
+                assert.deepEqual(await platform.edits(), ['5', '3', '2', '1'], `${label}: the first puzzle`);
+                assert.ok((await platform.task()).startsWith('Rätselreihe: Rätsel 1 von 2 · 0 von 6 Sternen'),
+                          `${label}: ${await platform.task()}`);
                 await platform.pour(kLeastWays[0]);
                 await platform.click('series-next');
                 await platform.pour(kLeastWays[1]);
                 const task = await platform.task();
                 assert.ok(task.includes('6 von 6 Sternen') && task.includes('die ganze Reihe ist gelöst'), `${label}: ${task}`);
                 assert.equal(await platform.notice(), kNotSent, `${label}: said once`);
+                assert.equal(await platform.stored(browserNote[0]), browserNote[1], `${label}: the note as it was`);
                 await platform.close();
             }
+            for (const tab of t.pages)
+                assert.deepEqual(tab.errors(), []);
+        });
+    },
+
+    // A series other than the package's own, opened in the package by a link, is played for no
+    // result: the platform hears nothing of it, and this browser keeps nothing of it either.
+    async learningPackageReportsOnlyItsOwnSeries(t) {
+        await inFolder(async (folder) => {
+            const files = await seriesPackage(t, folder);
+            const platform = await Platform.open(t, folder, files);
+            const before = await platform.sent();
+            assert.equal(before['cmi.suspend_data'], '0,0|0');
+            await platform.frame.evaluate(() => { location.hash = '#reihe:5,3,2,1'; });
+            await platform.frame.waitForFunction(() => document.getElementById('memo1').textContent
+                .startsWith('Rätselreihe: Rätsel 1 von 1'), { timeout: 10_000 });
+            await platform.pour(kLeastWays[0]);
+            assert.ok((await platform.task()).includes('Gelöst: ★★★'), await platform.task());
+            const sent = await platform.sent();
+            for (const element of ['cmi.core.lesson_status', 'cmi.core.score.raw', 'cmi.suspend_data'])
+                assert.equal(sent[element], before[element], element);
+            assert.equal(await platform.stored('kannenspiel-reihe:5 3 2 1'), null);
+            await platform.close();
             for (const tab of t.pages)
                 assert.deepEqual(tab.errors(), []);
         });
