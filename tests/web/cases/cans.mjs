@@ -121,6 +121,57 @@ export const cases = {
         assert.deepEqual(page.errors(), []);
     },
 
+    // On a phone the cans and the diagram stay where the finger is while the status gains and
+    // loses lines, tap after tap, in a game to its end and in the series; off the game the
+    // diagram follows the lists, before the tools.
+    async phoneHoldsItsPlaces(t) {
+        const page = await t.newPage({
+            viewport: { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+        });
+        const tops = () => page.page.evaluate(() => {
+            const top = (id) => document.getElementById(id).getBoundingClientRect().top + scrollY;
+            return { cans: top('cans'), diagram: top('diagram') };
+        });
+        // Taps the cans' buttons pair by pair (0 is A), and the places after each tap.
+        const tapped = async (ways) => {
+            const places = [];
+            for (const [from, into] of ways) {
+                for (const can of [from, into]) {
+                    await (await page.page.$$('#can-buttons .can'))[can].tap();
+                    await page.frame();
+                    places.push({ ...(await tops()), status: await page.text(names.task, 'status') });
+                }
+            }
+            return places;
+        };
+        const expectSteady = (start, places, label) => {
+            for (const place of places)
+                assert.deepEqual([place.cans, place.diagram], [start.cans, start.diagram],
+                                 `${label}: moved with the status "${place.status}"`);
+        };
+
+        await page.open('#8,5,3,4,spiel');
+        const start = await tops();
+        const game = await tapped([[0, 1], [1, 2], [2, 0], [1, 2], [0, 1], [1, 2]]);
+        assert.ok(game.at(-1).status.startsWith('Geschafft!'), game.at(-1).status);
+        expectSteady(start, game, 'the game');
+
+        await page.tap('Rätselreihe');
+        const series = await tapped([[0, 1], [1, 2]]);
+        expectSteady(start, series.slice(0, -1), 'the series');
+
+        await page.open('#8,5,3,4');
+        const places = await page.page.evaluate(() => {
+            const box = (id) => document.getElementById(id).getBoundingClientRect();
+            return { diagram: box('diagram').top, steps: box('lbox2').bottom, tools: box('tools').top,
+                     help: box('help-tools').top };
+        });
+        assert.ok(places.steps <= places.diagram && places.diagram < places.tools && places.tools < places.help,
+                  `the lists, the diagram, then the tools: ${JSON.stringify(places)}`);
+        await t.shot('off-the-game');
+        assert.deepEqual(page.errors(), []);
+    },
+
     // A finger on a tablet in landscape gets the targets of a phone, at least 44 x 44 CSS pixels,
     // with the diagram beside the panel and nothing scrolling sideways.
     async touchTargetsOnATablet(t) {
