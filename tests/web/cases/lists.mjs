@@ -294,4 +294,53 @@ export const cases = {
         assert.match(await title('#lbox1'), /^Das Zielvolumen 5 ist größer als Kanne A \(4\)/);
         assert.deepEqual(page.errors(), []);
     },
+
+    // Each line of a list is as tall as its font's ascent and descent, each rounded up to whole
+    // pixels as an engine that snaps them lays a line out: there the foot of the "g" in
+    // "Umfüllungen" is not cut off. The metrics are measured at a hundred times the size, for
+    // their fractions. The lists still show the window's eight and ten lines.
+    async listLinesHoldTheirDescenders(t) {
+        const viewports = [
+            ['desktop', { width: 1280, height: 800 }],
+            ['phone', { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
+        ];
+        for (const [label, viewport] of viewports) {
+            const page = await t.newPage({ viewport });
+            await page.open('#8,5,3,4');
+            await page.clickLine(names.solutions, 1, viewport.hasTouch ? 'tap' : 'click');
+            const lines = await page.page.evaluate(() => {
+                const context = document.createElement('canvas').getContext('2d');
+                return [...document.querySelectorAll('#lbox1 [role="option"], #lbox2 [role="option"]')]
+                    .filter((option) => option.getBoundingClientRect().height > 0)
+                    .map((option) => {
+                        const style = getComputedStyle(option);
+                        const size = parseFloat(style.fontSize);
+                        context.font = `${size * 100}px ${style.fontFamily}`;
+                        const metrics = context.measureText(option.textContent);
+                        return {
+                            text: option.textContent,
+                            height: option.getBoundingClientRect().height,
+                            lineHeight: parseFloat(style.lineHeight),
+                            needed: Math.ceil(metrics.fontBoundingBoxAscent / 100) +
+                                    Math.ceil(metrics.fontBoundingBoxDescent / 100),
+                        };
+                    });
+            });
+            assert.ok(lines.length >= 9, `${label}: both lists show lines`);
+            for (const line of lines) {
+                assert.ok(line.lineHeight >= line.needed && line.height >= line.lineHeight,
+                          `${label}: "${line.text}" in a line of ${line.lineHeight} px in a box of ` +
+                          `${line.height} px, its font needs ${line.needed} px`);
+            }
+            if (!viewport.hasTouch) {
+                const rows = await page.page.evaluate(() => ['lbox1', 'lbox2'].map((id) => {
+                    const list = document.getElementById(id);
+                    const row = list.querySelector('.probe').getBoundingClientRect().height;
+                    return Math.floor(list.querySelector('.rows').clientHeight / row);
+                }));
+                assert.deepEqual(rows, [8, 10], `${label}: the lines a list shows`);
+            }
+            assert.deepEqual(page.errors(), []);
+        }
+    },
 };
