@@ -110,12 +110,17 @@ std::array<std::string, 5> PuzzleSearch::cells(const FoundPuzzle &row)
             std::to_string(row.goal), std::to_string(row.pours)};
 }
 
+std::string PuzzleSearch::progressText() const
+{
+    return std::to_string(int(m_progress * 100)) + " %";
+}
+
 std::string PuzzleSearch::statusText() const
 {
     if (!m_started)
         return "Noch nicht gesucht.";
     if (m_running)
-        return "Suche läuft … " + std::to_string(int(m_progress * 100)) + " %";
+        return "Suche läuft … " + progressText();
     const std::uint64_t found = rowCount();
     const std::string rows =
         found == 1 ? "1 Rätsel" : germanNumber(std::int64_t(found)) + " Rätsel";

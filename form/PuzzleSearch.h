@@ -63,6 +63,10 @@ public:
     static constexpr std::array<const char *, 5> kHeads{"Kanne A", "Kanne B", "Kanne C", "Ziel",
                                                         "Umfüllungen"};
     [[nodiscard]] static std::array<std::string, 5> cells(const FoundPuzzle &row);
+    // The choice of Inputs::withoutMirrors, as both faces label it.
+    static constexpr const char *kWithoutMirrors = "Ohne Spiegelbilder (B und C getauscht)";
+    // How far the search got, "14 %", as the status says it.
+    [[nodiscard]] std::string progressText() const;
     // What the search is doing or found, one line.
     [[nodiscard]] std::string statusText() const;
     // The puzzle of a row, answered from the list the search counted pours in.
