@@ -128,10 +128,10 @@ private slots:
         QTest::newRow("NoneAt40Pours")
             << "12"
             << "40" << false << false << QStringList{"--max-capacity", "12", "--pours", "40"};
-        QTest::newRow("FixedRunsUpTo15From20WithoutMirrors")
+        QTest::newRow("FixedRunsUpTo15From12WithoutMirrors")
             << "15"
-            << "20-" << false << true
-            << QStringList{"--max-capacity", "15", "--pours", "20-", "--no-mirrors"};
+            << "12-" << false << true
+            << QStringList{"--max-capacity", "15", "--pours", "12-", "--no-mirrors"};
     }
     void rowsAreKannenFinds()
     {
@@ -293,7 +293,10 @@ private slots:
                           third[3]));
     }
 
-    void cleanup() { m_form.reset(); }
+    void cleanup()
+    {
+        m_form.reset();
+    }
 };
 
 QTEST_MAIN(PuzzleFinderTest)
