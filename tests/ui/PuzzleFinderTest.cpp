@@ -198,8 +198,8 @@ private slots:
     }
 
     // Tab leaves the table for the buttons below it; Enter opens the row the caret is on (the
-    // search is not run again); every control has a letter of its own, and the progress bar
-    // says "100 %" as the status would.
+    // search is not run again); Shift and a click choose a stretch of rows from afar; every control
+    // has a letter of its own, and the progress bar says "100 %" as the status would.
     void theTablesKeys()
     {
         openFinder();
@@ -222,6 +222,19 @@ private slots:
         const QStringList second = searchLine(1).split(u'\t');
         for (int i = 0; i < 4; ++i)
             QCOMPARE(QString::fromStdString(m_form->form().text(i)), second[i]);
+
+        // Shift and a click choose from the row first clicked, though it is far off screen.
+        const auto lineCentre = [&](int line) {
+            return QPoint(rows->viewport()->width() / 2,
+                          line * rows->itemHeight() + rows->itemHeight() / 2);
+        };
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, lineCentre(0));
+        rows->verticalScrollBar()->setValue(1000);
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ShiftModifier, lineCentre(2));
+        const QItemSelection stretch = rows->selectionModel()->selection();
+        QCOMPARE(stretch.size(), 1);
+        QCOMPARE(stretch.front().top(), 0);
+        QCOMPARE(stretch.front().bottom(), 1002);
 
         QStringList letters;
         for (QWidget *control : m_dialog->findChildren<QWidget *>()) {
