@@ -78,16 +78,6 @@ int runFind(const FindRequest &request, const TripleWalk &walk, std::ostream &ou
         if (progressBar)
             clearBar(err);
         return reportFileError(error, err);
-    } catch (const std::system_error &error) {
-        if (progressBar)
-            clearBar(err);
-        err << "kannen: kann keinen Thread starten: "
-            << failureReason(error.code().category() == std::generic_category() ||
-                                     error.code().category() == std::system_category()
-                                 ? error.code().value()
-                                 : 0)
-            << '\n';
-        return 1;
     } catch (const std::bad_alloc &) {
         if (progressBar)
             clearBar(err);

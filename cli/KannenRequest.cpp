@@ -11,7 +11,8 @@ const char *const kVolumeNames[4] = {"CAPA", "CAPB", "CAPC", "GOAL"};
 const char *const kUsage = "Aufruf: kannen CAPA CAPB CAPC GOAL [--pick N]";
 const char *const kDistancesUsage = "Aufruf: kannen CAPA CAPB CAPC --distances [--json]";
 const char *const kPuzzlesUsage = "Aufruf: kannen --puzzles LISTE --worksheet DATEI [--shortest]";
-const char *const kFindUsage = "Aufruf: kannen --find [--max-capacity N] [--pours VON[-BIS]] [--shortest] [--json] [--jobs N]";
+const char *const kFindUsage = "Aufruf: kannen --find [--max-capacity N] [--pours VON[-BIS]] "
+                               "[--no-mirrors] [--shortest] [--json] [--jobs N]";
 
 enum OptionId
 {
@@ -28,7 +29,8 @@ enum OptionId
     kMaxCapacity,
     kPours,
     kJobs,
-    kPuzzles
+    kPuzzles,
+    kNoMirrors
 };
 
 struct OptionName
@@ -40,21 +42,14 @@ struct OptionName
 
 // The options, by their whole names only: a beginning of a name is no option.
 const OptionName kOptions[] = {
-    {"help", false, kHelp},
-    {"h", false, kHelp},
-    {"version", false, kVersion},
-    {"pick", true, kPick},
-    {"image", true, kImage},
-    {"size", true, kSize},
-    {"worksheet", true, kWorksheet},
-    {"shortest", false, kShortest},
-    {"json", false, kJson},
-    {"find", false, kFind},
-    {"distances", false, kDistances},
-    {"max-capacity", true, kMaxCapacity},
-    {"pours", true, kPours},
-    {"jobs", true, kJobs},
-    {"puzzles", true, kPuzzles},
+    {"help", false, kHelp},           {"h", false, kHelp},
+    {"version", false, kVersion},     {"pick", true, kPick},
+    {"image", true, kImage},          {"size", true, kSize},
+    {"worksheet", true, kWorksheet},  {"shortest", false, kShortest},
+    {"json", false, kJson},           {"find", false, kFind},
+    {"distances", false, kDistances}, {"max-capacity", true, kMaxCapacity},
+    {"pours", true, kPours},          {"jobs", true, kJobs},
+    {"puzzles", true, kPuzzles},      {"no-mirrors", false, kNoMirrors},
 };
 
 constexpr std::int32_t kMaxJobs = 1024;
@@ -184,8 +179,8 @@ std::variant<KannenRequest, UsageError> readFind(KannenRequest request, const Wo
 {
     request.action = KannenRequest::Action::Find;
     if (!words.positional.empty())
-        return usage("unerwartetes Argument " + quoted(words.positional.front()) + " (" + kFindUsage +
-                     ")");
+        return usage("unerwartetes Argument " + quoted(words.positional.front()) + " (" +
+                     kFindUsage + ")");
     request.find.shortest = request.list == ListKind::ShortestWays;
     request.find.json = request.json;
     for (const auto &[id, value] : words.options) {
@@ -206,7 +201,7 @@ std::variant<KannenRequest, UsageError> readFind(KannenRequest request, const Wo
             const std::optional<PourRange> range = readPourRange(value);
             if (!range)
                 return usage("--pours: " + quoted(value) +
-                             " ist keine Zahl von Umfüllungen (N oder VON-BIS, ab 0)");
+                             " ist keine Zahl von Umfüllungen (N, VON-BIS oder VON-, ab 0)");
             request.find.query.fewestPours = range->fewest;
             request.find.query.mostPours = range->most;
         } else if (id == kJobs) {
@@ -215,22 +210,23 @@ std::variant<KannenRequest, UsageError> readFind(KannenRequest request, const Wo
                 return usage("--jobs: " + quoted(value) + " ist keine Zahl von 1 bis " +
                              std::to_string(kMaxJobs));
             request.find.jobs = unsigned(*jobs);
+        } else if (id == kNoMirrors) {
+            request.find.query.withoutMirrors = true;
         }
     }
     return request;
 }
 
 // The first `count` volumes of CAPA CAPB CAPC GOAL, exactly that many, into `request`.
-std::optional<UsageError> readVolumes(KannenRequest &request, const Words &words,
-                                      std::size_t count, const char *usageLine)
+std::optional<UsageError> readVolumes(KannenRequest &request, const Words &words, std::size_t count,
+                                      const char *usageLine)
 {
     const std::vector<std::string> &positional = words.positional;
     if (positional.size() < count)
         return usage(std::string("Argument ") + kVolumeNames[positional.size()] + " fehlt (" +
                      usageLine + ")");
     if (positional.size() > count)
-        return usage("unerwartetes Argument " + quoted(positional[count]) + " (" + usageLine +
-                     ")");
+        return usage("unerwartetes Argument " + quoted(positional[count]) + " (" + usageLine + ")");
     std::int32_t *const volumes[4] = {&request.capA, &request.capB, &request.capC, &request.goal};
     for (std::size_t i = 0; i < count; ++i) {
         const std::optional<std::int32_t> volume = strictVolume(positional[i]);
@@ -258,6 +254,7 @@ std::variant<KannenRequest, UsageError> readDistances(KannenRequest request, con
                            : id == kMaxCapacity ? "--max-capacity"
                            : id == kPours       ? "--pours"
                            : id == kJobs        ? "--jobs"
+                           : id == kNoMirrors   ? "--no-mirrors"
                                                 : nullptr;
         if (name)
             return usage(std::string(name) + " geht nicht mit --distances");
@@ -302,10 +299,11 @@ std::variant<KannenRequest, UsageError> readSolve(KannenRequest request, const W
     std::optional<std::string> pickText;
     std::optional<std::string> sizeText;
     for (const auto &[id, value] : words.options) {
-        if (id == kMaxCapacity || id == kPours || id == kJobs) {
+        if (id == kMaxCapacity || id == kPours || id == kJobs || id == kNoMirrors) {
             const char *name = id == kMaxCapacity ? "--max-capacity"
                                : id == kPours     ? "--pours"
-                                                  : "--jobs";
+                               : id == kJobs      ? "--jobs"
+                                                  : "--no-mirrors";
             return usage(std::string(name) + " geht nur mit --find");
         }
         if (id == kPick)
@@ -384,8 +382,8 @@ std::string kannenHelpText()
 {
     return "Aufruf: kannen [Optionen] CAPA CAPB CAPC GOAL\n"
            "        kannen CAPA CAPB CAPC --distances [--json]\n"
-           "        kannen --find [--max-capacity N] [--pours VON[-BIS]] [--shortest] [--json]\n"
-           "                      [--jobs N]\n"
+           "        kannen --find [--max-capacity N] [--pours VON[-BIS]] [--no-mirrors]\n"
+           "                      [--shortest] [--json] [--jobs N]\n"
            "        kannen --puzzles LISTE --worksheet DATEI [--shortest]\n"
            "Löst das Umfüllrätsel mit drei Kannen: Kanne A ist voll, B und C sind leer.\n"
            "Gibt jede erreichbare Verteilung aus, in der eine Kanne GOAL enthält, mit der Zahl\n"
@@ -418,9 +416,14 @@ std::string kannenHelpText()
            "                        Verteilung.\n"
            "  --find                Sucht Aufgaben CAPA CAPB CAPC GOAL nach den Umfüllungen\n"
            "                        ihrer schnellsten Lösung, die schwersten zuerst; eine\n"
-           "                        Tabelle mit Kopfzeile (mit --json JSON Lines).\n"
+           "                        Tabelle mit Kopfzeile (mit --json JSON Lines). GOAL = CAPA\n"
+           "                        fehlt: den hält schon der Anfang.\n"
            "  --max-capacity <N>    Größte Kapazität für --find, 1 bis 200 (Vorgabe 15).\n"
-           "  --pours <VON[-BIS]>   Nur Aufgaben mit VON bis BIS Umfüllungen (Vorgabe: ab 1).\n"
+           "  --pours <VON[-BIS]>   Nur Aufgaben mit VON bis BIS Umfüllungen, mit VON- ab VON\n"
+           "                        (Vorgabe: ab 1).\n"
+           "  --no-mirrors          Ohne Spiegelbilder: von zwei Aufgaben, die sich nur im\n"
+           "                        Tausch von CAPB und CAPC unterscheiden, nur die mit\n"
+           "                        CAPB <= CAPC.\n"
            "  --jobs <N>            Threads für --find, 1 bis 1024 (Vorgabe: einer je\n"
            "                        Prozessor).\n"
            "\n"

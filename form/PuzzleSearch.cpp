@@ -23,6 +23,7 @@ std::optional<PuzzleQuery> queryOf(const PuzzleSearch::Inputs &inputs)
         return std::nullopt;
     PuzzleQuery query;
     query.maxCapacity = largest.value;
+    query.withoutMirrors = inputs.withoutMirrors;
     if (inputs.pours.find_first_not_of(' ') != std::string::npos) {
         const std::optional<PourRange> range = readPourRange(inputs.pours);
         if (!range)
@@ -43,7 +44,7 @@ std::string PuzzleSearch::inputError(const Inputs &inputs)
                std::to_string(kMaxFinderCapacity) + ".";
     if (!queryOf(inputs))
         return "Umfüllungen: „" + inputs.pours +
-               "“ ist keine Zahl von Umfüllungen (N oder VON-BIS, ab 0).";
+               "“ ist keine Zahl von Umfüllungen (N, VON-BIS oder VON-, ab 0).";
     return {};
 }
 
@@ -109,14 +110,20 @@ std::array<std::string, 5> PuzzleSearch::cells(const FoundPuzzle &row)
             std::to_string(row.goal), std::to_string(row.pours)};
 }
 
+std::string PuzzleSearch::progressText() const
+{
+    return std::to_string(int(m_progress * 100)) + " %";
+}
+
 std::string PuzzleSearch::statusText() const
 {
     if (!m_started)
         return "Noch nicht gesucht.";
     if (m_running)
-        return "Suche läuft … " + std::to_string(int(m_progress * 100)) + " %";
+        return "Suche läuft … " + progressText();
     const std::uint64_t found = rowCount();
-    const std::string rows = found == 1 ? "1 Rätsel" : germanNumber(std::int64_t(found)) + " Rätsel";
+    const std::string rows =
+        found == 1 ? "1 Rätsel" : germanNumber(std::int64_t(found)) + " Rätsel";
     if (!m_complete) {
         if (m_searched == 0)
             return "Angehalten, bevor ein Rätsel gefunden war.";
@@ -125,8 +132,8 @@ std::string PuzzleSearch::statusText() const
         while (std::size_t(capA) * std::size_t(capA + 1) / 2 < m_searched)
             ++capA;
         const auto capB = std::int32_t(m_searched - std::size_t(capA) * std::size_t(capA - 1) / 2);
-        return "Angehalten nach Kanne A = " + std::to_string(capA) + ", B = " +
-               std::to_string(capB) + ": " + rows + ", die schwersten zuerst.";
+        return "Angehalten nach Kanne A = " + std::to_string(capA) +
+               ", B = " + std::to_string(capB) + ": " + rows + ", die schwersten zuerst.";
     }
     if (found == 0)
         return "Keine Rätsel mit dieser Zahl von Umfüllungen.";

@@ -20,13 +20,15 @@
 class PuzzleSearch
 {
 public:
-    // The inputs: the largest capacity, the range of pours ("N" or "VON-BIS", empty for all),
-    // and whether the pours are the shortest ways' or the fixed runs'.
+    // The inputs: the largest capacity, the range of pours ("N", "VON-BIS" or "VON-", empty
+    // for all), whether the pours are the shortest ways' or the fixed runs', and whether of a
+    // puzzle and its mirror image (B and C swapped) only one is listed.
     struct Inputs
     {
         std::string maxCapacity = "15";
         std::string pours;
         bool shortest = false;
+        bool withoutMirrors = false;
     };
     // What the inputs ask for, or why they do not read (empty when they do).
     [[nodiscard]] static std::string inputError(const Inputs &inputs);
@@ -61,6 +63,10 @@ public:
     static constexpr std::array<const char *, 5> kHeads{"Kanne A", "Kanne B", "Kanne C", "Ziel",
                                                         "Umfüllungen"};
     [[nodiscard]] static std::array<std::string, 5> cells(const FoundPuzzle &row);
+    // The choice of Inputs::withoutMirrors, as both faces label it.
+    static constexpr const char *kWithoutMirrors = "Ohne Spiegelbilder (B und C getauscht)";
+    // How far the search got, "14 %", as the status says it.
+    [[nodiscard]] std::string progressText() const;
     // What the search is doing or found, one line.
     [[nodiscard]] std::string statusText() const;
     // The puzzle of a row, answered from the list the search counted pours in.
@@ -72,11 +78,11 @@ private:
     PuzzleQuery m_query;
     bool m_shortest = false;
     PuzzleCounts m_counts;
-    std::size_t m_batches = 0;       // of the whole search
-    std::size_t m_searched = 0;      // batches taken, in order
+    std::size_t m_batches = 0;  // of the whole search
+    std::size_t m_searched = 0; // batches taken, in order
     std::uint64_t m_workTotal = 1;
     std::uint64_t m_workDone = 0;
-    std::int32_t m_capA = 1;         // the next batch
+    std::int32_t m_capA = 1; // the next batch
     std::int32_t m_capB = 1;
     TripleWalk m_walk;
     std::atomic<bool> m_stopRequested{false};

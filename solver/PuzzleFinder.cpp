@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cassert>
-#include <chrono>
 #include <cerrno>
-#include <cstdlib>
+#include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <map>
 #include <mutex>
@@ -53,8 +53,7 @@ void fixedRunStates(std::int32_t capA, std::int32_t capB, std::int32_t capC,
 }
 
 PuzzleCounts::PuzzleCounts(std::int32_t maxCapacity)
-    : m_maxCapacity(maxCapacity),
-      m_counts((kMaxFinderPours + 1) * std::size_t(maxCapacity), 0)
+    : m_maxCapacity(maxCapacity), m_counts((kMaxFinderPours + 1) * std::size_t(maxCapacity), 0)
 {
 }
 
@@ -71,10 +70,11 @@ std::vector<TriplePuzzle> findTriplePuzzles(const PuzzleQuery &query, const Trip
     };
     std::vector<TriplePuzzle> found;
     std::uint16_t most = 0;
-    for (std::int32_t capC = 1; capC <= capA; ++capC) {
+    // goal = capA is held by the start state: no puzzle.
+    for (std::int32_t capC = query.withoutMirrors ? capB : 1; capC <= capA; ++capC) {
         std::fill(least.begin(), least.end(), kUnreached);
         walk(capA, capB, capC, record);
-        for (std::int32_t goal = 1; goal <= capA; ++goal) {
+        for (std::int32_t goal = 1; goal < capA; ++goal) {
             const std::uint64_t pours = least[std::size_t(goal)];
             if (pours == kUnreached || pours < query.fewestPours || pours > query.mostPours)
                 continue;
@@ -313,22 +313,25 @@ void PuzzleFinder::run(unsigned jobs, const std::atomic<bool> &stop,
         handedOver.notify_all();
     };
 
+    // Where memory or the system's limits leave room for fewer threads, the search goes on with
+    // those that started, or on the calling thread alone.
     std::vector<std::thread> threads;
-    threads.reserve(jobs);
     try {
+        threads.reserve(jobs);
         for (unsigned i = 0; i < jobs; ++i)
             threads.emplace_back(work);
-    } catch (...) {
-        // The threads already running end after their batch; the search is not complete, and
-        // the caller hears why.
+    } catch (const std::system_error &) {
+    } catch (const std::bad_alloc &) {
+    }
+    if (threads.size() < jobs) {
         {
             const std::lock_guard lock(mutex);
-            abandoned = true;
             running -= jobs - unsigned(threads.size());
         }
-        for (std::thread &thread : threads)
-            thread.join();
-        throw;
+        if (threads.empty()) {
+            ++running;
+            work();
+        }
     }
     {
         std::unique_lock lock(mutex);
@@ -385,8 +388,8 @@ void PuzzleFinder::forEachPuzzle(const std::function<bool(const FoundPuzzle &)> 
             }
         }
         for (const Batch &batch : m_kept) {
-            auto puzzle = std::lower_bound(batch.puzzles.begin(), batch.puzzles.end(), pours,
-                                           morePours);
+            auto puzzle =
+                std::lower_bound(batch.puzzles.begin(), batch.puzzles.end(), pours, morePours);
             for (; puzzle != batch.puzzles.end() && puzzle->pours == pours; ++puzzle) {
                 if (!visit({batch.capA, batch.capB, puzzle->capC, puzzle->goal, pours}))
                     return;

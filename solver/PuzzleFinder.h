@@ -8,8 +8,8 @@
 #include "CanState.h"
 
 #include <atomic>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <system_error>
@@ -49,6 +49,9 @@ struct PuzzleQuery
     std::int32_t maxCapacity = 15; // 1 <= maxCapacity <= kMaxFinderCapacity
     std::uint64_t fewestPours = 1; // fewestPours <= mostPours
     std::uint64_t mostPours = std::numeric_limits<std::uint64_t>::max();
+    // Of a puzzle and its mirror image, B and C swapped, only the one with capB <= capC: both
+    // walks pour the same from A into either, so the two have the same quickest solution.
+    bool withoutMirrors = false;
 
     friend bool operator==(const PuzzleQuery &, const PuzzleQuery &) = default;
 };
@@ -94,8 +97,8 @@ struct TriplePuzzle
     std::uint8_t goal;
 };
 [[nodiscard]] std::vector<TriplePuzzle> findTriplePuzzles(const PuzzleQuery &query,
-                                                          const TripleWalk &walk,
-                                                          std::int32_t capA, std::int32_t capB);
+                                                          const TripleWalk &walk, std::int32_t capA,
+                                                          std::int32_t capB);
 
 // The temporary file that takes the puzzles found beyond the finder's memory could not be made,
 // written or read.
@@ -117,21 +120,22 @@ private:
 
 // Searches every triple 1 <= capB, capC <= capA <= maxCapacity (a larger capB or capC behaves as
 // capA in the shortest ways and has no solution in the fixed runs, so it adds no puzzle of its
-// own) and every goal 1 <= goal <= capA. Triples are taken in the order capA, capB rising, so a
+// own) and every goal 1 <= goal < capA: the start state, A full, already holds goal = capA, so
+// that is no puzzle. Triples are taken in the order capA, capB rising, so a
 // stopped search holds the smaller triples.
 //
 // Its memory stays small at any capacity: the puzzles found go, in the order of their triples,
 // into one list per pour count; when those pass `memoryBudget` bytes, they are written to an
-// unnamed temporary file (in TMPDIR, else /tmp) as one run, ordered by falling pours. The listing reads each pour
-// count's stretch of every run in turn, then the lists still in memory. With `keepPuzzles`
-// false, only the counts are kept, and nothing is written.
+// unnamed temporary file (in TMPDIR, else /tmp) as one run, ordered by falling pours. The listing
+// reads each pour count's stretch of every run in turn, then the lists still in memory. With
+// `keepPuzzles` false, only the counts are kept, and nothing is written.
 class PuzzleFinder
 {
 public:
     static constexpr std::size_t kDefaultMemoryBudget = std::size_t(32) << 20;
 
-    PuzzleFinder(PuzzleQuery query, TripleWalk walk, std::size_t memoryBudget = kDefaultMemoryBudget,
-                 bool keepPuzzles = true);
+    PuzzleFinder(PuzzleQuery query, TripleWalk walk,
+                 std::size_t memoryBudget = kDefaultMemoryBudget, bool keepPuzzles = true);
     ~PuzzleFinder();
     PuzzleFinder(const PuzzleFinder &) = delete;
     PuzzleFinder &operator=(const PuzzleFinder &) = delete;
@@ -139,11 +143,11 @@ public:
     // Searches on `jobs` >= 1 threads until every triple is done or `stop` turns true; a triple
     // being searched then is finished, later ones are left out. While it runs, `progress` (if
     // set) is called on the calling thread about ten times a second with the part done, 0 to 1.
-    // When a thread cannot be started, the ones running end and std::system_error is thrown;
-    // when a thread runs out of memory, the others end after their batch and std::bad_alloc is
-    // thrown. Either way the puzzles found up to then can be listed. When the temporary file
-    // cannot be made or written, PuzzleFileError is thrown. However many threads run, only a
-    // few megabytes of triples are searched at a time.
+    // Where a thread cannot be started, the search goes on with those that started, or on the
+    // calling thread alone (without progress calls then). When a thread runs out of memory, the
+    // others end after their batch and std::bad_alloc is thrown. Either way the puzzles found up to
+    // then can be listed. When the temporary file cannot be made or written, PuzzleFileError is
+    // thrown. However many threads run, only a few megabytes of triples are searched at a time.
     void run(unsigned jobs, const std::atomic<bool> &stop,
              const std::function<void(double)> &progress = {});
 

@@ -1,5 +1,7 @@
 #include "NumberReading.h"
 
+#include <limits>
+
 namespace {
 
 bool isDecimalDigit(char c)
@@ -93,9 +95,15 @@ std::optional<PourRange> readPourRange(std::string_view text)
 {
     const std::size_t dash = text.find('-', 1);
     const ParsedInteger lo = ParseInteger(text.substr(0, dash));
-    const ParsedInteger hi =
-        dash == std::string_view::npos ? lo : ParseInteger(text.substr(dash + 1));
-    if (!lo.complete || !hi.complete || lo.value < 0 || hi.value < lo.value)
+    if (!lo.complete || lo.value < 0)
+        return std::nullopt;
+    // "VON-": no end, VON pours and more.
+    const std::string_view after =
+        dash == std::string_view::npos ? std::string_view() : text.substr(dash + 1);
+    if (dash != std::string_view::npos && after.find_first_not_of(' ') == std::string_view::npos)
+        return PourRange{std::uint64_t(lo.value), std::numeric_limits<std::uint64_t>::max()};
+    const ParsedInteger hi = dash == std::string_view::npos ? lo : ParseInteger(after);
+    if (!hi.complete || hi.value < lo.value)
         return std::nullopt;
     return PourRange{std::uint64_t(lo.value), std::uint64_t(hi.value)};
 }

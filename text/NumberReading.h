@@ -24,8 +24,9 @@ struct ParsedInteger
 // least 1, otherwise 1. Never less than 1.
 [[nodiscard]] std::int32_t ReadVolume(std::string_view text);
 
-// A range of pour counts, "N" or "VON-BIS", whole numbers from 0 with VON <= BIS, each in a form
-// ParseInteger takes; nothing for any other text.
+// A range of pour counts, "N", "VON-BIS" or "VON-" (VON and more: `most` is the largest
+// uint64), whole numbers from 0 with VON <= BIS, each in a form ParseInteger takes; nothing for
+// any other text.
 struct PourRange
 {
     std::uint64_t fewest = 0;

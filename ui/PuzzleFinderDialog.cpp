@@ -1,15 +1,15 @@
 #include "PuzzleFinderDialog.h"
 
+#include "PuzzleRowsView.h"
+
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <climits>
@@ -62,7 +62,8 @@ public:
             return int(Qt::AlignRight | Qt::AlignVCenter);
         if (role != Qt::DisplayRole)
             return {};
-        return QString::fromStdString(PuzzleSearch::cells(row(index.row()))[std::size_t(index.column())]);
+        return QString::fromStdString(
+            PuzzleSearch::cells(row(index.row()))[std::size_t(index.column())]);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
@@ -95,9 +96,15 @@ PuzzleFinderDialog::PuzzleFinderDialog(std::function<void(const WorksheetPuzzle 
     m_pours->setObjectName(QStringLiteral("finderPours"));
     m_pours->setPlaceholderText(QStringLiteral("alle, oder etwa 5-9"));
     form->addRow(QStringLiteral("&Umfüllungen:"), m_pours);
-    m_shortest = new QCheckBox(QStringLiteral("&Kürzeste Wege statt der festen Umfüllfolgen"), this);
+    m_shortest =
+        new QCheckBox(QStringLiteral("&Kürzeste Wege statt der festen Umfüllfolgen"), this);
     m_shortest->setObjectName(QStringLiteral("finderShortest"));
     form->addRow(m_shortest);
+    QString withoutMirrors = QString::fromUtf8(PuzzleSearch::kWithoutMirrors);
+    withoutMirrors.insert(withoutMirrors.indexOf(u'p'), u'&');
+    m_withoutMirrors = new QCheckBox(withoutMirrors, this);
+    m_withoutMirrors->setObjectName(QStringLiteral("finderWithoutMirrors"));
+    form->addRow(m_withoutMirrors);
     layout->addLayout(form);
     m_inputError = new QLabel(this);
     m_inputError->setTextFormat(Qt::PlainText);
@@ -121,23 +128,22 @@ PuzzleFinderDialog::PuzzleFinderDialog(std::function<void(const WorksheetPuzzle 
     layout->addWidget(m_status);
 
     m_rows = new PuzzleRowsModel(m_search, this);
-    m_table = new QTableView(this);
+    m_table = new PuzzleRowsView(this);
     m_table->setObjectName(QStringLiteral("finderTable"));
     m_table->setAccessibleName(QStringLiteral("Gefundene Rätsel"));
     m_table->setModel(m_rows);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     layout->addWidget(m_table, 1);
 
+    // Each its own letter: G, U, K, P above, S (A while a search runs) beside the bar.
     auto *buttons = new QDialogButtonBox(this);
-    m_openRow = buttons->addButton(QStringLiteral("Ö&ffnen"), QDialogButtonBox::ActionRole);
+    m_openRow = buttons->addButton(QStringLiteral("&Öffnen"), QDialogButtonBox::ActionRole);
     m_openRow->setObjectName(QStringLiteral("finderOpen"));
-    m_toWorksheet = buttons->addButton(QStringLiteral("&Arbeitsblatt …"), QDialogButtonBox::ActionRole);
+    m_toWorksheet =
+        buttons->addButton(QStringLiteral("Arbeits&blatt …"), QDialogButtonBox::ActionRole);
     m_toWorksheet->setObjectName(QStringLiteral("finderWorksheet"));
-    buttons->addButton(QDialogButtonBox::Close);
+    QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
+    close->setText(QStringLiteral("Sch&ließen"));
+    close->setObjectName(QStringLiteral("finderClose"));
     layout->addWidget(buttons);
 
     m_poll = new QTimer(this);
@@ -153,7 +159,7 @@ PuzzleFinderDialog::PuzzleFinderDialog(std::function<void(const WorksheetPuzzle 
     connect(m_start, &QPushButton::clicked, this, &PuzzleFinderDialog::startOrStop);
     connect(m_maxCapacity, &QLineEdit::textChanged, this, &PuzzleFinderDialog::showInputs);
     connect(m_pours, &QLineEdit::textChanged, this, &PuzzleFinderDialog::showInputs);
-    connect(m_table, &QTableView::doubleClicked, m_openRow, &QPushButton::click);
+    connect(m_table, &PuzzleRowsView::rowActivated, this, &PuzzleFinderDialog::openRow);
     connect(m_openRow, &QPushButton::clicked, this, [this] {
         const std::vector<FoundPuzzle> rows = chosenRows();
         if (!rows.empty())
@@ -185,7 +191,7 @@ PuzzleFinderDialog::~PuzzleFinderDialog()
 PuzzleSearch::Inputs PuzzleFinderDialog::inputs() const
 {
     return {m_maxCapacity->text().toStdString(), m_pours->text().toStdString(),
-            m_shortest->isChecked()};
+            m_shortest->isChecked(), m_withoutMirrors->isChecked()};
 }
 
 void PuzzleFinderDialog::showInputs()
@@ -233,10 +239,12 @@ void PuzzleFinderDialog::showSearch()
     const bool readable = PuzzleSearch::inputError(inputs()).empty();
     m_start->setText(running ? QStringLiteral("&Anhalten") : QStringLiteral("&Suchen"));
     m_start->setEnabled(running || readable);
-    for (QWidget *input : {static_cast<QWidget *>(m_maxCapacity), static_cast<QWidget *>(m_pours),
-                           static_cast<QWidget *>(m_shortest)})
+    for (QWidget *input :
+         {static_cast<QWidget *>(m_maxCapacity), static_cast<QWidget *>(m_pours),
+          static_cast<QWidget *>(m_shortest), static_cast<QWidget *>(m_withoutMirrors)})
         input->setEnabled(!running);
     m_progress->setValue(int(m_search.progress() * 1000));
+    m_progress->setFormat(QString::fromStdString(m_search.progressText()));
     m_status->setText(QString::fromStdString(m_search.statusText()));
     const bool chosen = !running && m_table->selectionModel()->hasSelection();
     m_openRow->setEnabled(chosen);
@@ -247,14 +255,27 @@ std::vector<FoundPuzzle> PuzzleFinderDialog::chosenRows() const
 {
     if (m_search.isRunning())
         return {};
-    QModelIndexList chosen = m_table->selectionModel()->selectedRows();
-    std::sort(chosen.begin(), chosen.end(),
-              [](const QModelIndex &x, const QModelIndex &y) { return x.row() < y.row(); });
+    // By the stretches chosen, not row by row: Ctrl+A chooses 10^8 rows, of which a worksheet
+    // takes the first few.
+    std::vector<std::pair<int, int>> stretches;
+    for (const QItemSelectionRange &range : m_table->selectionModel()->selection())
+        stretches.emplace_back(range.top(), range.bottom());
+    std::sort(stretches.begin(), stretches.end());
     std::vector<FoundPuzzle> rows;
-    for (const QModelIndex &index : chosen) {
-        if (rows.size() == kMostWorksheetPuzzles)
-            break;
-        rows.push_back(m_rows->row(index.row()));
+    int next = 0;
+    for (const auto &[top, bottom] : stretches) {
+        for (int row = std::max(top, next); row <= bottom; ++row) {
+            if (rows.size() == kMostWorksheetPuzzles)
+                return rows;
+            rows.push_back(m_rows->row(row));
+        }
+        next = std::max(next, bottom + 1);
     }
     return rows;
+}
+
+void PuzzleFinderDialog::openRow(int row)
+{
+    if (!m_search.isRunning() && row >= 0 && std::uint64_t(row) < m_search.rowCount())
+        m_open(m_search.puzzle(m_rows->row(row)));
 }

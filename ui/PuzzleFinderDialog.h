@@ -15,9 +15,9 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTableView;
 class QTimer;
 class PuzzleRowsModel;
+class PuzzleRowsView;
 
 class PuzzleFinderDialog : public QDialog
 {
@@ -39,6 +39,7 @@ private:
     void showInputs();
     [[nodiscard]] PuzzleSearch::Inputs inputs() const;
     [[nodiscard]] std::vector<FoundPuzzle> chosenRows() const;
+    void openRow(int row);
 
     std::function<void(const WorksheetPuzzle &)> m_open;
     std::function<void(const std::string &)> m_worksheet;
@@ -47,11 +48,12 @@ private:
     QLineEdit *m_maxCapacity = nullptr;
     QLineEdit *m_pours = nullptr;
     QCheckBox *m_shortest = nullptr;
+    QCheckBox *m_withoutMirrors = nullptr;
     QLabel *m_inputError = nullptr;
     QPushButton *m_start = nullptr;
     QProgressBar *m_progress = nullptr;
     QLabel *m_status = nullptr;
-    QTableView *m_table = nullptr;
+    PuzzleRowsView *m_table = nullptr;
     PuzzleRowsModel *m_rows = nullptr;
     QPushButton *m_openRow = nullptr;
     QPushButton *m_toWorksheet = nullptr;

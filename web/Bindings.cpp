@@ -377,15 +377,15 @@ val platformReportOf(const KannenForm &page, const std::string &statusBefore,
 // --- "Rätsel suchen": the search runs in a worker with a core of its own, the table on the page -
 
 PuzzleSearch::Inputs searchInputs(const std::string &maxCapacity, const std::string &pours,
-                                  bool shortest)
+                                  bool shortest, bool withoutMirrors)
 {
-    return {maxCapacity, pours, shortest};
+    return {maxCapacity, pours, shortest, withoutMirrors};
 }
 
 void startSearch(PuzzleSearch &search, const std::string &maxCapacity, const std::string &pours,
-                 bool shortest)
+                 bool shortest, bool withoutMirrors)
 {
-    search.start(searchInputs(maxCapacity, pours, shortest));
+    search.start(searchInputs(maxCapacity, pours, shortest, withoutMirrors));
 }
 
 val searchCounts(const PuzzleSearch &search)
@@ -397,13 +397,14 @@ val searchCounts(const PuzzleSearch &search)
 }
 
 void showFound(PuzzleSearch &search, const std::string &maxCapacity, const std::string &pours,
-               bool shortest, const val &counts, double searched)
+               bool shortest, bool withoutMirrors, const val &counts, double searched)
 {
     std::vector<std::uint64_t> data;
     const auto length = counts["length"].as<unsigned>();
     for (unsigned i = 0; i < length; ++i)
         data.push_back(std::uint64_t(counts[i].as<double>()));
-    search.showFound(searchInputs(maxCapacity, pours, shortest), data, std::size_t(searched));
+    search.showFound(searchInputs(maxCapacity, pours, shortest, withoutMirrors), data,
+                     std::size_t(searched));
 }
 
 // The table's lines: the five cells of a row between TABs.
@@ -549,7 +550,11 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
     emscripten::function("searchInputError",
                          emscripten::optional_override([](const std::string &maxCapacity,
                                                           const std::string &pours, bool shortest) {
-                             return PuzzleSearch::inputError(searchInputs(maxCapacity, pours, shortest));
+                             return PuzzleSearch::inputError(
+                                 searchInputs(maxCapacity, pours, shortest, false));
+                         }));
+    emscripten::function("searchWithoutMirrorsLabel", emscripten::optional_override([] {
+                             return std::string(PuzzleSearch::kWithoutMirrors);
                          }));
     emscripten::class_<PuzzleSearch>("PuzzleSearch")
         .constructor<>()

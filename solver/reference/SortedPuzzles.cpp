@@ -8,7 +8,7 @@ std::vector<FoundPuzzle> sortedPuzzles(const PuzzleQuery &query, const TripleWal
     std::vector<FoundPuzzle> puzzles;
     for (std::int32_t capA = 1; capA <= query.maxCapacity; ++capA) {
         for (std::int32_t capB = 1; capB <= capA; ++capB) {
-            for (std::int32_t capC = 1; capC <= capA; ++capC) {
+            for (std::int32_t capC = query.withoutMirrors ? capB : 1; capC <= capA; ++capC) {
                 // Goal by goal in rising order, each with the fewest pours of a state holding it.
                 std::map<std::int32_t, std::uint64_t> fewest;
                 walk(capA, capB, capC, [&](const CanState &state, std::uint64_t pours) {
@@ -19,7 +19,8 @@ std::vector<FoundPuzzle> sortedPuzzles(const PuzzleQuery &query, const TripleWal
                     }
                 });
                 for (const auto &[goal, pours] : fewest) {
-                    if (goal >= 1 && query.fewestPours <= pours && pours <= query.mostPours)
+                    if (goal >= 1 && goal < capA && query.fewestPours <= pours &&
+                        pours <= query.mostPours)
                         puzzles.push_back({capA, capB, capC, goal, pours});
                 }
             }

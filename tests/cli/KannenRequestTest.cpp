@@ -81,58 +81,62 @@ constexpr std::uint64_t kAny = std::numeric_limits<std::uint64_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ReadArgumentsTest,
-    testing::Values(ReadCase{"Volumes", {"8", "5", "3", "4"}, solve(8, 5, 3, 4)},
-                    ReadCase{"SingleDashOption",
-                             {"8", "5", "3", "4", "-pick", "2"},
-                             with(solve(8, 5, 3, 4), [](auto &r) { r.pick = 2; })},
-                    ReadCase{"OptionsBetweenVolumes",
-                             {"8", "--json", "5", "--pick=3", "3", "--shortest", "4"},
-                             with(solve(8, 5, 3, 4),
-                                  [](auto &r) {
-                                      r.pick = 3;
-                                      r.json = true;
-                                      r.list = ListKind::ShortestWays;
-                                  })},
-                    // Line numbers have 64 bits: a list can pass 2^31 lines.
-                    ReadCase{"PickPast32Bits",
-                             {"8", "5", "3", "4", "--pick", "4294967296"},
-                             with(solve(8, 5, 3, 4), [](auto &r) { r.pick = 4294967296u; })},
-                    ReadCase{"HexPickOf64Bits",
-                             {"8", "5", "3", "4", "--pick", "0xFFFFFFFFFFFFFFFF"},
-                             with(solve(8, 5, 3, 4), [](auto &r) { r.pick = UINT64_MAX; })},
-                    ReadCase{"LastPickCounts",
-                             {"8", "5", "3", "4", "--pick", "1", "--pick", "2"},
-                             with(solve(8, 5, 3, 4), [](auto &r) { r.pick = 2; })},
-                    ReadCase{"OptionWordAfterDoubleDashIsAVolume",
-                             {"--pick", "1", "--", "8", "5", "3", "4"},
-                             with(solve(8, 5, 3, 4), [](auto &r) { r.pick = 1; })},
-                    ReadCase{"Image",
-                             {"8", "5", "3", "4", "--image", "-d.PNG", "--size", "20X10"},
-                             with(solve(8, 5, 3, 4),
-                                  [](auto &r) {
-                                      r.imagePath = "-d.PNG";
-                                      r.imageSize = {20, 10};
-                                  })},
-                    ReadCase{"HelpWinsOverVersion",
-                             {"--version", "-h", "8"},
-                             with(KannenRequest{},
-                                  [](auto &r) { r.action = KannenRequest::Action::Help; })},
-                    // Three capacities, as given: one above capA is cut down by the listing.
-                    ReadCase{"Distances", {"8", "5", "3", "--distances"}, distances(8, 5, 3)},
-                    ReadCase{"DistancesJsonBetweenVolumes",
-                             {"$8", "--json", "9", "-distances", "2147483647"},
-                             distances(8, 9, 2147483647, true)},
-                    ReadCase{"DistancesAreTheShortestWays",
-                             {"--shortest", "8", "5", "3", "--distances"},
-                             distances(8, 5, 3)},
-                    ReadCase{"FindDefaults", {"--find"}, find(15, 1, kAny)},
-                    ReadCase{"FindBounds",
-                             {"--find", "--max-capacity", "200", "--pours=4-9", "--jobs", "3"},
-                             find(200, 4, 9, 3)},
-                    ReadCase{"FindOnePourCount", {"-find", "-pours", "0"}, find(15, 0, 0)},
-                    ReadCase{"FindShortestJson",
-                             {"--json", "--find", "--shortest"},
-                             find(15, 1, kAny, 0, true, true)}),
+    testing::Values(
+        ReadCase{"Volumes", {"8", "5", "3", "4"}, solve(8, 5, 3, 4)},
+        ReadCase{"SingleDashOption",
+                 {"8", "5", "3", "4", "-pick", "2"},
+                 with(solve(8, 5, 3, 4), [](auto &r) { r.pick = 2; })},
+        ReadCase{"OptionsBetweenVolumes",
+                 {"8", "--json", "5", "--pick=3", "3", "--shortest", "4"},
+                 with(solve(8, 5, 3, 4),
+                      [](auto &r) {
+                          r.pick = 3;
+                          r.json = true;
+                          r.list = ListKind::ShortestWays;
+                      })},
+        // Line numbers have 64 bits: a list can pass 2^31 lines.
+        ReadCase{"PickPast32Bits",
+                 {"8", "5", "3", "4", "--pick", "4294967296"},
+                 with(solve(8, 5, 3, 4), [](auto &r) { r.pick = 4294967296u; })},
+        ReadCase{"HexPickOf64Bits",
+                 {"8", "5", "3", "4", "--pick", "0xFFFFFFFFFFFFFFFF"},
+                 with(solve(8, 5, 3, 4), [](auto &r) { r.pick = UINT64_MAX; })},
+        ReadCase{"LastPickCounts",
+                 {"8", "5", "3", "4", "--pick", "1", "--pick", "2"},
+                 with(solve(8, 5, 3, 4), [](auto &r) { r.pick = 2; })},
+        ReadCase{"OptionWordAfterDoubleDashIsAVolume",
+                 {"--pick", "1", "--", "8", "5", "3", "4"},
+                 with(solve(8, 5, 3, 4), [](auto &r) { r.pick = 1; })},
+        ReadCase{"Image",
+                 {"8", "5", "3", "4", "--image", "-d.PNG", "--size", "20X10"},
+                 with(solve(8, 5, 3, 4),
+                      [](auto &r) {
+                          r.imagePath = "-d.PNG";
+                          r.imageSize = {20, 10};
+                      })},
+        ReadCase{"HelpWinsOverVersion",
+                 {"--version", "-h", "8"},
+                 with(KannenRequest{}, [](auto &r) { r.action = KannenRequest::Action::Help; })},
+        // Three capacities, as given: one above capA is cut down by the listing.
+        ReadCase{"Distances", {"8", "5", "3", "--distances"}, distances(8, 5, 3)},
+        ReadCase{"DistancesJsonBetweenVolumes",
+                 {"$8", "--json", "9", "-distances", "2147483647"},
+                 distances(8, 9, 2147483647, true)},
+        ReadCase{"DistancesAreTheShortestWays",
+                 {"--shortest", "8", "5", "3", "--distances"},
+                 distances(8, 5, 3)},
+        ReadCase{"FindDefaults", {"--find"}, find(15, 1, kAny)},
+        ReadCase{"FindBounds",
+                 {"--find", "--max-capacity", "200", "--pours=4-9", "--jobs", "3"},
+                 find(200, 4, 9, 3)},
+        ReadCase{"FindOnePourCount", {"-find", "-pours", "0"}, find(15, 0, 0)},
+        ReadCase{"FindPoursWithoutEnd", {"--find", "--pours", "4-"}, find(15, 4, kAny)},
+        ReadCase{"FindWithoutMirrors",
+                 {"--no-mirrors", "--find", "--pours=$A-"},
+                 with(find(15, 10, kAny), [](auto &r) { r.find.query.withoutMirrors = true; })},
+        ReadCase{"FindShortestJson",
+                 {"--json", "--find", "--shortest"},
+                 find(15, 1, kAny, 0, true, true)}),
     [](const testing::TestParamInfo<ReadCase> &info) { return info.param.name; });
 
 struct RejectCase
@@ -173,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"FindWithVolumes",
                    {"--find", "8"},
                    "unerwartetes Argument '8' (Aufruf: kannen --find [--max-capacity N] "
-                   "[--pours VON[-BIS]] [--shortest] [--json] [--jobs N])"},
+                   "[--pours VON[-BIS]] [--no-mirrors] [--shortest] [--json] [--jobs N])"},
         RejectCase{"FindWithPick", {"--find", "--pick", "1"}, "--pick geht nicht mit --find"},
         RejectCase{"FindWithWorksheet",
                    {"--find", "--worksheet", "w.pdf"},
@@ -183,7 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"CapacityTooLarge", {"--find", "--max-capacity", "201"}, "'201'"},
         RejectCase{"PoursFalling", {"--find", "--pours", "9-4"}, "--pours: '9-4'"},
         RejectCase{"PoursNegative", {"--find", "--pours", "-4"}, "--pours: '-4'"},
-        RejectCase{"PoursOpen", {"--find", "--pours", "4-"}, "--pours: '4-'"},
+        RejectCase{"PoursFrom", {"--find", "--pours", "-"}, "--pours: '-'"},
+        RejectCase{"PoursEndOnly", {"--find", "--pours", "4--"}, "--pours: '4--'"},
+        RejectCase{"NoMirrorsWithoutFind",
+                   {"8", "5", "3", "4", "--no-mirrors"},
+                   "--no-mirrors geht nur mit --find"},
+        RejectCase{"NoMirrorsWithDistances",
+                   {"8", "5", "3", "--distances", "--no-mirrors"},
+                   "--no-mirrors geht nicht mit --distances"},
         RejectCase{"DistancesWithGoal",
                    {"8", "5", "3", "4", "--distances"},
                    "unerwartetes Argument '4' (Aufruf: kannen CAPA CAPB CAPC --distances "
@@ -199,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"DistancesWithJobs",
                    {"8", "5", "3", "--distances", "--jobs", "2"},
                    "--jobs geht nicht mit --distances"},
-        RejectCase{"DistancesWithFind", {"--find", "--distances"}, "--distances geht nicht mit --find"},
+        RejectCase{
+            "DistancesWithFind", {"--find", "--distances"}, "--distances geht nicht mit --find"},
         RejectCase{"JobsZero", {"--find", "--jobs", "0"}, "--jobs: '0'"},
         RejectCase{"JobsTooMany", {"--find", "--jobs", "1025"}, "--jobs: '1025'"}),
     [](const testing::TestParamInfo<RejectCase> &info) { return info.param.name; });
@@ -257,19 +269,19 @@ TEST(RenderJobTest, ArgumentsGoThereAndBack)
 
 TEST(KannenRequestTest, PuzzlesForAWorksheet)
 {
-    const auto result =
-        read({"--puzzles", "8 5 3 4; 9,7,4,2 fest\n12 7 5 6", "--shortest", "--worksheet", "b.pdf"});
+    const auto result = read(
+        {"--puzzles", "8 5 3 4; 9,7,4,2 fest\n12 7 5 6", "--shortest", "--worksheet", "b.pdf"});
     ASSERT_TRUE(std::holds_alternative<KannenRequest>(result));
     const KannenRequest &request = std::get<KannenRequest>(result);
     EXPECT_EQ(request.action, KannenRequest::Action::Worksheets);
     EXPECT_EQ(request.worksheetPath, "b.pdf");
-    const std::vector<WorksheetPuzzle> expected{
-        {{8, 5, 3, 4}, ListKind::ShortestWays},
-        {{9, 7, 4, 2}, ListKind::FixedRuns},
-        {{12, 7, 5, 6}, ListKind::ShortestWays}};
+    const std::vector<WorksheetPuzzle> expected{{{8, 5, 3, 4}, ListKind::ShortestWays},
+                                                {{9, 7, 4, 2}, ListKind::FixedRuns},
+                                                {{12, 7, 5, 6}, ListKind::ShortestWays}};
     EXPECT_EQ(request.puzzles, expected);
     // What the drawing program is handed reads back to the same puzzles.
-    EXPECT_EQ(readPuzzleList(puzzleListText(request.puzzles), ListKind::FixedRuns).puzzles, expected);
+    EXPECT_EQ(readPuzzleList(puzzleListText(request.puzzles), ListKind::FixedRuns).puzzles,
+              expected);
 }
 
 TEST(MachineLinesTest, ByteExact)

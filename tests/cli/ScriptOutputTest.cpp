@@ -237,10 +237,10 @@ TEST(FindProgramTest, TableAndJsonLinesHoldTheSamePuzzles)
     EXPECT_THAT(table.err, IsEmpty());
     const std::vector<Row> rows = tableRows(table.out);
     EXPECT_TRUE(hardestFirst(rows));
-    // The worked example: its quickest line takes 6 pours; the start state is the only way to
-    // hold capA in the fixed runs, after the whole cycle of 15.
+    // The worked example: its quickest line takes 6 pours. The start state holds goal = capA
+    // before any pour: no puzzle, though the fixed runs come back to it after their cycle of 15.
     EXPECT_THAT(rows, testing::Contains(Row{8, 5, 3, 4, 6}));
-    EXPECT_THAT(rows, testing::Contains(Row{8, 5, 3, 8, 15}));
+    EXPECT_THAT(rows, testing::Not(testing::Contains(testing::Field(&Row::goal, 8))));
 
     const Outcome json = runProgram({"--find", "--max-capacity", "8", "--pours=0-100", "--json"});
     EXPECT_EQ(json.status, 0);
@@ -312,15 +312,14 @@ TEST(FindProgramTest, CtrlCKeepsWholeLines)
     EXPECT_TRUE(hardestFirst(rows));
     EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [](const Row &row) {
         return row.capA <= 200 && row.capB >= 1 && row.capB <= row.capA && row.capC >= 1 &&
-               row.capC <= row.capA && row.goal >= 1 && row.goal <= row.capA &&
-               row.pours >= 120 && row.pours <= 1000;
+               row.capC <= row.capA && row.goal >= 1 && row.goal <= row.capA && row.pours >= 120 &&
+               row.pours <= 1000;
     })) << "not a puzzle row of the range";
     // The triples below the largest capA printed were searched in full: their rows are those
     // of a complete search.
-    const int largest =
-        std::max_element(rows.begin(), rows.end(), [](const Row &x, const Row &y) {
-            return x.capA < y.capA;
-        })->capA;
+    const int largest = std::max_element(rows.begin(), rows.end(), [](const Row &x, const Row &y) {
+                            return x.capA < y.capA;
+                        })->capA;
     std::vector<Row> smaller;
     std::copy_if(rows.begin(), rows.end(), std::back_inserter(smaller),
                  [&](const Row &row) { return row.capA < largest; });
@@ -348,41 +347,63 @@ TEST(FindProgramTest, IgnoredInterruptStaysIgnored)
     EXPECT_EQ(outcome.signal, 0);
     EXPECT_THAT(outcome.err, IsEmpty());
     EXPECT_FALSE(tableRows(outcome.out).empty());
-    EXPECT_TRUE(outcome.out == runProgram({"--find", "--max-capacity", "60", "--jobs", "1",
-                                           "--pours", "60-1000"})
-                                   .out)
+    EXPECT_TRUE(
+        outcome.out ==
+        runProgram({"--find", "--max-capacity", "60", "--jobs", "1", "--pours", "60-1000"}).out)
         << "not the whole table";
 }
 
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-// A thread that cannot be started (here for want of address space for its stack) is reported,
-// after the threads already running ended.
-TEST(FindProgramTest, ThreadThatCannotStart)
+
+// Starts `kannen --find --max-capacity 200 --jobs 2` (or with other `jobs`) in the address space
+// the shell allows (ulimit -v, in KiB); its status follows its messages on standard error. The
+// rows run to millions, so only the first and the last line come back. glibc gives each thread
+// an arena that reserves 64 MiB of address space at a time; under a tight limit that fails and
+// every allocation is mapped on its own, which takes seconds, so the run keeps to one arena.
+void startFindInAddressSpace(QProcess &shell, int kibibytes, const QString &jobs = "--jobs 2")
+{
+    shell.start("/bin/sh", {"-c",
+                            "{ (ulimit -v " + QString::number(kibibytes) +
+                                " && MALLOC_ARENA_MAX=1 exec \"$0\" --find --max-capacity 200 " +
+                                jobs + "); echo \"status $?\" >&2; } | { head -n 1; tail -n 1; }",
+                            KANNEN_PROGRAM});
+}
+
+// The rows of `kannen --find` from the first and the last line it wrote.
+std::vector<Row> firstAndLastRow(QProcess &shell)
+{
+    const std::vector<std::string> lines = linesOf(shell.readAllStandardOutput().toStdString());
+    if (lines.size() != 2)
+        return {};
+    return tableRows(lines.front() + '\n' + lines.back() + '\n');
+}
+
+// Where the address space leaves no room for the stacks of every thread asked for, the search
+// runs on the threads that started, on the calling one at least: the whole table where the
+// memory holds it, else what was found, whole lines, then "zu wenig Speicher".
+TEST(FindProgramTest, SearchesOnTheThreadsThatStart)
 {
     ProgramRun run;
     run.arguments = {"--find", "--max-capacity", "15", "--jobs", "1024"};
     run.addressSpaceLimit = rlim_t(256) << 20;
     const Outcome outcome = runProgram(run);
-    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.signal, 0);
-    EXPECT_THAT(outcome.out, IsEmpty());
-    EXPECT_EQ(outcome.err, "kannen: kann keinen Thread starten: Systemgrenze erreicht, zu viele "
-                           "Prozesse oder Threads\n");
-}
+    EXPECT_THAT(outcome.err, IsEmpty());
+    EXPECT_TRUE(outcome.out == runProgram({"--find", "--max-capacity", "15"}).out)
+        << "not the whole table";
 
-// Starts `kannen --find --max-capacity 200 --jobs 2` in the address space the shell allows
-// (ulimit -v, in KiB); its status follows its messages on standard error. The rows run to
-// millions, so only the first and the last line come back. glibc gives each thread an arena that
-// reserves 64 MiB of address space at a time; under a tight limit that fails and every allocation
-// is mapped on its own, which takes seconds, so the run keeps to one arena.
-void startFindInAddressSpace(QProcess &shell, int kibibytes)
-{
-    shell.start("/bin/sh",
-                {"-c",
-                 "{ (ulimit -v " + QString::number(kibibytes) +
-                     " && MALLOC_ARENA_MAX=1 exec \"$0\" --find --max-capacity 200 --jobs 2); "
-                     "echo \"status $?\" >&2; } | { head -n 1; tail -n 1; }",
-                 KANNEN_PROGRAM});
+    // As after ulimit -v 30000: one thread per processor, or far more than fit.
+    for (const QString jobs : {"", "--jobs 1024"}) {
+        QProcess shell;
+        startFindInAddressSpace(shell, 30000, jobs);
+        ASSERT_TRUE(shell.waitForFinished(60000));
+        EXPECT_EQ(shell.readAllStandardError().toStdString(),
+                  "kannen: zu wenig Speicher\nstatus 1\n")
+            << jobs.toStdString();
+        EXPECT_EQ(firstAndLastRow(shell).size(), 1u)
+            << "no row was written, " << jobs.toStdString();
+    }
 }
 
 // The largest search fits in 100 MB: the puzzles beyond a few megabytes wait in a file.
@@ -393,7 +414,7 @@ TEST(FindProgramTest, LargestSearchIn100MB)
     ASSERT_TRUE(shell.waitForFinished(180000));
     EXPECT_EQ(shell.readAllStandardError().toStdString(), "status 0\n");
     EXPECT_EQ(shell.readAllStandardOutput().toStdString(),
-              "capA\tcapB\tcapC\tgoal\tpours\n200\t200\t200\t200\t1\n");
+              "capA\tcapB\tcapC\tgoal\tpours\n200\t200\t199\t199\t1\n");
 }
 
 // A search that fills the address space ends as after Ctrl-C: the rows found, whole, then the

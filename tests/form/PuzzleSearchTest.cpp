@@ -16,8 +16,8 @@ namespace {
 // What kannen --find lists for the same choices.
 std::vector<FoundPuzzle> listed(const PuzzleQuery &query, bool shortest)
 {
-    PuzzleFinder finder(query, shortest ? TripleWalk(forEachReachableState)
-                                        : TripleWalk(fixedRunStates));
+    PuzzleFinder finder(query,
+                        shortest ? TripleWalk(forEachReachableState) : TripleWalk(fixedRunStates));
     const std::atomic<bool> stop{false};
     finder.run(2, stop);
     std::vector<FoundPuzzle> rows;
@@ -60,8 +60,10 @@ TEST_P(PuzzleSearchRows, AreTheRowsKannenFindLists)
     for (int i = 0; i < 20; ++i) {
         const std::uint64_t first = random() % expected.size();
         const std::vector<FoundPuzzle> got = search.rows(first, 30);
-        const auto end = expected.begin() + std::ptrdiff_t(std::min<std::uint64_t>(first + 30, expected.size()));
-        EXPECT_EQ(got, std::vector<FoundPuzzle>(expected.begin() + std::ptrdiff_t(first), end)) << first;
+        const auto end =
+            expected.begin() + std::ptrdiff_t(std::min<std::uint64_t>(first + 30, expected.size()));
+        EXPECT_EQ(got, std::vector<FoundPuzzle>(expected.begin() + std::ptrdiff_t(first), end))
+            << first;
     }
     EXPECT_TRUE(search.rows(expected.size(), 5).empty());
 }
@@ -70,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, PuzzleSearchRows,
     testing::Values(SearchCase{"FixedRunsUpTo15", {"15", "", false}, {15, 1, UINT64_MAX}},
                     SearchCase{"ShortestWaysUpTo12From3To6", {"12", "3-6", true}, {12, 3, 6}},
-                    SearchCase{"FixedRunsUpTo20Exactly7", {"20", "7", false}, {20, 7, 7}}),
+                    SearchCase{"FixedRunsUpTo20Exactly7", {"20", "7", false}, {20, 7, 7}},
+                    SearchCase{"ShortestWaysUpTo20From9WithoutMirrors",
+                               {"20", "9-", true, true},
+                               {20, 9, UINT64_MAX, true}}),
     [](const testing::TestParamInfo<SearchCase> &info) { return std::string(info.param.name); });
 
 TEST(PuzzleSearch, AStoppedSearchKeepsTheRowsOfTheTriplesItSearched)
@@ -118,11 +123,12 @@ TEST(PuzzleSearch, StoppedInsideACapacity)
     ASSERT_EQ(search.rowCount(), expected.size());
     EXPECT_EQ(search.rows(0, expected.size()), expected);
     EXPECT_EQ(search.puzzleListOf(search.rows(0, 2)),
-              PuzzleSearch::cells(expected[0])[0] + " " + PuzzleSearch::cells(expected[0])[1] + " " +
-                  PuzzleSearch::cells(expected[0])[2] + " " + PuzzleSearch::cells(expected[0])[3] +
-                  " kurz; " + PuzzleSearch::cells(expected[1])[0] + " " +
-                  PuzzleSearch::cells(expected[1])[1] + " " + PuzzleSearch::cells(expected[1])[2] +
-                  " " + PuzzleSearch::cells(expected[1])[3] + " kurz");
+              PuzzleSearch::cells(expected[0])[0] + " " + PuzzleSearch::cells(expected[0])[1] +
+                  " " + PuzzleSearch::cells(expected[0])[2] + " " +
+                  PuzzleSearch::cells(expected[0])[3] + " kurz; " +
+                  PuzzleSearch::cells(expected[1])[0] + " " + PuzzleSearch::cells(expected[1])[1] +
+                  " " + PuzzleSearch::cells(expected[1])[2] + " " +
+                  PuzzleSearch::cells(expected[1])[3] + " kurz");
 }
 
 TEST(PuzzleSearch, InputsThatDoNotRead)
@@ -135,8 +141,10 @@ TEST(PuzzleSearch, InputsThatDoNotRead)
         {{"201", "", false}, "Größte Kanne: „201“ ist keine Kapazität von 1 bis 200."},
         {{"0", "", false}, "Größte Kanne: „0“ ist keine Kapazität von 1 bis 200."},
         {{"x", "", false}, "Größte Kanne: „x“ ist keine Kapazität von 1 bis 200."},
-        {{"15", "6-3", false}, "Umfüllungen: „6-3“ ist keine Zahl von Umfüllungen (N oder VON-BIS, ab 0)."},
-        {{"15", "-1", false}, "Umfüllungen: „-1“ ist keine Zahl von Umfüllungen (N oder VON-BIS, ab 0)."},
+        {{"15", "6-3", false},
+         "Umfüllungen: „6-3“ ist keine Zahl von Umfüllungen (N, VON-BIS oder VON-, ab 0)."},
+        {{"15", "-1", false},
+         "Umfüllungen: „-1“ ist keine Zahl von Umfüllungen (N, VON-BIS oder VON-, ab 0)."},
         {{"15", " ", false}, ""},
         {{"$C8", "0-400", true}, ""},
     };

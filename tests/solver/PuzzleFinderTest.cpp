@@ -1,7 +1,7 @@
 #include "PuzzleFinder.h"
-#include "PuzzleTable.h"
 #include "BreadthFirstPours.h"
 #include "LiteralReference.h"
+#include "PuzzleTable.h"
 #include "ShortestSolutions.h"
 #include "SortedPuzzles.h"
 
@@ -83,19 +83,28 @@ std::vector<FoundPuzzle> find(Ways ways, PuzzleQuery query, unsigned jobs,
 
 // Every puzzle up to `largest` with its quickest solution by asking each one on its own, in the
 // finder's order: most pours first, then capA, capB, capC, goal rising.
+std::optional<std::uint64_t> quickest(Ways ways, std::int32_t a, std::int32_t b, std::int32_t c,
+                                      std::int32_t goal)
+{
+    return ways == Ways::FixedRuns ? quickestFixedRun(a, b, c, goal)
+                                   : quickestShortestWay(a, b, c, goal);
+}
+
+// With `withoutMirrors`, of (a, b, c, goal) and (a, c, b, goal) only the one with b <= c.
 std::vector<FoundPuzzle> bruteForce(Ways ways, std::int32_t largest, std::uint64_t fewest,
-                                    std::uint64_t most)
+                                    std::uint64_t most, bool withoutMirrors = false)
 {
     std::vector<FoundPuzzle> puzzles;
     for (std::int32_t a = 1; a <= largest; ++a) {
         // B or C above A: no solution in the fixed runs; the shortest ways treat it as A.
         const std::int32_t largestSmallCan = ways == Ways::FixedRuns ? largest : a;
         for (std::int32_t b = 1; b <= largestSmallCan; ++b) {
-            for (std::int32_t c = 1; c <= largestSmallCan; ++c) {
+            for (std::int32_t c = withoutMirrors ? b : 1; c <= largestSmallCan; ++c) {
                 for (std::int32_t goal = 1; goal <= largest; ++goal) {
-                    const std::optional<std::uint64_t> pours =
-                        ways == Ways::FixedRuns ? quickestFixedRun(a, b, c, goal)
-                                                : quickestShortestWay(a, b, c, goal);
+                    // A, full at the start, holds the goal before any pour: no puzzle.
+                    if (goal == a)
+                        continue;
+                    const std::optional<std::uint64_t> pours = quickest(ways, a, b, c, goal);
                     if (pours && fewest <= *pours && *pours <= most)
                         puzzles.push_back({a, b, c, goal, *pours});
                 }
@@ -113,6 +122,7 @@ struct BruteForceCase
     Ways ways;
     std::uint64_t fewest;
     std::uint64_t most;
+    bool withoutMirrors = false;
 };
 
 void PrintTo(const BruteForceCase &c, std::ostream *os)
@@ -127,10 +137,11 @@ class PuzzleFinderBruteForceTest : public testing::TestWithParam<BruteForceCase>
 TEST_P(PuzzleFinderBruteForceTest, FindsWhatEachPuzzleSaysOnItsOwn)
 {
     const BruteForceCase &c = GetParam();
-    const std::vector<FoundPuzzle> expected = bruteForce(c.ways, 8, c.fewest, c.most);
+    const std::vector<FoundPuzzle> expected =
+        bruteForce(c.ways, 8, c.fewest, c.most, c.withoutMirrors);
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(find(c.ways, {8, c.fewest, c.most}, 1), expected);
-    EXPECT_EQ(find(c.ways, {8, c.fewest, c.most}, 5), expected);
+    EXPECT_EQ(find(c.ways, {8, c.fewest, c.most, c.withoutMirrors}, 1), expected);
+    EXPECT_EQ(find(c.ways, {8, c.fewest, c.most, c.withoutMirrors}, 5), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,11 +149,46 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BruteForceCase{"FixedRunsAll", Ways::FixedRuns, 0, kAnyPours},
                     BruteForceCase{"FixedRuns5To9", Ways::FixedRuns, 5, 9},
                     BruteForceCase{"FixedRunsExactly1", Ways::FixedRuns, 1, 1},
-                    // The start state itself holds goal = capA: no pour at all.
+                    BruteForceCase{"FixedRunsWithoutMirrors", Ways::FixedRuns, 0, kAnyPours, true},
                     BruteForceCase{"ShortestAll", Ways::Shortest, 0, kAnyPours},
                     BruteForceCase{"ShortestAtLeast4", Ways::Shortest, 4, kAnyPours},
-                    BruteForceCase{"ShortestNone", Ways::Shortest, 0, 0}),
+                    BruteForceCase{"ShortestWithoutMirrors", Ways::Shortest, 2, kAnyPours, true}),
     [](const testing::TestParamInfo<BruteForceCase> &info) { return info.param.name; });
+
+class PuzzleFinderWaysTest : public testing::TestWithParam<Ways>
+{
+};
+
+// Only the start state takes no pour, and it holds goal = capA: no puzzle. The fixed runs count
+// their whole cycle for it, the hardest rows there once.
+TEST_P(PuzzleFinderWaysTest, NoPuzzleHoldsItsGoalAtTheStart)
+{
+    EXPECT_EQ(find(GetParam(), {8, 0, 0}, 2), std::vector<FoundPuzzle>{});
+    for (const FoundPuzzle &puzzle : find(GetParam(), {15, 20, 40}, 2))
+        ASSERT_NE(puzzle.goal, puzzle.capA)
+            << puzzle.capA << ' ' << puzzle.capB << ' ' << puzzle.capC << ' ' << puzzle.goal;
+}
+
+// What leaving out the mirror images rests on: B and C swapped, each puzzle takes as many pours.
+TEST_P(PuzzleFinderWaysTest, AMirrorImageTakesAsManyPours)
+{
+    for (std::int32_t a = 1; a <= 8; ++a) {
+        for (std::int32_t b = 1; b <= a; ++b) {
+            for (std::int32_t c = b + 1; c <= a; ++c) {
+                for (std::int32_t goal = 1; goal < a; ++goal)
+                    ASSERT_EQ(quickest(GetParam(), a, b, c, goal),
+                              quickest(GetParam(), a, c, b, goal))
+                        << a << ' ' << b << ' ' << c << ' ' << goal;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Finder, PuzzleFinderWaysTest,
+                         testing::Values(Ways::FixedRuns, Ways::Shortest),
+                         [](const testing::TestParamInfo<Ways> &info) {
+                             return waysName(info.param);
+                         });
 
 struct SortedCase
 {
@@ -181,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         SortedCase{"FixedRuns50InMemory", Ways::FixedRuns, {50, 1, kAnyPours}, kInMemory},
         SortedCase{"FixedRuns50", Ways::FixedRuns, {50, 1, kAnyPours}, 1 << 16},
         SortedCase{"Shortest50", Ways::Shortest, {50, 1, kAnyPours}, 1 << 16},
+        SortedCase{"FixedRuns50WithoutMirrors", Ways::FixedRuns, {50, 1, kAnyPours, true}, 1 << 16},
         SortedCase{"FixedRuns100Middle", Ways::FixedRuns, {100, 40, 44}, 1 << 16},
         SortedCase{"Shortest100Hardest", Ways::Shortest, {100, 60, kAnyPours}, 1 << 12}),
     [](const testing::TestParamInfo<SortedCase> &info) { return info.param.name; });
@@ -266,7 +313,8 @@ INSTANTIATE_TEST_SUITE_P(
     UpTo30, PuzzleTableTest,
     testing::Values(TableCase{"FixedRuns", Ways::FixedRuns, {30, 1, kAnyPours}},
                     TableCase{"Shortest", Ways::Shortest, {30, 0, kAnyPours}},
-                    TableCase{"FixedRuns10To20", Ways::FixedRuns, {30, 10, 20}}),
+                    TableCase{"FixedRuns10To20", Ways::FixedRuns, {30, 10, 20}},
+                    TableCase{"ShortestWithoutMirrors", Ways::Shortest, {30, 1, kAnyPours, true}}),
     [](const testing::TestParamInfo<TableCase> &info) { return info.param.name; });
 
 // A search stopped part way keeps the whole triples it finished, the smallest ones, and nothing
@@ -279,7 +327,8 @@ TEST(PuzzleFinderTest, StopKeepsTheFinishedTriples)
     std::atomic<bool> stop{false};
     int walked = 0;
     PuzzleFinder finder(
-        query, [&](std::int32_t a, std::int32_t b, std::int32_t c, const StateVisitor &visit) {
+        query,
+        [&](std::int32_t a, std::int32_t b, std::int32_t c, const StateVisitor &visit) {
             if (++walked == 2000)
                 stop = true;
             fixedRunStates(a, b, c, visit);

@@ -29,7 +29,7 @@ function workerMain() {
         });
         search = new core.PuzzleSearch();
       }
-      search.start(data.maxCapacity, data.pours, data.shortest);
+      search.start(data.maxCapacity, data.pours, data.shortest, data.withoutMirrors);
       step();
     } else if (data.type === 'stop' && search) {
       search.stop();
@@ -63,7 +63,9 @@ export class Finder {
     this.asked = null;
     const $ = (id) => document.getElementById(id);
     this.$ = $;
+    $('finder-mirrors-label').textContent = core.searchWithoutMirrorsLabel();
     this.list = new VirtualList($('finder-rows'), {
+      cells: true,
       lines: (first, count) => (this.running ? [] : this.table.lines(first, count)),
       select: (row) => this.choose(row),
       key: (key, visibleRows) => this.key(key, visibleRows),
@@ -71,8 +73,10 @@ export class Finder {
       copyText: () => '',
     });
     $('finder-open').addEventListener('click', () => this.show());
-    for (const id of ['finder-max', 'finder-pours', 'finder-shortest'])
+    for (const id of ['finder-max', 'finder-pours', 'finder-shortest', 'finder-mirrors'])
       $(id).addEventListener('input', () => this.showInputs());
+    // The columns' widths follow the font, which a finger's screen makes larger.
+    new ResizeObserver(() => this.alignColumns()).observe($('finder-head'));
     $('finder-start').addEventListener('click', () => this.startOrStop());
     $('finder-puzzle').addEventListener('click', () => {
       if (this.chosen < 0) return;
@@ -89,7 +93,30 @@ export class Finder {
   show() {
     this.showInputs();
     this.$('finder').showModal();
+    this.alignColumns();
     this.list.refresh(this.list.count, this.chosen);
+  }
+
+  // Where the head and the rows are laid out as columns (a finger's screen), each column is at
+  // least as wide as its head and as three digits, the rest shared out: the head's cells and the
+  // rows' take the same widths, so that each head stands over its column.
+  alignColumns() {
+    const head = this.$('finder-head');
+    if (getComputedStyle(head).display !== 'grid') return;
+    const width = (node) => {
+      const range = document.createRange();
+      range.selectNodeContents(node);
+      return range.getBoundingClientRect().width;
+    };
+    const digits = head.appendChild(document.createElement('span'));
+    digits.textContent = '000';
+    const least = width(digits);
+    digits.remove();
+    const columns = [...head.children].map((cell) => {
+      const padding = parseFloat(getComputedStyle(cell).paddingRight) || 0;
+      return `minmax(${Math.ceil(Math.max(width(cell), least) + padding)}px, 1fr)`;
+    });
+    this.$('finder').style.setProperty('--finder-columns', columns.join(' '));
   }
 
   inputs() {
@@ -97,6 +124,7 @@ export class Finder {
       maxCapacity: this.$('finder-max').value,
       pours: this.$('finder-pours').value,
       shortest: this.$('finder-shortest').checked,
+      withoutMirrors: this.$('finder-mirrors').checked,
     };
   }
 
@@ -107,7 +135,8 @@ export class Finder {
     this.$('finder-error').hidden = !error;
     this.$('finder-start').disabled = !this.running && Boolean(error);
     this.$('finder-start').textContent = this.running ? 'Anhalten' : 'Suchen';
-    for (const id of ['finder-max', 'finder-pours', 'finder-shortest']) this.$(id).disabled = this.running;
+    for (const id of ['finder-max', 'finder-pours', 'finder-shortest', 'finder-mirrors'])
+      this.$(id).disabled = this.running;
     this.$('finder-puzzle').disabled = this.running || this.chosen < 0;
     this.$('finder-sheet').disabled = this.running || this.chosen < 0;
   }
@@ -125,7 +154,7 @@ export class Finder {
     this.list.reset(0);
     this.$('finder-progress').value = 0;
     // The page's table waits for the worker's counts; meanwhile it says what a search begun says.
-    this.table.start(inputs.maxCapacity, inputs.pours, inputs.shortest);
+    this.table.start(inputs.maxCapacity, inputs.pours, inputs.shortest, inputs.withoutMirrors);
     this.$('finder-status').textContent = this.table.statusText();
     this.showInputs();
     if (!this.worker) {
@@ -145,8 +174,8 @@ export class Finder {
       return;
     }
     // The search ended: the page's core makes the table from what the worker counted.
-    const { maxCapacity, pours, shortest } = this.asked;
-    this.table.showFound(maxCapacity, pours, shortest, data.counts, data.searched);
+    const { maxCapacity, pours, shortest, withoutMirrors } = this.asked;
+    this.table.showFound(maxCapacity, pours, shortest, withoutMirrors, data.counts, data.searched);
     this.running = false;
     this.$('finder-progress').value = 1;
     this.$('finder-status').textContent = this.table.statusText();

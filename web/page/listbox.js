@@ -6,7 +6,9 @@
 
 export class VirtualList {
   // element: the role=listbox element. source: { lines(first, count), select(row),
-  // key(name, visibleRows) -> handled, focus(byPointer), copyText() }.
+  // key(name, visibleRows) -> handled, focus(byPointer), copyText() }; with `cells: true` in the
+  // source each piece of a line between TABs is a cell of its own (a span ending in its TAB), for
+  // a style sheet that sets them as columns.
   constructor(element, source) {
     this.element = element;
     this.source = source;
@@ -125,7 +127,17 @@ export class VirtualList {
     this.rows.forEach((row, i) => {
       const index = this.top + i;
       const text = this.lines[i] ?? '';
-      if (row.textContent !== text) row.textContent = text;
+      if (row.textContent !== text) {
+        if (this.source.cells) {
+          row.replaceChildren(...text.split('\t').map((piece, k, pieces) => {
+            const cell = document.createElement('span');
+            cell.textContent = k < pieces.length - 1 ? `${piece}\t` : piece;
+            return cell;
+          }));
+        } else {
+          row.textContent = text;
+        }
+      }
       row.setAttribute('aria-posinset', String(index + 1));
       row.setAttribute('aria-setsize', String(this.count));
       const selected = index === this.selected;

@@ -510,13 +510,13 @@ export const cases = {
             // The finder's worker starts from the file too, with the core the file holds.
             await page.click('Rätsel suchen …');
             await page.retype('Umfüllungen', '12-40');
-            await page.retype('Größte Kanne (1 bis 200)', '10');
+            await page.retype('Größte Kanne (1 bis 200)', '14');
             await page.click('Suchen');
             await page.page.waitForFunction(
                 () => document.getElementById('finder-start').textContent === 'Suchen' &&
                       !document.getElementById('finder-status').textContent.startsWith('Suche'),
                 { timeout: 60_000 });
-            const found = t.kannen('--find', '--max-capacity', '10', '--pours', '12-40').lines.slice(1);
+            const found = t.kannen('--find', '--max-capacity', '14', '--pours', '12-40').lines.slice(1);
             assert.equal(await page.page.$eval('#finder-status', (e) => e.textContent),
                          `${found.length} Rätsel, die schwersten zuerst.`);
             const foreign = requests.filter((address) => !address.startsWith(url) &&

@@ -1,5 +1,6 @@
 // "Rätsel suchen": the search in a worker, its table against kannen --find for the same choices,
-// a search stopped with the rows it found, a row opened on the page and rows put on a worksheet.
+// a search stopped with the rows it found, a row opened on the page and rows put on a worksheet,
+// and the head over its columns on a finger's screen.
 
 import assert from 'node:assert/strict';
 import { names } from '../page.mjs';
@@ -8,7 +9,40 @@ const finder = {
     largest: 'Größte Kanne (1 bis 200)',
     pours: 'Umfüllungen',
     rows: 'Gefundene Rätsel',
+    withoutMirrors: 'Ohne Spiegelbilder (B und C getauscht)',
 };
+
+// The pieces between TABs of the head and of the first row shown, each piece with its text and
+// its extent across the page, and the rows' own extent.
+async function headAndFirstRow(page) {
+    return page.page.evaluate(() => {
+        const pieces = (element) => {
+            const found = [];
+            const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+            for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+                let start = 0;
+                for (const piece of node.textContent.split('\t')) {
+                    if (piece) {
+                        const range = document.createRange();
+                        range.setStart(node, start);
+                        range.setEnd(node, start + piece.length);
+                        const box = range.getBoundingClientRect();
+                        found.push({ text: piece, left: box.left, right: box.right });
+                    }
+                    start += piece.length + 1;
+                }
+            }
+            return found;
+        };
+        const rows = document.querySelector('#finder-rows .rows').getBoundingClientRect();
+        return {
+            head: pieces(document.querySelector('#finder .caption')),
+            row: pieces(document.querySelector('#finder-rows [role="option"]')),
+            left: rows.left,
+            right: rows.right,
+        };
+    });
+}
 
 // Waits until the search has ended, complete or stopped.
 async function searchEnded(page) {
@@ -29,15 +63,22 @@ export const cases = {
         await page.open('#8,5,3,4');
         await page.click('Rätsel suchen …');
         let rows = [];
-        for (const [largest, pours, shortest] of [['10', '12-40', false], ['12', '8-40', true]]) {
+        // An open range of pours, and one of each puzzle and its mirror image.
+        for (const [largest, pours, shortest, withoutMirrors] of [['14', '12-40', false, false],
+                                                                  ['12', '8-', true, true],
+                                                                  ['12', '8-40', true, false]]) {
             await page.retype(finder.largest, largest);
             await page.retype(finder.pours, pours);
-            const box = await page.control('Kürzeste Wege statt der festen Umfüllfolgen', 'checkbox');
-            if ((await box.evaluate((e) => e.checked)) !== shortest)
-                await box.click();
+            for (const [name, on] of [['Kürzeste Wege statt der festen Umfüllfolgen', shortest],
+                                      [finder.withoutMirrors, withoutMirrors]]) {
+                const box = await page.control(name, 'checkbox');
+                if ((await box.evaluate((e) => e.checked)) !== on)
+                    await box.click();
+            }
             await page.click('Suchen');
             await searchEnded(page);
-            const args = ['--find', '--max-capacity', largest, '--pours', pours, ...(shortest ? ['--shortest'] : [])];
+            const args = ['--find', '--max-capacity', largest, '--pours', pours, ...(shortest ? ['--shortest'] : []),
+                          ...(withoutMirrors ? ['--no-mirrors'] : [])];
             const expected = t.kannen(...args).lines.slice(1);
             assert.deepEqual(await page.allLines(finder.rows), expected, `kannen ${args.join(' ')}`);
             assert.equal(await status(page), `${expected.length} Rätsel, die schwersten zuerst.`);
@@ -77,5 +118,34 @@ export const cases = {
         assert.match(await status(page), /^Angehalten nach Kanne A = \d+, B = \d+: [\d.]+ Rätsel, die schwersten zuerst\.$/);
         assert.ok((await page.shownLines(finder.rows)).length > 0, 'the rows found are shown');
         assert.deepEqual(page.errors(), []);
+    },
+
+    // On a finger's screen, a phone's and a tablet's, the font is larger: each head stands over
+    // its column, its right edge on the right edge of the numbers below it, and within the rows.
+    async finderHeadOverItsColumns(t) {
+        for (const [name, viewport] of [
+            ['phone', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
+            ['tablet', { width: 1024, height: 768, isMobile: true, hasTouch: true }]]) {
+            const page = await t.newPage({ viewport });
+            await page.open('#8,5,3,4');
+            await page.tap('Rätsel suchen …');
+            await page.retype(finder.largest, '60');
+            await page.tap('Suchen');
+            await searchEnded(page);
+            await page.screenshot(`${t.shotsDir}/${t.name}-${name}.png`);
+            const { head, row, left, right } = await headAndFirstRow(page);
+            assert.deepEqual(head.map((piece) => piece.text), ['Kanne A', 'B', 'C', 'Ziel', 'Umfüllungen'], name);
+            assert.equal(row.length, head.length, `${name}: ${row.map((piece) => piece.text)}`);
+            head.forEach((piece, i) => {
+                assert.ok(Math.abs(piece.right - row[i].right) <= 1,
+                          `${name}: "${piece.text}" ends at ${piece.right}, its column at ${row[i].right}`);
+                assert.ok(piece.left >= left - 1 && piece.right <= right + 1,
+                          `${name}: "${piece.text}" (${piece.left} to ${piece.right}) is cut, the rows span ${left} to ${right}`);
+                if (i + 1 < row.length)
+                    assert.ok(piece.right < row[i + 1].left,
+                              `${name}: "${piece.text}" reaches into the next column`);
+            });
+            assert.deepEqual(page.errors(), []);
+        }
     },
 };
