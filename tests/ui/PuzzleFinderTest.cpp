@@ -25,7 +25,9 @@
 
 namespace {
 
-// The most memory the test process has held so far, in KiB (the kernel's VmHWM).
+#if !defined(__SANITIZE_ADDRESS__)
+// The most memory the test process has held so far, in KiB (the kernel's VmHWM); a sanitizer's
+// shadow memory would count too, so the sanitizer build does not measure it.
 long peakResidentKiB()
 {
     std::ifstream status("/proc/self/status");
@@ -35,6 +37,7 @@ long peakResidentKiB()
     }
     return -1;
 }
+#endif
 
 } // namespace
 
