@@ -390,7 +390,8 @@ TEST(LongPathCallsTest, ReadsABoundedNumberOfLines)
     });
     const RecordingCanvas canvas = paint({2147483647, 2147483647, 2147483647, 1}, &lines);
     EXPECT_LE(lines.reads, 3 * (kPathTailSteps + kPathSampledPours));
-    EXPECT_EQ(canvas.calls.back(), "TextOut(10,590) 4294967294 @0"); // (0, 0, capA)
+    // (0, 0, capA), its disc and number moved into the triangle by corner C (at 60, 599).
+    EXPECT_EQ(canvas.calls.back(), "TextOut(73,576) 4294967294 @0");
     EXPECT_LE(canvas.count("Ellipse"), kPathTailSteps + kPathSampledPours);
 }
 
