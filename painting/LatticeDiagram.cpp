@@ -24,9 +24,10 @@ void paintLayers(Canvas &canvas, Size box, const DiagramVolumes &volumes,
         return;
     paintLatticeFrame(canvas, geometry, volumes);
     paintCaptions(canvas, geometry);
+    std::function<void()> betweenLinesAndDiscs;
     if (underlay)
-        underlay(canvas, geometry);
-    paintSolutionPath(canvas, geometry, steps);
+        betweenLinesAndDiscs = [&] { underlay(canvas, geometry); };
+    paintSolutionPath(canvas, geometry, steps, betweenLinesAndDiscs);
 }
 
 } // namespace

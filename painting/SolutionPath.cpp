@@ -226,10 +226,14 @@ int markerDiscHalfWidth(int dy)
     return half;
 }
 
-void paintSolutionPath(Canvas &canvas, const LatticeGeometry &g, const StepSequence *steps)
+void paintSolutionPath(Canvas &canvas, const LatticeGeometry &g, const StepSequence *steps,
+                       const std::function<void()> &between)
 {
-    if (!steps || steps->size() == 0)
+    if (!steps || steps->size() == 0) {
+        if (between)
+            between();
         return;
+    }
     canvas.setFontSize(12);
     const std::vector<std::uint64_t> chosen = chosenSteps(steps->size());
 
@@ -247,6 +251,10 @@ void paintSolutionPath(Canvas &canvas, const LatticeGeometry &g, const StepSeque
         paintConnection(canvas, from, points[k]);
     }
 
+    if (between) {
+        between();
+        canvas.setFontSize(12);
+    }
     prepareMarkers(canvas);
     std::vector<Cell> cells;
     cells.reserve(chosen.size());

@@ -8,6 +8,7 @@
 #include "StepSequence.h"
 
 #include <cstdint>
+#include <functional>
 
 // Paths up to this many steps are drawn step by step in full; discs that later discs cover
 // wholly are left out, which changes no pixel.
@@ -23,5 +24,7 @@ inline constexpr std::uint64_t kPathSampledPours = 1024;
 [[nodiscard]] int markerDiscHalfWidth(int dy);
 
 // Draws nothing for no steps or null; each disc stands on its state's lattice point. Expects the
-// font name set; sets the size to 12.
-void paintSolutionPath(Canvas &canvas, const LatticeGeometry &geometry, const StepSequence *steps);
+// font name set; sets the size to 12. `between`, if set, is called after the lines and before the
+// discs (also without steps), and may change any setting but the font's name.
+void paintSolutionPath(Canvas &canvas, const LatticeGeometry &geometry, const StepSequence *steps,
+                       const std::function<void()> &between = {});
