@@ -49,6 +49,6 @@ void paintDiagram(Canvas &canvas, Size box, const DiagramVolumes &volumes,
         overlay(canvas, geometry);
     if (markedStep && steps && *markedStep < steps->size()) {
         const CanState marked = steps->state(*markedStep);
-        paintStepMark(canvas, geometry.StatePoint(marked.A, marked.B));
+        paintStepMark(canvas, pathPointOf(geometry, marked));
     }
 }

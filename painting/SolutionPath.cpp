@@ -226,6 +226,11 @@ int markerDiscHalfWidth(int dy)
     return half;
 }
 
+Point pathPointOf(const LatticeGeometry &g, const CanState &state)
+{
+    return PathPlace(g).point(g.StatePoint(state.A, state.B));
+}
+
 void paintSolutionPath(Canvas &canvas, const LatticeGeometry &g, const StepSequence *steps,
                        const std::function<void()> &between)
 {

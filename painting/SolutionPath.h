@@ -23,6 +23,10 @@ inline constexpr std::uint64_t kPathSampledPours = 1024;
 // p.x - half to p.x + half; the disc a canvas draws for it is that one, to the pixel.
 [[nodiscard]] int markerDiscHalfWidth(int dy);
 
+// Where the disc of a path through `state` stands: the state's lattice point, moved just inside
+// the triangle where the lattice has merged (see paintSolutionPath).
+[[nodiscard]] Point pathPointOf(const LatticeGeometry &geometry, const CanState &state);
+
 // Draws nothing for no steps or null; each disc stands on its state's lattice point. Expects the
 // font name set; sets the size to 12. `between`, if set, is called after the lines and before the
 // discs (also without steps), and may change any setting but the font's name.
