@@ -147,7 +147,7 @@ std::variant<Words, UsageError> splitWords(const std::vector<std::string> &argum
             word.substr(start, equals == std::string::npos ? std::string::npos : equals - start);
         const OptionName *named = optionNamed(name);
         if (!named) {
-            unknown.push_back(name);
+            unknown.push_back(word.substr(0, equals)); // as typed, dashes and all
             continue;
         }
         std::optional<std::string> value;
@@ -165,11 +165,11 @@ std::variant<Words, UsageError> splitWords(const std::vector<std::string> &argum
     if (valueError)
         return parserError(*valueError);
     if (unknown.size() == 1)
-        return parserError("unbekannte Option '" + unknown.front() + "'");
+        return parserError("unbekannte Option " + quoted(unknown.front()));
     if (!unknown.empty()) {
         std::string names;
         for (const std::string &name : unknown)
-            names += (names.empty() ? "" : ", ") + name;
+            names += (names.empty() ? "" : ", ") + quoted(name);
         return parserError("unbekannte Optionen: " + names);
     }
     return words;

@@ -139,14 +139,25 @@ int runRenderProgram(const RenderJob &job, std::ostream &err, const std::string 
     do
         waited = waitpid(pid, &status, 0);
     while (waited < 0 && errno == EINTR);
-    err << messages;
-    if (waited < 0)
+    if (waited < 0) {
+        err << messages;
         return cannotStart(err, program, errno);
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status);
-    err << "kannen: " << quotedPath(program) << " ist abgebrochen";
-    if (WIFSIGNALED(status))
-        err << " (Signal " << WTERMSIG(status) << ')';
-    err << '\n';
+    }
+    // Its own answers: 0 once the file is written, 1 after its message saying why. Anything else
+    // is not its answer but the loader's (127: a library could not be loaded, in the loader's
+    // English) or a death; kannen says so itself.
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (code == 0 || (code == 1 && !messages.empty())) {
+        err << messages;
+        return code;
+    }
+    if (code == 127)
+        err << "kannen: kann " << quotedPath(program)
+            << " nicht starten: seine Bibliotheken lassen sich nicht laden\n";
+    else if (WIFSIGNALED(status))
+        err << "kannen: " << quotedPath(program) << " ist abgebrochen (Signal " << WTERMSIG(status)
+            << ")\n";
+    else
+        err << "kannen: " << quotedPath(program) << " ist gescheitert (Status " << code << ")\n";
     return 1;
 }

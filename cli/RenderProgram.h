@@ -17,8 +17,9 @@ inline constexpr const char *kSelfLink = "/proc/self/exe";
 // current folder, and start whatever program lies there.
 [[nodiscard]] std::optional<std::string> renderProgramPath(const std::string &selfLink = kSelfLink);
 
-// Runs kannen-render on `job` without a shell and waits for it. Its messages are passed on to
-// `err` and its exit status is returned; when it cannot be found or started or ends by a signal,
-// `err` says so and the result is 1.
+// Runs kannen-render on `job` without a shell and waits for it. Its answer is passed on: 0, or 1
+// and its messages. When it cannot be found, started or its libraries loaded, ends by a signal,
+// or ends otherwise (another status, or 1 without a word), `err` says so in one line of kannen's
+// own and the result is 1.
 [[nodiscard]] int runRenderProgram(const RenderJob &job, std::ostream &err,
                                    const std::string &selfLink = kSelfLink);

@@ -224,7 +224,7 @@ std::string KannenForm::taskText() const
             text += "Gelöst: " + PuzzleSeries::starText(m_seriesEarned) +
                     (m_series->isComplete() ? " – die ganze Reihe ist gelöst!\n"
                                             : " – weiter mit „Nächstes Rätsel“.\n");
-        return text + m_session.statusText();
+        return text + m_session.statusText(GameStatusPlace::InSeries);
     }
     if (m_gameMode)
         return m_session.statusText();

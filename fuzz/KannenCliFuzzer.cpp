@@ -1,10 +1,10 @@
 // kannen's argument handling on arbitrary command lines. The first byte of an input sets how
 // much output the standard output takes before it fails (0 to 127 bytes when its top bit is set,
 // no limit otherwise); the rest, split at zero bytes, are the arguments. Checked: the status is
-// 0, 1 or 2; status 2 prints nothing and one "kannen: " line on the error stream; status 1 comes
-// exactly from a failed output and says so; status 0 writes no message and only the lines the
-// program prints (text, JSON Lines or the finder's table). A diagram is not drawn: the job kannen
-// hands over is checked instead.
+// 0, 1 or 2; status 2 prints nothing and one German "kannen: " line on the error stream, which
+// names unknown options as they were typed; status 1 comes exactly from a failed output and says
+// so; status 0 writes no message and only the lines the program prints (text, JSON Lines or the
+// finder's table). A diagram is not drawn: the job kannen hands over is checked instead.
 
 #include "FuzzCheck.h"
 #include "KannenCli.h"
@@ -18,6 +18,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,16 +86,57 @@ bool isHelpOrVersion(const std::string &out)
     return out.rfind("Aufruf: ", 0) == 0 || out.rfind("kannen ", 0) == 0;
 }
 
-// Every message is German: no English words outside the quoted arguments (option names are
-// words of their own and contain none of these).
-bool isGerman(const std::string &message)
+bool holdsAQuote(const std::vector<std::string> &arguments)
 {
-    static const std::regex quoted("'[^']*'");
+    return std::any_of(arguments.begin(), arguments.end(), [](const std::string &argument) {
+        return argument.find('\'') != std::string::npos;
+    });
+}
+
+// Every message is German: no English words outside the quoted arguments, in kannen's quotes or
+// in the „…“ of a puzzle list's texts. Where an argument holds a quote mark, where its quotes
+// begin and end cannot be told: all from the first quote mark to the last is taken as quoted.
+bool isGerman(std::string message, const std::vector<std::string> &arguments)
+{
+    static const std::regex quoted("'[^']*'|„[^“]*“");
     static const std::regex english(
         R"(\b(usage|missing|unknown|unexpected|cannot|is not|does not|needs|there is|see|value|)"
         R"(line|whole|number|volume|output)\b)",
         std::regex::icase);
+    if (holdsAQuote(arguments) && message.find('\'') != message.rfind('\''))
+        message.erase(message.find('\''), message.rfind('\'') - message.find('\'') + 1);
     return !std::regex_search(std::regex_replace(message, quoted, "''"), english);
+}
+
+// An unknown option is named as it was typed, up to a "=": each name the message quotes is such
+// a word among the arguments. Names shown with escapes or cut short, and names holding a quote
+// mark, are not compared.
+bool namesTypedOptions(const std::string &message, const std::vector<std::string> &arguments)
+{
+    std::string names = message.substr(0, message.find(" (siehe "));
+    const std::size_t length = names.size();
+    for (const std::string start :
+         {"kannen: unbekannte Option '", "kannen: unbekannte Optionen: '"}) {
+        if (names.rfind(start, 0) == 0)
+            names.erase(0, start.size());
+    }
+    if (names.size() == length || names.empty() || names.back() != '\'' || holdsAQuote(arguments) ||
+        names.find('\\') != std::string::npos || names.find("...") != std::string::npos ||
+        names.find("\uFFFD") != std::string::npos)
+        return true;
+    names.pop_back();
+    for (std::size_t begin = 0; begin <= names.size();) {
+        const std::size_t end = std::min(names.find("', '", begin), names.size());
+        const std::string name = names.substr(begin, end - begin);
+        const bool typed =
+            std::any_of(arguments.begin() + 1, arguments.end(), [&](const std::string &argument) {
+                return argument.substr(0, argument.find('=')) == name;
+            });
+        if (!typed || name.empty() || name[0] != '-')
+            return false;
+        begin = end + 4;
+    }
+    return true;
 }
 
 } // namespace
@@ -140,7 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(message.rfind("kannen: ", 0) == 0, context);
         FUZZ_CHECK(message.find('\n') == message.size() - 1, context);
         FUZZ_CHECK(characterCount(message) < 300, context);
-        FUZZ_CHECK(isGerman(message), context);
+        FUZZ_CHECK(isGerman(message, arguments), context);
+        FUZZ_CHECK(namesTypedOptions(message, arguments), context);
         break;
     case KannenFailure:
         FUZZ_CHECK(outBuffer.hasFailed(), context);

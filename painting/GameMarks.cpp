@@ -1,6 +1,7 @@
 #include "GameMarks.h"
 
 #include "DiagramCaptions.h"
+#include "SolutionPath.h"
 
 #include <algorithm>
 #include <utility>
@@ -55,7 +56,7 @@ void paintGameMarks(Canvas &canvas, const LatticeGeometry &geometry, const CanSt
         ring(canvas, p, kTargetRingRadius);
         rings.push_back({p, kTargetRingRadius + kHintRingWidth});
     }
-    const Point here = geometry.StatePoint(current.A, current.B);
+    const Point here = pathPointOf(geometry, current); // around the path's disc
     if (notes.solved) {
         canvas.setPenColor(clSolvedGreen);
         canvas.setPenWidth(kSolvedRingWidth);

@@ -24,9 +24,10 @@ void paintLayers(Canvas &canvas, Size box, const DiagramVolumes &volumes,
         return;
     paintLatticeFrame(canvas, geometry, volumes);
     paintCaptions(canvas, geometry);
+    std::function<void()> betweenLinesAndDiscs;
     if (underlay)
-        underlay(canvas, geometry);
-    paintSolutionPath(canvas, geometry, steps);
+        betweenLinesAndDiscs = [&] { underlay(canvas, geometry); };
+    paintSolutionPath(canvas, geometry, steps, betweenLinesAndDiscs);
 }
 
 } // namespace
@@ -48,6 +49,6 @@ void paintDiagram(Canvas &canvas, Size box, const DiagramVolumes &volumes,
         overlay(canvas, geometry);
     if (markedStep && steps && *markedStep < steps->size()) {
         const CanState marked = steps->state(*markedStep);
-        paintStepMark(canvas, geometry.StatePoint(marked.A, marked.B));
+        paintStepMark(canvas, pathPointOf(geometry, marked));
     }
 }

@@ -15,7 +15,8 @@
 class LatticeGeometry;
 
 // Marks a mode adds to the picture: over the path and under the step mark, or as an underlay
-// over the lattice and under the path.
+// over the lattice and the path's lines and under its discs (so that a line crossing a mark
+// passes under it and leaves its number readable).
 using DiagramOverlay = std::function<void(Canvas &canvas, const LatticeGeometry &geometry)>;
 
 // Paints the whole diagram of a paint box of `box` pixels onto `canvas`, which starts as a new
@@ -24,7 +25,7 @@ using DiagramOverlay = std::function<void(Canvas &canvas, const LatticeGeometry 
 void PB1Paintwmf(Canvas &canvas, Size box, const DiagramVolumes &volumes,
                  const StepSequence *steps);
 
-// The same, and what the window adds: `underlay`, if set, under the path; `overlay`, if set,
+// The same, and what the window adds: `underlay`, if set, under the path's discs; `overlay`, if set,
 // over it, then with `markedStep` (0 <= *markedStep < steps->size()) that step's disc ringed
 // in red, last.
 void paintDiagram(Canvas &canvas, Size box, const DiagramVolumes &volumes,

@@ -1,7 +1,11 @@
 #include "SolutionPath.h"
 
+#include "LatticeFrame.h"
+
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -33,12 +37,75 @@ void prepareMarkers(Canvas &canvas)
     canvas.setBrushColor(clYellow); // which makes the brush solid
 }
 
-void paintMarker(Canvas &canvas, Point p, std::uint64_t number)
+// The cell of a marker's number: `size` pixels from `topLeft`.
+struct Cell
+{
+    Point topLeft;
+    Size size;
+};
+
+void paintMarker(Canvas &canvas, Point p, const Cell &cell, std::uint64_t number)
 {
     canvas.Ellipse(p.x - 14, p.y - 14, p.x + 15, p.y + 15);
-    const std::string text = std::to_string(number);
-    canvas.TextOut(p.x - canvas.TextWidth(text) / 2, p.y - canvas.TextHeight(text) / 2, text);
+    canvas.TextOut(cell.topLeft.x, cell.topLeft.y, std::to_string(number));
 }
+
+// Where the lattice has merged into an area, one pixel stands for many states, and a path of
+// large volumes runs along a side or into a corner: its discs and their long numbers, centred
+// on points of the outline, would lie over the corner letters and the captions outside it.
+// There every point of the path is moved just far enough into the triangle that a disc on it
+// lies inside, and a number slides along its row to stay inside as well. Where every lattice
+// line is drawn, the points are the lattice's, and nothing moves.
+class PathPlace
+{
+public:
+    explicit PathPlace(const LatticeGeometry &g) : m_g(g), m_inside(!drawsEveryLatticeLine(g)) {}
+
+    [[nodiscard]] Point point(Point p) const
+    {
+        if (!m_inside)
+            return p;
+        const int lowest = m_g.baseY() - 14;
+        for (int y = std::clamp(p.y, m_g.OriginY, std::max(lowest, m_g.OriginY)); y <= lowest;
+             ++y) {
+            int from = std::numeric_limits<int>::min();
+            int to = std::numeric_limits<int>::max();
+            for (int dy = -14; dy <= 14; ++dy) {
+                const int half = markerDiscHalfWidth(dy);
+                from = std::max(from, left(y + dy) + half);
+                to = std::min(to, right(y + dy) - half);
+            }
+            if (from <= to)
+                return {std::clamp(p.x, from, to), y};
+        }
+        return p; // no disc fits into so small a triangle
+    }
+
+    // The cell of the number `text` on the marker at `p`.
+    [[nodiscard]] Cell cell(Canvas &canvas, Point p, const std::string &text) const
+    {
+        const Size size{canvas.TextWidth(text), canvas.TextHeight(text)};
+        Cell cell{{p.x - size.width / 2, p.y - size.height / 2}, size};
+        // The triangle is narrowest in the cell's top row.
+        const int from = left(cell.topLeft.y);
+        const int to = right(cell.topLeft.y) - size.width + 1;
+        if (m_inside && from <= to)
+            cell.topLeft.x = std::clamp(cell.topLeft.x, from, to);
+        return cell;
+    }
+
+private:
+    // The first and the last pixel of row y inside the outline of the triangle.
+    [[nodiscard]] int left(int y) const { return int(std::ceil(m_g.ApexX - halfWidth(y))); }
+    [[nodiscard]] int right(int y) const { return int(std::floor(m_g.ApexX + halfWidth(y))); }
+    [[nodiscard]] double halfWidth(int y) const
+    {
+        return double(y - m_g.OriginY) * m_g.SideLen / (2.0 * m_g.TriHeight);
+    }
+
+    const LatticeGeometry &m_g;
+    bool m_inside;
+};
 
 // The pixels of the picture that discs and number cells drawn later will cover, one bit each.
 class Coverage
@@ -95,13 +162,6 @@ private:
     std::vector<std::uint64_t> m_bits;
 };
 
-// The cell of a marker's number: `size` pixels from `topLeft`.
-struct Cell
-{
-    Point topLeft;
-    Size size;
-};
-
 // A marker's pixels, row by row: its disc and its number's cell.
 template<typename F> void forMarkerRows(Point p, Cell cell, F f)
 {
@@ -137,21 +197,17 @@ std::vector<std::uint64_t> chosenSteps(std::uint64_t n)
 // Later markers lie over earlier ones. Going backwards, a marker whose pixels are all covered
 // by those after it would not be seen; it is left out, which changes no pixel of the picture
 // and keeps a long path on few points within a frame.
-std::vector<bool> visibleMarkers(Canvas &canvas, const std::vector<std::uint64_t> &chosen,
-                                 const std::vector<Point> &points, Size picture)
+std::vector<bool> visibleMarkers(const std::vector<Point> &points, const std::vector<Cell> &cells,
+                                 Size picture)
 {
     Coverage coverage(picture);
-    std::vector<bool> visible(chosen.size(), false);
-    for (std::size_t k = chosen.size(); k-- > 0;) {
-        const std::string text = std::to_string(chosen[k]);
-        const int w = canvas.TextWidth(text);
-        const int h = canvas.TextHeight(text);
-        const Cell cell{{points[k].x - w / 2, points[k].y - h / 2}, {w, h}};
-        forMarkerRows(points[k], cell, [&](int y, int x1, int x2) {
+    std::vector<bool> visible(points.size(), false);
+    for (std::size_t k = points.size(); k-- > 0;) {
+        forMarkerRows(points[k], cells[k], [&](int y, int x1, int x2) {
             visible[k] = visible[k] || !coverage.covers(y, x1, x2);
         });
         if (visible[k])
-            forMarkerRows(points[k], cell,
+            forMarkerRows(points[k], cells[k],
                           [&](int y, int x1, int x2) { coverage.cover(y, x1, x2); });
     }
     return visible;
@@ -170,29 +226,48 @@ int markerDiscHalfWidth(int dy)
     return half;
 }
 
-void paintSolutionPath(Canvas &canvas, const LatticeGeometry &g, const StepSequence *steps)
+Point pathPointOf(const LatticeGeometry &g, const CanState &state)
 {
-    if (!steps || steps->size() == 0)
+    return PathPlace(g).point(g.StatePoint(state.A, state.B));
+}
+
+void paintSolutionPath(Canvas &canvas, const LatticeGeometry &g, const StepSequence *steps,
+                       const std::function<void()> &between)
+{
+    if (!steps || steps->size() == 0) {
+        if (between)
+            between();
         return;
+    }
     canvas.setFontSize(12);
     const std::vector<std::uint64_t> chosen = chosenSteps(steps->size());
 
     // Connections first, each into a chosen step from the step before it.
+    const PathPlace place(g);
     std::vector<Point> points(chosen.size());
     for (std::size_t k = 0; k < chosen.size(); ++k) {
         const std::uint64_t i = chosen[k];
-        points[k] = pointOfStep(g, *steps, i);
+        points[k] = place.point(pointOfStep(g, *steps, i));
         if (i == 0)
             continue;
-        const Point from =
-            k > 0 && chosen[k - 1] == i - 1 ? points[k - 1] : pointOfStep(g, *steps, i - 1);
+        const Point from = k > 0 && chosen[k - 1] == i - 1
+                               ? points[k - 1]
+                               : place.point(pointOfStep(g, *steps, i - 1));
         paintConnection(canvas, from, points[k]);
     }
 
+    if (between) {
+        between();
+        canvas.setFontSize(12);
+    }
     prepareMarkers(canvas);
-    const std::vector<bool> visible = visibleMarkers(canvas, chosen, points, g.box());
+    std::vector<Cell> cells;
+    cells.reserve(chosen.size());
+    for (std::size_t k = 0; k < chosen.size(); ++k)
+        cells.push_back(place.cell(canvas, points[k], std::to_string(chosen[k])));
+    const std::vector<bool> visible = visibleMarkers(points, cells, g.box());
     for (std::size_t k = 0; k < chosen.size(); ++k) {
         if (visible[k])
-            paintMarker(canvas, points[k], chosen[k]);
+            paintMarker(canvas, points[k], cells[k], chosen[k]);
     }
 }

@@ -8,6 +8,7 @@
 #include "StepSequence.h"
 
 #include <cstdint>
+#include <functional>
 
 // Paths up to this many steps are drawn step by step in full; discs that later discs cover
 // wholly are left out, which changes no pixel.
@@ -22,6 +23,12 @@ inline constexpr std::uint64_t kPathSampledPours = 1024;
 // p.x - half to p.x + half; the disc a canvas draws for it is that one, to the pixel.
 [[nodiscard]] int markerDiscHalfWidth(int dy);
 
+// Where the disc of a path through `state` stands: the state's lattice point, moved just inside
+// the triangle where the lattice has merged (see paintSolutionPath).
+[[nodiscard]] Point pathPointOf(const LatticeGeometry &geometry, const CanState &state);
+
 // Draws nothing for no steps or null; each disc stands on its state's lattice point. Expects the
-// font name set; sets the size to 12.
-void paintSolutionPath(Canvas &canvas, const LatticeGeometry &geometry, const StepSequence *steps);
+// font name set; sets the size to 12. `between`, if set, is called after the lines and before the
+// discs (also without steps), and may change any setting but the font's name.
+void paintSolutionPath(Canvas &canvas, const LatticeGeometry &geometry, const StepSequence *steps,
+                       const std::function<void()> &between = {});

@@ -142,11 +142,11 @@ GameSession::Commands GameSession::commands() const
             .hint = !m_game->isSolved() && m_fewest.kind != PourHint::Kind::Unreachable};
 }
 
-std::string GameSession::statusText() const
+std::string GameSession::statusText(GameStatusPlace place) const
 {
     if (m_unreadable)
         return *m_unreadable + "\nSobald alle vier Volumen lesbar sind, kannst du umfüllen.";
-    return m_game ? gameStatusText(*m_game, m_note, m_fewest, m_touch) : std::string();
+    return m_game ? gameStatusText(*m_game, m_note, m_fewest, m_touch, place) : std::string();
 }
 
 DiagramOverlay GameSession::marks() const

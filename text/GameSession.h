@@ -63,8 +63,8 @@ public:
 
     // Whether the player points with a finger: the status speaks of tapping then.
     void setTouch(bool touch) { m_touch = touch; }
-    // The status: the game's, or which volume to mend.
-    [[nodiscard]] std::string statusText() const;
+    // The status: the game's, or which volume to mend; in a series a success is told briefly.
+    [[nodiscard]] std::string statusText(GameStatusPlace place = GameStatusPlace::OnItsOwn) const;
     // The rings of the current state and the targets; nothing without a game.
     [[nodiscard]] DiagramOverlay marks() const;
     // The cans picture's description; empty without a game.

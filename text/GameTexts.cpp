@@ -61,9 +61,17 @@ std::string playedPourText(std::uint64_t number, Pour pour)
 }
 
 std::string gameStatusText(const PouringGame &game, const GameNote &note, const PourHint &fewest,
-                           bool touch)
+                           bool touch, GameStatusPlace place)
 {
     const std::string tally = pours(game.pours()) + ", " + hints(game.hintsUsed());
+    if (game.isSolved() && place == GameStatusPlace::InSeries && game.pours() > 0 &&
+        fewest.kind == PourHint::Kind::Next) {
+        return "Geschafft! Kanne " + std::string{letter(holder(game.state(), game.goal()))} +
+               " enthält " + to_string(game.goal()) + ".\n" + tally +
+               (game.pours() == fewest.pours
+                    ? " – kürzer geht es nicht!"
+                    : " – der kürzeste Weg braucht " + to_string(fewest.pours) + '.');
+    }
     if (game.isSolved()) {
         std::string text = "Geschafft! Kanne " + std::string{letter(holder(game.state(), game.goal()))} +
                            " enthält " + to_string(game.goal()) + ".\n" + tally + ".\n";

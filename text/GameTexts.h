@@ -27,8 +27,16 @@ struct GameNote
 // a can holds the goal, the success with the least number of pours from the start, `fewest` (the
 // hint at the start state).
 // With `touch` (a device without keys, pointed at with a finger) the texts speak of tapping.
+// `InSeries`: a series' lines stand above and say what comes next, so a success is told in two
+// lines, without the way back.
+enum class GameStatusPlace
+{
+    OnItsOwn,
+    InSeries
+};
 [[nodiscard]] std::string gameStatusText(const PouringGame &game, const GameNote &note,
-                                         const PourHint &fewest, bool touch = false);
+                                         const PourHint &fewest, bool touch = false,
+                                         GameStatusPlace place = GameStatusPlace::OnItsOwn);
 
 // "Kanne A, 8 von 8": one can as a control of its own, and ", gewählt" while it waits for the can
 // to pour into.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -288,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"TrailingBlank", {"8 ", "5", "3", "4"}, "CAPA: '8 '"},
         RejectedCase{"Zero", {"8", "5", "0", "4"}, "CAPC: '0'"},
         RejectedCase{"Negative", {"--", "8", "5", "3", "-4"}, "GOAL: '-4'"},
-        RejectedCase{"NegativeLooksLikeAnOption", {"8", "5", "3", "-4"}, "unbekannte Option"},
+        RejectedCase{"NegativeLooksLikeAnOption", {"8", "5", "3", "-4"}, "unbekannte Option '-4'"},
         RejectedCase{"PastInt32", {"2147483648", "5", "3", "4"}, "CAPA: '2147483648'"},
         RejectedCase{"HexNegative", {"$FFFFFFFF", "5", "3", "4"}, "CAPA: '$FFFFFFFF'"},
         RejectedCase{"Empty", {"8", "", "3", "4"}, "CAPB: ''"},
@@ -304,9 +305,10 @@ INSTANTIATE_TEST_SUITE_P(
                      kLongList + QStringList{"--pick", "2147483650"},
                      "--pick: es gibt keine Lösungszeile 2147483650"},
         RejectedCase{"PickWithoutValue", {"8", "5", "3", "4", "--pick"}, "pick"},
-        RejectedCase{"UnknownOption", {"8", "5", "3", "4", "--colour"}, "unbekannte Option 'colour'"},
+        RejectedCase{
+            "UnknownOption", {"8", "5", "3", "4", "--colour"}, "unbekannte Option '--colour'"},
         RejectedCase{"NewlineInVolume", {"8", "5", "3", "4\n5"}, "GOAL: '4\\u000a5'"},
-        RejectedCase{"NewlineInOption", {"8", "5", "3", "4", "--a\nb"}, "'a\\u000ab'"},
+        RejectedCase{"NewlineInOption", {"8", "5", "3", "4", "--a\nb"}, "'--a\\u000ab'"},
         RejectedCase{"EscapeSequence", {"\x1b[2J", "5", "3", "4"}, "CAPA: '\\u001b[2J'"},
         RejectedCase{"LongArgumentIsCut",
                      {QString(5000, '7'), "5", "3", "4"},
@@ -419,7 +421,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "keine Lösungszeile 2147483647"},
         BadCommandLine{"ValueAfterHelp", {"--help=1"}, "unerwarteter Wert nach '--help'"},
         BadCommandLine{"ManyArguments", manyArguments("", 3000), "unerwartetes Argument '5'"},
-        BadCommandLine{"ManyUnknownOptions", manyArguments("--x", 3000), "unbekannte Optionen: x1"},
+        BadCommandLine{"ManyUnknownOptions",
+                       manyArguments("--x", 3000),
+                       "unbekannte Optionen: '--x1', '--x2'"},
         BadCommandLine{"LongArgument", {std::string(100000, '8'), "5", "3", "4"}, "888..."},
         BadCommandLine{"LongImageName",
                        {"8", "5", "3", "4", "--image", std::string(5000, '\x15') + ".gif"},
@@ -666,6 +670,94 @@ TEST(KannenImageTest, WithoutItsOwnFile)
     EXPECT_EQ(err.str(),
               "kannen: findet das Zeichenprogramm nicht, '" + link + "' ist nicht lesbar\n");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(job.path)));
+}
+
+// A drawing program that does not answer as kannen-render does: one that cannot load its
+// libraries (the loader's status 127 and its English), dies by a signal, or ends without a word.
+struct BrokenDrawingCase
+{
+    const char *name;
+    const char *script; // the drawing program, a shell script
+    const char *said;   // kannen's line after the program's quoted path
+};
+
+class BrokenDrawingProgramTest : public testing::TestWithParam<BrokenDrawingCase>
+{
+};
+
+// A copy of kannen with `script` as its drawing program beside it; its path, and the drawing
+// program's.
+std::pair<std::string, std::string> kannenWithDrawing(const QTemporaryDir &dir, const char *script)
+{
+    const QString kannen = dir.filePath("bin/kannen");
+    const QString link = dir.filePath("self");
+    if (!QDir(dir.path()).mkpath("bin") || !QFile::copy(KANNEN_PROGRAM, kannen) ||
+        !QFile::link(kannen, link))
+        return {};
+    const std::optional<std::string> drawing = renderProgramPath(link.toStdString());
+    if (!drawing || !QDir().mkpath(QFileInfo(QString::fromStdString(*drawing)).path()))
+        return {};
+    QFile file(QString::fromStdString(*drawing));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QByteArray("#!/bin/sh\n") + script + '\n') < 0)
+        return {};
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return {kannen.toStdString(), *drawing};
+}
+
+TEST_P(BrokenDrawingProgramTest, SaysSoInGermanWithStatusOne)
+{
+    const QTemporaryDir dir;
+    const auto [kannen, drawing] = kannenWithDrawing(dir, GetParam().script);
+    ASSERT_FALSE(kannen.empty());
+    const std::string said = std::string("kannen: ") + GetParam().said + '\n';
+    for (const std::vector<std::string> &arguments :
+         {std::vector<std::string>{"--puzzles", "8 5 3 4; 9 7 4 2", "--worksheet", "w.pdf"},
+          std::vector<std::string>{"8", "5", "3", "4", "--image", "d.png"}}) {
+        ProgramRun run;
+        run.program = kannen;
+        run.arguments = arguments;
+        const Outcome outcome = runProgram(run);
+        EXPECT_EQ(outcome.status, 1) << arguments.back();
+        EXPECT_EQ(outcome.err,
+                  QString::fromUtf8(said).arg(quotedPath(drawing).c_str()).toStdString())
+            << arguments.back();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KannenImageTest, BrokenDrawingProgramTest,
+    testing::Values(
+        BrokenDrawingCase{"LibrariesNotLoaded",
+                          "echo \"$0: error while loading shared libraries: libQt6Gui.so.6: failed "
+                          "to map segment from shared object\" >&2; exit 127",
+                          "kann %1 nicht starten: seine Bibliotheken lassen sich nicht laden"},
+        BrokenDrawingCase{"KilledBySignal", "echo 'half a line' >&2; kill -KILL $$",
+                          "%1 ist abgebrochen (Signal 9)"},
+        BrokenDrawingCase{"FailsWithoutAWord", "exit 1", "%1 ist gescheitert (Status 1)"},
+        BrokenDrawingCase{"OtherStatus", "echo 'Speicherzugriffsfehler' >&2; exit 3",
+                          "%1 ist gescheitert (Status 3)"}),
+    [](const testing::TestParamInfo<BrokenDrawingCase> &info) { return info.param.name; });
+
+// Its own answers pass through as they are: its status and its message.
+TEST(KannenImageTest, TheDrawingProgramsOwnAnswerPassesThrough)
+{
+    const QTemporaryDir dir;
+    const auto [kannen, drawing] = kannenWithDrawing(
+        dir, "[ \"$1\" = worksheets ] && exit 0\n"
+             "echo \"kannen: kann 'd.png' nicht schreiben: Datenträger voll\" >&2; exit 1");
+    ASSERT_FALSE(kannen.empty());
+    ProgramRun run;
+    run.program = kannen;
+    run.arguments = {"--puzzles", "8 5 3 4", "--worksheet", "w.pdf"};
+    const Outcome written = runProgram(run);
+    EXPECT_EQ(written.status, 0);
+    EXPECT_THAT(written.err, IsEmpty());
+    run.arguments = {"8", "5", "3", "4", "--image", "d.png"};
+    const Outcome failed = runProgram(run);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.err, "kannen: kann 'd.png' nicht schreiben: Datenträger voll\n");
 }
 
 TEST(KannenRequestTest, ReadsEverythingOnce)

@@ -167,11 +167,28 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Options go by whole names: a beginning of one name, or of two, is an unknown option,
         // and it takes no value, so the word after it is read on its own.
-        RejectCase{"BeginningOfAName", {"8", "5", "3", "4", "--pi", "1"}, "unbekannte Option 'pi'"},
-        RejectCase{"BeginningOfTwoNames", {"8", "5", "3", "4", "-p", "1"}, "unbekannte Option 'p'"},
-        RejectCase{"BeginningOfAFlag", {"8", "5", "3", "4", "-vers"}, "unbekannte Option 'vers'"},
-        RejectCase{"BeginningTakesNoValue", {"--pi", "--x", "8"}, "unbekannte Optionen: pi, x"},
-        RejectCase{"TwoUnknown", {"--x", "-y=1", "8"}, "unbekannte Optionen: x, y"},
+        RejectCase{
+            "BeginningOfAName", {"8", "5", "3", "4", "--pi", "1"}, "unbekannte Option '--pi'"},
+        RejectCase{
+            "BeginningOfTwoNames", {"8", "5", "3", "4", "-p", "1"}, "unbekannte Option '-p'"},
+        RejectCase{"BeginningOfAFlag", {"8", "5", "3", "4", "-vers"}, "unbekannte Option '-vers'"},
+        RejectCase{
+            "BeginningTakesNoValue", {"--pi", "--x", "8"}, "unbekannte Optionen: '--pi', '--x'"},
+        // Each unknown option is named as typed (one dash or two, without its value) and quoted,
+        // so a name that is a word of its own reads as the option it is.
+        RejectCase{"TwoUnknown", {"--x", "-y=1", "8"}, "unbekannte Optionen: '--x', '-y' ("},
+        RejectCase{"TwoUnknownWords", {"--see", "-x", "8"}, "unbekannte Optionen: '--see', '-x' ("},
+        RejectCase{
+            "UnknownWithValue", {"8", "5", "3", "4", "--line=2"}, "unbekannte Option '--line' ("},
+        RejectCase{"UnknownAfterKnown",
+                   {"8", "5", "3", "4", "--json", "--Json"},
+                   "unbekannte Option '--Json' ("},
+        RejectCase{"UnknownLongName",
+                   {"--" + std::string(60, 'y')},
+                   "unbekannte Option '--" + std::string(38, 'y') + "...' ("},
+        RejectCase{"UnknownControlCharacter",
+                   {"8", "5", "3", "4", "-\t"},
+                   "unbekannte Option '-\\u0009' ("},
         RejectCase{"ValueErrorFirst", {"--x", "--json=1"}, "unerwarteter Wert nach '--json'"},
         RejectCase{"MissingValue", {"--find", "--jobs"}, "Wert fehlt nach '--jobs'"},
         RejectCase{"FindWithVolumes",

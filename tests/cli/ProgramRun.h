@@ -48,6 +48,8 @@ struct ProgramRun
     std::vector<int> ignoredSignals;
     // Above 0: the program's address space is limited to that many bytes.
     rlim_t addressSpaceLimit = 0;
+    // Another copy of kannen to run (one with another drawing program beside it, say).
+    std::string program = KANNEN_PROGRAM;
 };
 
 inline std::string fileText(const QString &path)
@@ -67,7 +69,7 @@ inline Outcome runProgram(ProgramRun run)
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.toLocal8Bit().constData(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::string program = KANNEN_PROGRAM;
+    std::string &program = run.program;
     std::vector<char *> argv{program.data()};
     for (std::string &argument : run.arguments)
         argv.push_back(argument.data());

@@ -5,6 +5,7 @@
 #include "GuiApplication.h"
 #include "ImagePixels.h"
 #include "LatticeFrame.h"
+#include "ListKind.h"
 #include "LatticeGeometry.h"
 #include "PainterCanvas.h"
 #include "PouringRun.h"
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -563,5 +565,69 @@ TEST_F(DiagramImageTest, LargestVolumesDrawTheConvergedPictureQuickly)
     EXPECT_EQ(at(image, 356, 300), clSilver);
     EXPECT_FALSE(image == withPath);
 }
+
+// Paths of the largest volumes, where the lattice has merged and a pixel holds millions of
+// states: the path runs along a side into a corner, with numbers of ten digits.
+struct MergedPathCase
+{
+    const char *name;
+    DiagramVolumes volumes;
+    CanState target; // of a fixed run's line
+};
+
+void PrintTo(const MergedPathCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class MergedPathImageTest : public DiagramImageTest,
+                            public testing::WithParamInterface<MergedPathCase>
+{
+};
+
+// The path stays inside the triangle: every pixel it changes lies inside the outline (a pixel
+// of slack for the drawn edge), so the corner letters and the captions beside the sides keep
+// every pixel.
+TEST_P(MergedPathImageTest, StaysInsideTheTriangle)
+{
+    const MergedPathCase &c = GetParam();
+    const std::unique_ptr<StepSequence> steps =
+        listSteps(ListKind::FixedRuns, c.volumes.capA, c.volumes.capB, c.volumes.capC, c.target);
+    ASSERT_TRUE(steps);
+    ASSERT_EQ(steps->state(steps->size() - 1), c.target);
+    const QImage without = renderDiagram(kPaintBox, c.volumes, nullptr);
+    const QImage with = renderDiagram(kPaintBox, c.volumes, steps.get());
+    ASSERT_FALSE(with == without); // the path is drawn
+
+    const LatticeGeometry g(toSize(kPaintBox), c.volumes.capA);
+    ASSERT_FALSE(drawsEveryLatticeLine(g));
+    const auto inside = [&](int x, int y) {
+        const double half = double(y - g.OriginY) * g.SideLen / (2.0 * g.TriHeight);
+        return y >= g.OriginY - 1 && y <= g.baseY() + 1 && std::abs(x - g.ApexX) <= half + 1;
+    };
+    for (int y = 0; y < kPaintBox.height(); ++y) {
+        for (int x = 0; x < kPaintBox.width(); ++x) {
+            if (at(with, x, y) != at(without, x, y)) {
+                ASSERT_TRUE(inside(x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Volumes, MergedPathImageTest,
+    testing::Values(
+        // Along the side A–B from corner B up to its middle, the last number beside it.
+        MergedPathCase{"AlongTheSideABFromCornerB",
+                       {2147483647, 2147483646, 2, 1073741823},
+                       {1073741823, 1073741824, 0}},
+        // The same along the side A–C, by corner C.
+        MergedPathCase{"AlongTheSideACFromCornerC",
+                       {2147483647, 2, 2147483646, 1073741823},
+                       {1073741823, 0, 1073741824}},
+        // Two pours: from the apex into corner B and on beside it.
+        MergedPathCase{
+            "ThroughCornerB", {2147483647, 2147483647, 3, 2147483644}, {0, 2147483644, 3}}),
+    [](const testing::TestParamInfo<MergedPathCase> &info) { return info.param.name; });
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "SolutionSteps.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -390,7 +392,8 @@ TEST(LongPathCallsTest, ReadsABoundedNumberOfLines)
     });
     const RecordingCanvas canvas = paint({2147483647, 2147483647, 2147483647, 1}, &lines);
     EXPECT_LE(lines.reads, 3 * (kPathTailSteps + kPathSampledPours));
-    EXPECT_EQ(canvas.calls.back(), "TextOut(10,590) 4294967294 @0"); // (0, 0, capA)
+    // (0, 0, capA), its disc and number moved into the triangle by corner C (at 60, 599).
+    EXPECT_EQ(canvas.calls.back(), "TextOut(73,576) 4294967294 @0");
     EXPECT_LE(canvas.count("Ellipse"), kPathTailSteps + kPathSampledPours);
 }
 
@@ -485,6 +488,44 @@ INSTANTIATE_TEST_SUITE_P(
         // A box without room for the triangle shows neither.
         AdditionCase{"NoTriangle", {100, 685}, true, 3, markApex, {}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Where the lattice has merged, the discs in the corners stand inside the triangle, and the ring
+// of a step goes around its disc there.
+TEST(StepMarkCallsTest, RingsTheDiscMovedIntoTheTriangle)
+{
+    const std::unique_ptr<StepSequence> lines =
+        steps({{2147483647, 0, 0}, {0, 2147483647, 0}}); // from the apex into corner B
+    for (std::uint64_t marked = 0; marked < lines->size(); ++marked) {
+        RecordingCanvas canvas;
+        paintDiagram(canvas, kPaintBox, {2147483647, 2147483647, 3, 2147483644}, lines.get(),
+                     marked);
+        std::vector<std::string> discs;
+        std::copy_if(canvas.calls.begin(), canvas.calls.end(), std::back_inserter(discs),
+                     [](const std::string &call) { return call.starts_with("Ellipse("); });
+        ASSERT_EQ(discs.size(), lines->size());
+        int x1 = 0;
+        int y1 = 0;
+        ASSERT_EQ(std::sscanf(discs[marked].c_str(), "Ellipse(%d,%d", &x1, &y1), 2);
+        EXPECT_EQ(canvas.calls.back(),
+                  "Ring(" + std::to_string(x1 + 14) + "," + std::to_string(y1 + 14) + ") 17.5 20.5")
+            << marked;
+    }
+}
+
+// The game's ring around the current state goes around its disc too.
+TEST(GameMarksCallsTest, RingTheDiscMovedIntoTheTriangle)
+{
+    const LatticeGeometry g(kPaintBox, 2147483647);
+    for (const CanState current : {CanState{2147483647, 0, 0}, CanState{0, 2147483647, 0}}) {
+        const Point disc = pathPointOf(g, current);
+        EXPECT_NE(disc, g.StatePoint(current.A, current.B)); // moved in from the corner
+        RecordingCanvas canvas;
+        paintGameMarks(canvas, g, current, {}, {});
+        const std::string ring = "Ellipse(" + std::to_string(disc.x - kCurrentRingRadius) + "," +
+                                 std::to_string(disc.y - kCurrentRingRadius);
+        EXPECT_EQ(canvas.count(ring), 1u) << ring;
+    }
+}
 
 TEST(SetFontAngleTest, TenthsOfADegreeTruncatedTowardZero)
 {

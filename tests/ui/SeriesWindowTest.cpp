@@ -3,12 +3,17 @@
 
 #include "DesktopDialogs.h"
 #include "FormTest.h"
+#include "GameMode.h"
 #include "KannenForm.h"
+#include "ListKind.h"
 #include "MainMenu.h"
+#include "ShortestSolutions.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -38,6 +43,42 @@ private:
     QString edit(int i) const
     {
         return m_form->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i))->text();
+    }
+
+    // The pours of `way`, through the window's game, up to the goal.
+    void play(const StepSequence &way)
+    {
+        for (std::uint64_t i = 1; i < way.size(); ++i) {
+            const CanState a = way.state(i - 1);
+            const CanState b = way.state(i);
+            const auto can = [](bool a, bool b, bool) { return a ? Can::A : b ? Can::B : Can::C; };
+            const Can from = can(a.A > b.A, a.B > b.B, a.C > b.C);
+            const Can to = can(a.A < b.A, a.B < b.B, a.C < b.C);
+            QVERIFY(m_form->gameMode()->pour(Pour{from, to}));
+        }
+        QVERIFY(m_form->form().game()->isSolved());
+    }
+    // The fewest pours of the puzzle on show.
+    void playShortest()
+    {
+        const DiagramVolumes v = m_form->form().volumes();
+        const std::optional<Solution> fewest =
+            fewestPoursSolution(ListKind::ShortestWays, v.capA, v.capB, v.capC, v.goal);
+        QVERIFY(fewest);
+        play(*shortestSteps(v.capA, v.capB, v.capC, fewest->state));
+    }
+    // The task box as it stands in the window shows all its text, without a scroll bar.
+    void expectTheStatusFits()
+    {
+        auto *box = m_form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        QCOMPARE(box->geometry(), QRect(24, 136, 217, 105));
+        QCoreApplication::processEvents();
+        QVERIFY2(!box->verticalScrollBar()->isVisible(), qPrintable(box->toPlainText()));
+        QVERIFY2(box->verticalScrollBar()->maximum() == 0, qPrintable(box->toPlainText()));
+    }
+    QString task() const
+    {
+        return m_form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
     }
 
 private slots:
@@ -104,6 +145,51 @@ private slots:
         QVERIFY2(m_warnings.front().contains(QStringLiteral("Rätsel 1: „x“ ist kein Volumen")),
                  qPrintable(m_warnings.front()));
         QCOMPARE(m_form->form().series()->size(), std::size_t(2));
+    }
+
+    // Each puzzle of the built-in series solved, and with the last the whole series won: the
+    // status says so in full in the task box as it stands, with no scroll bar to find the rest.
+    void theWonSeriesFitsTheTaskBox()
+    {
+        showFormWithFiles();
+        m_form->seriesAction()->trigger();
+        m_form->seriesStartOverAction()->trigger();
+        const std::size_t size = m_form->form().series()->size();
+        for (std::size_t i = 0; i < size; ++i) {
+            playShortest();
+            expectTheStatusFits();
+            if (i + 1 < size)
+                m_form->seriesNextAction()->trigger();
+        }
+        QVERIFY(m_form->form().series()->isComplete());
+        QVERIFY2(task().contains(QStringLiteral("die ganze Reihe ist gelöst")), qPrintable(task()));
+        QVERIFY2(task().contains(QStringLiteral("kürzer geht es nicht")), qPrintable(task()));
+    }
+
+    // A series of one puzzle won by a longer way with a hint: the status names the shortest way
+    // and still fits.
+    void aSeriesWonTheLongWayFitsToo()
+    {
+        QTemporaryDir dir;
+        m_openPath = dir.filePath(QStringLiteral("reihe.txt"));
+        {
+            QFile file(m_openPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("8 5 3 4\n");
+        }
+        showFormWithFiles();
+        m_form->menu()->openSeriesAction()->trigger();
+        QVERIFY(m_form->form().series());
+        m_form->gameMode()->hintAction()->trigger();
+        // There and back first: 8 pours where 6 would do.
+        QVERIFY(m_form->gameMode()->pour(Pour{Can::A, Can::B}));
+        QVERIFY(m_form->gameMode()->pour(Pour{Can::B, Can::A}));
+        playShortest();
+        QVERIFY(m_form->form().series()->isComplete());
+        expectTheStatusFits();
+        QVERIFY2(
+            task().contains(QStringLiteral("8 Umfüllungen, 1 Tipp – der kürzeste Weg braucht 6.")),
+            qPrintable(task()));
     }
 
     void cleanup() { m_form.reset(); }
