@@ -80,6 +80,10 @@ public slots:
     // settings left it; off leaves the game as it is. Its progress goes into the settings.
     void setSeries(bool on);
 
+protected:
+    // An edit keeps the window's mode keys from taking the keys it has commands for itself.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // Tform1Controls.cpp
     void createControls();

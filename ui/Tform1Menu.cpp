@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -37,6 +38,25 @@ void Tform1::createActions()
     m_distanceMapAction->setCheckable(true);
     m_distanceMapAction->setShortcut(kDistanceMapKey);
     addAction(m_distanceMapAction);
+    for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4})
+        edit->installEventFilter(this);
+}
+
+bool Tform1::eventFilter(QObject *watched, QEvent *event)
+{
+    // On X11 an edit claims Ctrl+E (the end of the line, as Emacs has it) before the window's
+    // shortcuts see it; the mode keys act from every control, and End goes to the line's end.
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit *>(watched)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QKeySequence &mode : {kShortestWaysKey, kDistanceMapKey, kGameKey}) {
+            if (pressed == mode) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Tform1::createMenus()

@@ -844,9 +844,9 @@ private slots:
         QTest::addColumn<QString>("editName");
         QTest::addColumn<QString>("actionName");
         for (const char *edit : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
-            for (const char *name :
-                 {"actionSaveDiagram", "actionPrintWorksheet", "actionQuit", "actionCopy",
-                  "actionCopyDiagram", "shortestWaysAction", "actionSelfPour", "actionGuide"})
+            for (const char *name : {"actionSaveDiagram", "actionPrintWorksheet", "actionQuit",
+                                     "actionCopy", "actionCopyDiagram", "shortestWaysAction",
+                                     "distanceMapAction", "actionSelfPour", "actionGuide"})
                 QTest::addRow("%s, %s", edit, name) << edit << name;
         }
     }
@@ -876,6 +876,7 @@ private slots:
             {"actionCopy", [&] { return QApplication::clipboard()->text() == volume; }},
             {"actionCopyDiagram", [&] { return !QApplication::clipboard()->image().isNull(); }},
             {"shortestWaysAction", [&] { return action("shortestWaysAction")->isChecked(); }},
+            {"distanceMapAction", [&] { return action("distanceMapAction")->isChecked(); }},
             {"actionSelfPour", [&] { return m_form->gameMode()->isActive(); }},
             {"actionGuide",
              [&] {
