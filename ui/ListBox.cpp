@@ -271,6 +271,7 @@ void ListBox::setFocusHandler(std::function<void(Qt::FocusReason reason)> focus)
 
 void ListBox::focusInEvent(QFocusEvent *event)
 {
+    m_pointerFocus = event->reason() == Qt::MouseFocusReason;
     QAbstractItemView::focusInEvent(event);
     if (m_focus)
         m_focus(event->reason());
@@ -461,6 +462,10 @@ void ListBox::paintEvent(QPaintEvent *)
         if (hasFocus() && index == current) {
             QStyleOptionFocusRect option;
             option.initFrom(this);
+            // The style frames the caret only once a key moved the focus in this window; a list
+            // that has the focus from the start or from the keyboard shows it at once.
+            if (!m_pointerFocus)
+                option.state |= QStyle::State_KeyboardFocusChange;
             option.rect = rowRect;
             option.backgroundColor =
                 palette().color(group, selected ? QPalette::Highlight : QPalette::Base);

@@ -97,6 +97,7 @@ private:
 
     std::function<void(int key)> m_keys;
     std::function<void(Qt::FocusReason reason)> m_focus;
+    bool m_pointerFocus = false; // the focus came from a click, which shows no caret frame
     int m_itemHeight = 14;
     int m_tabWidth = 32; // dialog units; eight average characters, the list control's default
     // columns() as last made, and what it was made for.
