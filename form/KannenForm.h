@@ -211,6 +211,8 @@ public:
     bool startSeriesFromPuzzleList();
     void endSeries();
     [[nodiscard]] const PuzzleSeries *series() const { return m_series ? &*m_series : nullptr; }
+    // Whether "Nächstes Rätsel" is offered: beside the game's commands, while a series runs.
+    [[nodiscard]] bool offersSeriesNext() const { return m_series.has_value(); }
     // To puzzle `i` of the series (a new game of it); the next one after the current.
     void seriesGo(std::size_t i);
     void seriesNext();

@@ -229,7 +229,7 @@ void Tform1::showForm()
     m_shortestWaysAction->setEnabled(!m_form.isGameMode());
     m_distanceMapAction->setChecked(m_form.isDistanceMap());
     m_seriesAction->setChecked(m_form.series() != nullptr);
-    m_seriesNextAction->setEnabled(m_form.series() != nullptr);
+    m_seriesNextAction->setEnabled(m_form.offersSeriesNext());
     m_seriesStartOverAction->setEnabled(m_form.series() != nullptr);
     keepSeriesProgress();
     m_game->showGame();

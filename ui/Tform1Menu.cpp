@@ -31,7 +31,10 @@ void Tform1::createActions()
     m_seriesAction->setCheckable(true);
     m_seriesNextAction = new QAction(QStringLiteral("&Nächstes Rätsel"), this);
     m_seriesNextAction->setObjectName(QStringLiteral("seriesNextAction"));
-    m_seriesStartOverAction = new QAction(QStringLiteral("Reihe &neu beginnen"), this);
+    m_seriesNextAction->setShortcut(kSeriesNextKey);
+    m_seriesNextAction->setToolTip(QStringLiteral("Nächstes Rätsel (%1)")
+                                       .arg(kSeriesNextKey.toString(QKeySequence::NativeText)));
+    m_seriesStartOverAction = new QAction(QStringLiteral("Reihe neu &beginnen"), this);
     m_seriesStartOverAction->setObjectName(QStringLiteral("seriesStartOverAction"));
     m_distanceMapAction = new QAction(QStringLiteral("&Entfernungen"), this);
     m_distanceMapAction->setObjectName(QStringLiteral("distanceMapAction"));
@@ -99,6 +102,7 @@ void Tform1::createMenus()
     m_menu->viewMenu()->addSeparator();
     for (QAction *command : m_game->commands())
         m_menu->viewMenu()->addAction(command);
+    m_game->addSeriesNext(m_seriesNextAction);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && now != m_menu && isAncestorOf(now))
             m_lastFocus = now;

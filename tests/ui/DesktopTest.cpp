@@ -41,6 +41,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QScreen>
+#include <QShortcut>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -274,6 +275,55 @@ private slots:
         QVERIFY(owner != menus.end());
         QCOMPARE((*owner)->title(), menu);
         QVERIFY((*owner)->menuAction()->isVisible());
+    }
+
+    // Within a menu each entry has a letter of its own, with every entry shown (the game's
+    // commands and the series' too), so a letter typed in the open menu chooses one entry.
+    void menuLettersAreUnique_data()
+    {
+        QTest::addColumn<QString>("menu");
+        for (const char *menu : {"menuDatei", "menuBearbeiten", "menuAnsicht", "menuHilfe"})
+            QTest::newRow(menu) << menu;
+    }
+
+    void menuLettersAreUnique()
+    {
+        QFETCH(QString, menu);
+        action("actionSelfPour")->setChecked(true);
+        action("seriesAction")->trigger();
+        std::map<QKeySequence, QString> letters;
+        for (QAction *entry : control<QMenu>(menu.toLatin1().constData())->actions()) {
+            if (entry->isSeparator())
+                continue;
+            QVERIFY2(entry->isVisible(), qPrintable(entry->text()));
+            const QKeySequence letter = QKeySequence::mnemonic(entry->text());
+            QVERIFY2(!letter.isEmpty(), qPrintable(entry->text() + " has no letter"));
+            const auto [at, added] = letters.emplace(letter, entry->text());
+            QVERIFY2(added, qPrintable(entry->text() + " has the letter of " + at->second));
+        }
+    }
+
+    // No two of the window's commands share a key, the game's letters included.
+    void commandKeysAreUnique()
+    {
+        action("actionSelfPour")->setChecked(true);
+        action("seriesAction")->trigger();
+        std::map<QKeySequence, QString> keys;
+        const auto add = [&](const QKeySequence &key, const QString &owner) {
+            if (key.isEmpty())
+                return;
+            const auto [at, added] = keys.emplace(key, owner);
+            QVERIFY2(added || at->second == owner,
+                     qPrintable(key.toString() + ": " + owner + " and " + at->second));
+        };
+        for (const QAction *command : m_form->findChildren<QAction *>()) {
+            for (const QKeySequence &key : command->shortcuts())
+                add(key, command->objectName() + command->text());
+        }
+        for (const QShortcut *shortcut : m_form->findChildren<QShortcut *>())
+            add(shortcut->key(), shortcut->objectName());
+        QCOMPARE(keys.at(kSeriesNextKey),
+                 action("seriesNextAction")->objectName() + action("seriesNextAction")->text());
     }
 
     void menuBarAboveTheClientArea()
