@@ -108,6 +108,9 @@ public:
     // --- what the form says -----------------------------------------------------------------------
     [[nodiscard]] std::string solutionsCaption() const;
     [[nodiscard]] std::string stepsCaption() const;
+    // The step list's name for screen readers, as its caption reads: "Gespielte Schritte" in
+    // the game.
+    [[nodiscard]] std::string stepsName() const;
     // The task text; while a volume does not read, which and what is used instead; in the game
     // its status.
     [[nodiscard]] std::string taskText() const;
@@ -168,6 +171,10 @@ public:
     // The states one pour away, in the order of the pours.
     [[nodiscard]] std::vector<PouringGame::Move> gameMoves() const { return m_session.moves(); }
     [[nodiscard]] GameSession::Commands gameCommands() const { return m_session.commands(); }
+    // What a screen reader announces after the game's last command ("A in B: A 3, B 5, C 0",
+    // the status's last line), and how many were made: a face speaks each new one once.
+    [[nodiscard]] std::string gameAnnouncement() const { return m_session.announcement(); }
+    [[nodiscard]] std::uint64_t gameAnnouncements() const { return m_session.announcements(); }
     bool pour(Pour pour);
     // A can's letter: the first names the source, the next one the target and pours.
     void canKey(Can can);

@@ -3,6 +3,7 @@
 #include "UpDown.h"
 
 #include <QAccessible>
+#include <QAccessibleEvent>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QToolButton>
@@ -33,6 +34,15 @@ void describe(QWidget *widget, const QString &name, const QString &description =
 }
 
 } // namespace
+
+void announce(QWidget &status, const QString &words)
+{
+    status.setAccessibleDescription(words);
+    QAccessibleEvent described(&status, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    QAccessibleValueChangeEvent changed(&status, words);
+    QAccessible::updateAccessibility(&changed);
+}
 
 void describeControls(QWidget &form)
 {

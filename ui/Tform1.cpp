@@ -207,6 +207,18 @@ void Tform1::showForm()
     const QString task = QString::fromStdString(m_form.taskText());
     if (Memo1->toPlainText() != task)
         Memo1->setPlainText(task);
+    // The game's last command spoken from the status, which shows the same words.
+    if (m_form.gameAnnouncements() != m_shownAnnouncements) {
+        m_shownAnnouncements = m_form.gameAnnouncements();
+        const QString words = QString::fromStdString(m_form.gameAnnouncement());
+        if (!words.isEmpty())
+            announce(*Memo1, words);
+    } else if (!m_form.isGameMode() && !Memo1->accessibleDescription().isEmpty()) {
+        Memo1->setAccessibleDescription({});
+    }
+    const QString stepsName = QString::fromStdString(m_form.stepsName());
+    if (LBox2->accessibleName() != stepsName)
+        LBox2->setAccessibleName(stepsName);
     // The task fits its box; the game's status and the notes on unreadable volumes may not.
     bool allRead = true;
     for (int i = 0; i < KannenForm::kEdits; ++i)

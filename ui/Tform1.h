@@ -131,6 +131,7 @@ private:
     // What the controls show of the form, so a change shows only what changed.
     std::uint64_t m_shownList = 0;
     std::uint64_t m_shownSteps = 0;
+    std::uint64_t m_shownAnnouncements = 0; // the game's announcements spoken
     bool m_showing = false; // the form's choices are being shown: the lists' signals are ours
 
     MainMenu *m_menu = nullptr;
