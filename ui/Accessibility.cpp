@@ -37,11 +37,15 @@ void describe(QWidget *widget, const QString &name, const QString &description =
 
 void announce(QWidget &status, const QString &words)
 {
-    status.setAccessibleDescription(words);
+    // A new description tells of itself; the same words again need the event told. The AT-SPI
+    // bridge passes it on as the status's changed description (a value change it drops for a
+    // text box).
+    if (status.accessibleDescription() != words) {
+        status.setAccessibleDescription(words);
+        return;
+    }
     QAccessibleEvent described(&status, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&described);
-    QAccessibleValueChangeEvent changed(&status, words);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void describeControls(QWidget &form)

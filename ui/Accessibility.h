@@ -12,6 +12,6 @@ class QWidget;
 void describeControls(QWidget &form);
 
 // Has a screen reader say `words` from `status`, the box that shows them: its description
-// becomes the words, and the status tells of the change (of its description and its value),
-// each time, also where the words are those said before.
+// becomes the words, and the status tells of the change each time, also where the words are
+// those said before.
 void announce(QWidget &status, const QString &words);

@@ -70,6 +70,10 @@ protected:
 
 protected slots:
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    // Both tell assistive technology too.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected,
+                          const QItemSelection &deselected) override;
 
 public slots:
     void reset() override;

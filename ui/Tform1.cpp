@@ -194,6 +194,7 @@ void Tform1::showForm()
         if (Label3->text() != caption) {
             Label3->setText(caption);
             Label3->adjustSize();
+            LBox1->setAccessibleName(caption);
         }
         Label3->setToolTip(plainToolTip(QString::fromStdString(m_form.solutionsMeaning())));
         LBox1->setToolTip(plainToolTip(QString::fromStdString(m_form.noSolutionReason())));
