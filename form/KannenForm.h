@@ -166,6 +166,7 @@ public:
     // The face is pointed at with a finger (a touch screen without keys): the game's texts speak
     // of tapping, not of letters.
     void setTouch(bool touch);
+    [[nodiscard]] bool isTouch() const { return m_session.isTouch(); }
     // The game being played; null while the mode is off or a volume does not read.
     [[nodiscard]] const PouringGame *game() const { return m_session.game(); }
     // The states one pour away, in the order of the pours.

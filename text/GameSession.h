@@ -64,6 +64,7 @@ public:
 
     // Whether the player points with a finger: the status speaks of tapping then.
     void setTouch(bool touch) { m_touch = touch; }
+    [[nodiscard]] bool isTouch() const { return m_touch; }
     // The status: the game's, or which volume to mend.
     [[nodiscard]] std::string statusText() const;
     // What a screen reader announces of the last pour, undo, redo, new start, hint, refusal or

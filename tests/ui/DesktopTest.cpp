@@ -1045,6 +1045,17 @@ private slots:
         QTest::newRow("game key") << true << "Selbst umfüllen (Strg+G)" << true;
         QTest::newRow("undo keys") << true << "Strg+Z" << true;
         QTest::newRow("hint key") << true << "Tipp" << true;
+        QTest::newRow("pouring by the cans")
+            << true << "Klicke erst die Kanne an, aus der du gießt" << true;
+        QTest::newRow("dragging a can") << true << "ziehe die eine auf die andere" << true;
+        QTest::newRow("series and stars")
+            << true << "Ansicht › Rätselreihe spielt zehn Rätsel" << true;
+        QTest::newRow("next puzzle key") << true << "„Nächstes Rätsel“ (N)" << true;
+        QTest::newRow("finder") << true << "Datei › Rätsel suchen … findet Rätsel" << true;
+        QTest::newRow("worksheet of several puzzles")
+            << true << "Datei › Arbeitsblatt mit mehreren Rätseln … nimmt mehrere Rätsel" << true;
+        QTest::newRow("learning package") << true << "Lernpaket speichern" << true;
+        QTest::newRow("no tapping at a desk") << true << "Tippe" << false;
         QTest::newRow("about: fixed runs")
             << false << "die die zwei festen Umfüllfolgen erreichen" << true;
         QTest::newRow("about: not every state")
