@@ -133,8 +133,10 @@ std::string gameStatusText(const PouringGame &game, const GameNote &note, const 
             if (game.pours() == fewest.pours)
                 text += " Kürzer geht es nicht!";
         }
-        if (!note.done.empty())
-            text += '\n' + note.done;
+        // What was done last: the pour that reached the goal, a refusal, an undo or redo.
+        const std::string noted = noteText(note, game.state());
+        if (!noted.empty())
+            text += '\n' + noted;
         // Pours wait until the player takes one back or starts again.
         return game.pours() > 0 ? text + "\nWeiter mit „Zurück“ oder „Neu“." : text;
     }

@@ -267,7 +267,8 @@ TEST(Game, ARefusedPourIsNotedUntilTheNextMove)
 struct AnnouncementCase
 {
     const char *name;
-    const char *keys; // a, b, c: the cans' letters; u undo, r redo, n new start, h hint
+    // a, b, c: the cans' letters; u undo, r redo, n new start, h hint; d: can A dragged onto B
+    const char *keys;
     const char *said;
 };
 
@@ -290,6 +291,9 @@ void play(KannenForm &page, std::string_view keys)
             break;
         case 'h':
             page.hint();
+            break;
+        case 'd':
+            page.pour({Can::A, Can::B});
             break;
         default:
             page.canKey(Can(key - 'a'));
@@ -327,6 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "A 3, B 5, C 0."},
         AnnouncementCase{"GoalReached", "abbccabcabbc", "B in C: A 1, B 4, C 3, Ziel erreicht"},
         AnnouncementCase{"Refused", "ba", "B in A gießen bewegt nichts."},
+        AnnouncementCase{"RefusedOnceSolved", "abbccabcabbcd", "A in B gießen bewegt nichts."},
         AnnouncementCase{"FirstLetter", "c", "C in …"}),
     [](const testing::TestParamInfo<AnnouncementCase> &info) { return info.param.name; });
 
