@@ -88,8 +88,7 @@ std::string guideHtml(const CommandWords &words)
            "gefundenes Rätsel lässt sich öffnen oder auf ein Arbeitsblatt setzen. " +
            words.puzzleList +
            " nimmt mehrere Rätsel, je vier Volumen, getrennt durch „;“, "
-           "etwa „8 5 3 4; 9 7 4 2“, und druckt sie als ein Arbeitsblatt mit den Lösungen "
-           "hinten; " +
+           "etwa „8 5 3 4; 9 7 4 2“, und druckt je Rätsel eine Seite, die Lösungen dahinter; " +
            words.playList +
            " spielt sie als eigene Rätselreihe.</p>"
            "<h2>Lernpaket</h2>"
