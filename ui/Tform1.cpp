@@ -214,8 +214,8 @@ void Tform1::showForm()
         const QString words = QString::fromStdString(m_form.gameAnnouncement());
         if (!words.isEmpty())
             announce(*Memo1, words);
-    } else if (!m_form.isGameMode() && !Memo1->accessibleDescription().isEmpty()) {
-        Memo1->setAccessibleDescription({});
+    } else if (m_form.gameAnnouncement().empty() && !Memo1->accessibleDescription().isEmpty()) {
+        Memo1->setAccessibleDescription({}); // off the game, or a new one: nothing said yet
     }
     const QString stepsName = QString::fromStdString(m_form.stepsName());
     if (LBox2->accessibleName() != stepsName)

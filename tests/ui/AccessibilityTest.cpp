@@ -12,6 +12,7 @@
 #include <QAccessibleEvent>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <algorithm>
@@ -245,13 +246,18 @@ private slots:
         // In the game the step list is named as its caption reads.
         QAccessibleInterface *steps = QAccessible::queryAccessibleInterface(LBox2());
         QCOMPARE(steps->text(QAccessible::Name), QStringLiteral("Gespielte Schritte"));
+        // A new game has nothing said yet.
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::New);
+        QCOMPARE(status->accessibleDescription(), QStringLiteral("Neu begonnen: A 8, B 0, C 0"));
+        control<QLineEdit>("Edit4")->setText(QStringLiteral("2"));
+        QVERIFY(status->accessibleDescription().isEmpty());
         // Off the game the status is the task again, and says nothing more.
         m_form->gameMode()->toggleAction()->setChecked(false);
         QVERIFY(status->accessibleDescription().isEmpty());
         QCOMPARE(steps->text(QAccessible::Name),
                  QStringLiteral("Schritte der ausgewählten Lösung"));
         if (m_bridged)
-            QCOMPARE(said(status).size(), 7);
+            QCOMPARE(said(status).size(), 8);
     }
 
     // The window opens with the focus in the solution list, its caret on the first line.
