@@ -12,7 +12,8 @@
 namespace {
 
 // One line of a list box, by its row; it reads what it says from the list each time it is asked.
-class ListLineAccessible : public QAccessibleInterface
+// Pressed, it is chosen, as a click chooses it.
+class ListLineAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
     ListLineAccessible(ListBox *list, int row) : m_list(list), m_row(row) {}
@@ -59,6 +60,25 @@ public:
         return QRect(m_list->viewport()->mapToGlobal(shown.topLeft()), shown.size());
     }
     [[nodiscard]] QAccessible::Role role() const override { return QAccessible::ListItem; }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface
+                   ? static_cast<QAccessibleActionInterface *>(this)
+                   : nullptr;
+    }
+    [[nodiscard]] QStringList actionNames() const override
+    {
+        return {QAccessibleActionInterface::pressAction()};
+    }
+    void doAction(const QString &action) override
+    {
+        if (action != QAccessibleActionInterface::pressAction() || !isValid())
+            return;
+        m_list->setFocus(Qt::OtherFocusReason);
+        if (QItemSelectionModel *selection = m_list->selectionModel())
+            selection->select(index(), QItemSelectionModel::ClearAndSelect);
+    }
+    [[nodiscard]] QStringList keyBindingsForAction(const QString &) const override { return {}; }
     [[nodiscard]] QAccessible::State state() const override
     {
         QAccessible::State state;

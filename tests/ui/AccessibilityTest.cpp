@@ -188,6 +188,14 @@ private slots:
                  QStringLiteral("Schritte der ausgewählten Lösung"));
         QCOMPARE(itemNames(steps).first(), QStringLiteral("8  0  0"));
         QCOMPARE(steps->focusChild(), nullptr); // the focus is in the other list
+        // Pressed by assistive technology, a line is chosen as a click chooses it.
+        QAccessibleActionInterface *press = solutions->child(2)->actionInterface();
+        QVERIFY(press);
+        press->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(solutions->child(2)->state().selected);
+        QCOMPARE(m_form->form().selectedSolution(), 2);
+        QCOMPARE(itemNames(steps).first(), QStringLiteral("8  0  0"));
+        QCOMPARE(steps->childCount(), 7);
         // "Kürzeste Wege" names the list as its caption does.
         m_form->shortestWaysAction()->trigger();
         QCOMPARE(solutions->text(QAccessible::Name), QStringLiteral("Kürzeste Wege"));
