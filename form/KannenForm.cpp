@@ -26,22 +26,6 @@ constexpr std::string_view kTaskText = "Der Inhalt der vollständig \n"
 constexpr std::string_view kSolutionsCaption = "Lösungsmöglichkeiten";
 constexpr std::string_view kShortestWaysCaption = "Kürzeste Wege";
 constexpr std::string_view kStepsCaption = "Ausgewählte Lösung\nKanne  A          B          C";
-// The pour from `before` to `after`, one pour apart: the can that lost poured into the one that
-// gained.
-Pour pourBetween(const CanState &before, const CanState &after)
-{
-    const std::array<std::int32_t, 3> change{after.A - before.A, after.B - before.B,
-                                             after.C - before.C};
-    Pour pour{Can::A, Can::B};
-    for (int can = 0; can < 3; ++can) {
-        if (change[std::size_t(can)] < 0)
-            pour.from = Can(can);
-        else if (change[std::size_t(can)] > 0)
-            pour.into = Can(can);
-    }
-    return pour;
-}
-
 constexpr std::string_view kPlayedStepsCaption =
     "Gespielte Schritte\nKanne  A          B          C";
 
@@ -214,6 +198,11 @@ std::string KannenForm::solutionsCaption() const
 std::string KannenForm::stepsCaption() const
 {
     return std::string(m_gameMode ? kPlayedStepsCaption : kStepsCaption);
+}
+
+std::string KannenForm::stepsName() const
+{
+    return m_gameMode ? "Gespielte Schritte" : "Schritte der ausgewählten Lösung";
 }
 
 std::string KannenForm::taskText() const

@@ -108,6 +108,9 @@ public:
     // --- what the form says -----------------------------------------------------------------------
     [[nodiscard]] std::string solutionsCaption() const;
     [[nodiscard]] std::string stepsCaption() const;
+    // The step list's name for screen readers, as its caption reads: "Gespielte Schritte" in
+    // the game.
+    [[nodiscard]] std::string stepsName() const;
     // The task text; while a volume does not read, which and what is used instead; in the game
     // its status.
     [[nodiscard]] std::string taskText() const;
@@ -163,11 +166,16 @@ public:
     // The face is pointed at with a finger (a touch screen without keys): the game's texts speak
     // of tapping, not of letters.
     void setTouch(bool touch);
+    [[nodiscard]] bool isTouch() const { return m_session.isTouch(); }
     // The game being played; null while the mode is off or a volume does not read.
     [[nodiscard]] const PouringGame *game() const { return m_session.game(); }
     // The states one pour away, in the order of the pours.
     [[nodiscard]] std::vector<PouringGame::Move> gameMoves() const { return m_session.moves(); }
     [[nodiscard]] GameSession::Commands gameCommands() const { return m_session.commands(); }
+    // What a screen reader announces after the game's last command ("A in B: A 3, B 5, C 0",
+    // the status's last line), and how many were made: a face speaks each new one once.
+    [[nodiscard]] std::string gameAnnouncement() const { return m_session.announcement(); }
+    [[nodiscard]] std::uint64_t gameAnnouncements() const { return m_session.announcements(); }
     bool pour(Pour pour);
     // A can's letter: the first names the source, the next one the target and pours.
     void canKey(Can can);
@@ -211,6 +219,8 @@ public:
     bool startSeriesFromPuzzleList();
     void endSeries();
     [[nodiscard]] const PuzzleSeries *series() const { return m_series ? &*m_series : nullptr; }
+    // Whether "Nächstes Rätsel" is offered: beside the game's commands, while a series runs.
+    [[nodiscard]] bool offersSeriesNext() const { return m_series.has_value(); }
     // To puzzle `i` of the series (a new game of it); the next one after the current.
     void seriesGo(std::size_t i);
     void seriesNext();

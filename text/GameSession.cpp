@@ -29,6 +29,12 @@ void GameSession::clearNote()
     m_hinted.reset();
 }
 
+void GameSession::noteDone(GameAction action, std::optional<Pour> pour)
+{
+    m_note.done = actionText(action, pour, m_game->state(), m_game->isSolved());
+    announce();
+}
+
 bool GameSession::pour(Pour pour)
 {
     if (!m_game)
@@ -36,8 +42,12 @@ bool GameSession::pour(Pour pour)
     clearNote();
     // Once a can holds the goal the game waits for an undo or a new start.
     const bool poured = !m_game->isSolved() && m_game->pour(pour);
-    if (!poured)
+    if (poured) {
+        noteDone(GameAction::Poured, pour);
+    } else {
         m_note.refused = pour;
+        announce();
+    }
     return poured;
 }
 
@@ -52,6 +62,7 @@ bool GameSession::canKey(Can can)
     // A note holds until the next move, a typed source until its target.
     clearNote();
     m_note.source = can;
+    announce();
     return true;
 }
 
@@ -65,17 +76,25 @@ bool GameSession::cancelLetter()
 
 bool GameSession::undo()
 {
-    if (!m_game || !m_game->undo())
+    if (!m_game)
+        return false;
+    const CanState before = m_game->state();
+    if (!m_game->undo())
         return false;
     clearNote();
+    noteDone(GameAction::Undone, pourBetween(m_game->state(), before));
     return true;
 }
 
 bool GameSession::redo()
 {
-    if (!m_game || !m_game->redo())
+    if (!m_game)
+        return false;
+    const CanState before = m_game->state();
+    if (!m_game->redo())
         return false;
     clearNote();
+    noteDone(GameAction::Redone, pourBetween(before, m_game->state()));
     return true;
 }
 
@@ -85,6 +104,7 @@ bool GameSession::restart()
         return false;
     m_game->restart();
     clearNote();
+    noteDone(GameAction::Restarted, std::nullopt);
     return true;
 }
 
@@ -100,6 +120,7 @@ bool GameSession::hint()
                 m_hinted = move.to;
         }
     }
+    announce();
     return true;
 }
 
@@ -147,6 +168,11 @@ std::string GameSession::statusText(GameStatusPlace place) const
     if (m_unreadable)
         return *m_unreadable + "\nSobald alle vier Volumen lesbar sind, kannst du umfüllen.";
     return m_game ? gameStatusText(*m_game, m_note, m_fewest, m_touch, place) : std::string();
+}
+
+std::string GameSession::announcement() const
+{
+    return m_game && m_announcements > 0 ? noteText(m_note, m_game->state()) : std::string();
 }
 
 DiagramOverlay GameSession::marks() const

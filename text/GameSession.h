@@ -10,6 +10,7 @@
 #include "LatticeDiagram.h"
 #include "PouringGame.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,8 +64,16 @@ public:
 
     // Whether the player points with a finger: the status speaks of tapping then.
     void setTouch(bool touch) { m_touch = touch; }
+    [[nodiscard]] bool isTouch() const { return m_touch; }
     // The status: the game's, or which volume to mend; in a series a success is told briefly.
     [[nodiscard]] std::string statusText(GameStatusPlace place = GameStatusPlace::OnItsOwn) const;
+    // What a screen reader announces of the last pour, undo, redo, new start, hint, refusal or
+    // letter (the status's last line says the same: "A in B: A 3, B 5, C 0"); empty before the
+    // first and without a game.
+    [[nodiscard]] std::string announcement() const;
+    // Counts the announcements made, so that a face speaks the same words again when they come
+    // again (a pour taken back and poured again twice).
+    [[nodiscard]] std::uint64_t announcements() const { return m_announcements; }
     // The rings of the current state and the targets; nothing without a game.
     [[nodiscard]] DiagramOverlay marks() const;
     // The cans picture's description; empty without a game.
@@ -74,6 +83,10 @@ public:
 
 private:
     void clearNote();
+    // A pour, undo, redo or new start done: noted, and announced.
+    void noteDone(GameAction action, std::optional<Pour> pour);
+    // A hint, a refusal or a letter noted: announced.
+    void announce() { ++m_announcements; }
 
     std::optional<PouringGame> m_game;
     std::optional<std::string> m_unreadable;
@@ -81,4 +94,5 @@ private:
     std::optional<CanState> m_hinted;
     PourHint m_fewest;
     bool m_touch = false;
+    std::uint64_t m_announcements = 0;
 };

@@ -1,5 +1,7 @@
 #include "GameTexts.h"
 
+#include <array>
+
 namespace {
 
 using std::to_string;
@@ -40,6 +42,12 @@ std::string hintText(const PourHint &hint)
     return {};
 }
 
+// "A 3, B 5, C 0": what the cans hold.
+std::string contents(const CanState &state)
+{
+    return "A " + to_string(state.A) + ", B " + to_string(state.B) + ", C " + to_string(state.C);
+}
+
 // The can that holds the goal, A before B before C.
 Can holder(const CanState &state, std::int32_t goal)
 {
@@ -53,6 +61,55 @@ Can holder(const CanState &state, std::int32_t goal)
 std::string pourText(Pour pour)
 {
     return std::string{letter(pour.from)} + " in " + letter(pour.into);
+}
+
+Pour pourBetween(const CanState &before, const CanState &after)
+{
+    const std::array<std::int32_t, 3> change{after.A - before.A, after.B - before.B,
+                                             after.C - before.C};
+    Pour pour{Can::A, Can::B};
+    for (int can = 0; can < 3; ++can) {
+        if (change[std::size_t(can)] < 0)
+            pour.from = Can(can);
+        else if (change[std::size_t(can)] > 0)
+            pour.into = Can(can);
+    }
+    return pour;
+}
+
+std::string actionText(GameAction action, std::optional<Pour> pour, const CanState &now,
+                       bool reachedGoal)
+{
+    const std::string poured = pour ? pourText(*pour) : std::string();
+    std::string what;
+    switch (action) {
+    case GameAction::Poured:
+        what = poured;
+        break;
+    case GameAction::Undone:
+        what = poured + " zurückgenommen";
+        break;
+    case GameAction::Redone:
+        what = poured + " wiederholt";
+        break;
+    case GameAction::Restarted:
+        what = "Neu begonnen";
+        break;
+    }
+    return what + ": " + contents(now) + (reachedGoal ? ", Ziel erreicht" : "");
+}
+
+std::string noteText(const GameNote &note, const CanState &now)
+{
+    if (!note.done.empty())
+        return note.done;
+    if (note.hint)
+        return hintText(*note.hint) + " Jetzt: " + contents(now) + '.';
+    if (note.refused)
+        return pourText(*note.refused) + " gießen bewegt nichts.";
+    if (note.source)
+        return std::string{letter(*note.source)} + " in …";
+    return {};
 }
 
 std::string playedPourText(std::uint64_t number, Pour pour)
@@ -84,6 +141,10 @@ std::string gameStatusText(const PouringGame &game, const GameNote &note, const 
             if (game.pours() == fewest.pours)
                 text += " Kürzer geht es nicht!";
         }
+        // What was done last: the pour that reached the goal, a refusal, an undo or redo.
+        const std::string noted = noteText(note, game.state());
+        if (!noted.empty())
+            text += '\n' + noted;
         // Pours wait until the player takes one back or starts again.
         return game.pours() > 0 ? text + "\nWeiter mit „Zurück“ oder „Neu“." : text;
     }
@@ -100,13 +161,8 @@ std::string gameStatusText(const PouringGame &game, const GameNote &note, const 
                        '\n' + tally + '.';
     if (fewest.kind == PourHint::Kind::Unreachable)
         return text + "\nDas Zielvolumen ist nicht erreichbar.";
-    if (note.hint)
-        text += '\n' + hintText(*note.hint);
-    if (note.refused)
-        text += '\n' + pourText(*note.refused) + " gießen bewegt nichts.";
-    if (note.source)
-        text += '\n' + std::string{letter(*note.source)} + " in …";
-    return text;
+    const std::string noted = noteText(note, game.state());
+    return noted.empty() ? text : text + '\n' + noted;
 }
 
 std::string canLabel(const Capacities &caps, const CanState &state, Can can, bool chosen)

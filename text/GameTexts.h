@@ -11,8 +11,26 @@
 // "A in B": the cans of a pour.
 [[nodiscard]] std::string pourText(Pour pour);
 
+// The pour from `before` to `after`, one pour apart: the can that lost poured into the one that
+// gained.
+[[nodiscard]] Pour pourBetween(const CanState &before, const CanState &after);
+
 // "3: B → C": the pour that made played step `number`, beside the step's state.
 [[nodiscard]] std::string playedPourText(std::uint64_t number, Pour pour);
+
+// What the player did last, as the status's last line says it and a screen reader announces
+// it: which pour it was and what the cans hold now.
+enum class GameAction
+{
+    Poured,   // "A in B: A 3, B 5, C 0"
+    Undone,   // "A in B zurückgenommen: A 8, B 0, C 0"
+    Redone,   // "A in B wiederholt: A 3, B 5, C 0"
+    Restarted // "Neu begonnen: A 8, B 0, C 0"
+};
+// `pour` is the pour poured, taken back or poured again (none for a new start); `reachedGoal`
+// adds ", Ziel erreicht".
+[[nodiscard]] std::string actionText(GameAction action, std::optional<Pour> pour,
+                                     const CanState &now, bool reachedGoal);
 
 // What the status adds about the last thing the player did at this state.
 struct GameNote
@@ -20,7 +38,12 @@ struct GameNote
     std::optional<PourHint> hint; // asked for
     std::optional<Pour> refused;  // a pour that moves nothing
     std::optional<Can> source;    // typed, waiting for the target can's letter
+    std::string done;             // a pour, undo, redo or new start (actionText)
 };
+
+// The words a screen reader announces for `note`, the status's line of it: the pour done, the
+// hint with the cans' contents, the refusal, the can waiting for its target; empty for none.
+[[nodiscard]] std::string noteText(const GameNote &note, const CanState &now);
 
 // The status of `game`: the task, how to pour until the player has done something, the pours and
 // hints so far, and the note; once

@@ -17,6 +17,13 @@ struct CommandWords
     std::string restartKey;        // "Strg+N"
     std::string surface;           // what becomes the game: "das Fenster"
     std::string volumesPlace;      // where the volumes are typed: "oben rechts"
+    std::string finder;            // "Datei › Rätsel suchen …"
+    std::string puzzleList;        // "Datei › Arbeitsblatt mit mehreren Rätseln …"
+    std::string playList;      // its command that plays the list: "„Als Rätselreihe spielen“"
+    std::string series;        // "Ansicht › Rätselreihe"
+    std::string seriesNextKey; // "N"
+    std::string package;       // what saves a learning package, and where
+    bool touch = false;        // pointed at with a finger: the guide speaks of tapping
 };
 
 inline constexpr const char *kAboutBoxTitle = "Über Kannenspiel";

@@ -3,6 +3,7 @@
 #include "UpDown.h"
 
 #include <QAccessible>
+#include <QAccessibleEvent>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QToolButton>
@@ -33,6 +34,19 @@ void describe(QWidget *widget, const QString &name, const QString &description =
 }
 
 } // namespace
+
+void announce(QWidget &status, const QString &words)
+{
+    // A new description tells of itself; the same words again need the event told. The AT-SPI
+    // bridge passes it on as the status's changed description (a value change it drops for a
+    // text box).
+    if (status.accessibleDescription() != words) {
+        status.setAccessibleDescription(words);
+        return;
+    }
+    QAccessibleEvent described(&status, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+}
 
 void describeControls(QWidget &form)
 {

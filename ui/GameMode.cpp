@@ -29,8 +29,8 @@ QAction *makeAction(QObject *parent, const char *name, const QString &text,
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     if (!shortcut.isEmpty())
-        action->setToolTip(
-            QStringLiteral("%1 (%2)").arg(text, shortcut.toString(QKeySequence::NativeText)));
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(
+            QString(text).remove(u'&'), shortcut.toString(QKeySequence::NativeText)));
     return action;
 }
 
@@ -51,18 +51,18 @@ void GameMode::createActions()
     QWidget *form = m_controls.form;
     m_toggle = makeAction(this, "actionSelfPour", QStringLiteral("&Selbst umfüllen"), {}, {});
     m_toggle->setCheckable(true);
-    m_undo = makeAction(this, "actionUndoPour", QStringLiteral("Rückgängig"),
+    m_undo = makeAction(this, "actionUndoPour", QStringLiteral("Rück&gängig"),
                         QStringLiteral("Zurück"), QKeySequence::Undo);
-    m_redo = makeAction(this, "actionRedoPour", QStringLiteral("Wiederholen"),
+    m_redo = makeAction(this, "actionRedoPour", QStringLiteral("&Wiederholen"),
                         QStringLiteral("Vor"), QKeySequence::Redo);
     // Ctrl+Y redoes too, as on the page, where the platform's Redo is another key.
     QList<QKeySequence> redoKeys = m_redo->shortcuts();
     if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
         redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
     m_redo->setShortcuts(redoKeys);
-    m_restart = makeAction(this, "actionRestartGame", QStringLiteral("Neu beginnen"),
+    m_restart = makeAction(this, "actionRestartGame", QStringLiteral("Ne&u beginnen"),
                            QStringLiteral("Neu"), QKeySequence::New);
-    m_hint = makeAction(this, "actionHint", QStringLiteral("Tipp"), QStringLiteral("Tipp"),
+    m_hint = makeAction(this, "actionHint", QStringLiteral("&Tipp"), QStringLiteral("Tipp"),
                         QKeySequence(Qt::Key_H));
     for (QAction *action : commands()) {
         action->setEnabled(false);
@@ -135,9 +135,28 @@ void GameMode::buildPanel()
     connect(m_cans, &CansView::canPressed, this,
             [this](Can can) { play([can](KannenForm &form) { form.canTap(can); }); });
     m_cans->setObjectName(QStringLiteral("CansView"));
-    m_cans->setGeometry(0, kButtonHeight + 4, width,
-                        kGamePanelGeometry.height() - kButtonHeight - 4);
+    placeCans(1);
     m_gamePanel->hide();
+}
+
+void GameMode::placeCans(int buttonRows)
+{
+    const int top = buttonRows * (kButtonHeight + 4);
+    const QRect place(0, top, kGamePanelGeometry.width(), kGamePanelGeometry.height() - top);
+    if (m_cans->geometry() != place)
+        m_cans->setGeometry(place);
+}
+
+void GameMode::addSeriesNext(QAction *next)
+{
+    auto *button = new QToolButton(m_gamePanel);
+    button->setObjectName(next->objectName() + QStringLiteral("Button"));
+    button->setDefaultAction(next);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setGeometry(0, kButtonHeight + 4, kGamePanelGeometry.width(), kButtonHeight);
+    button->installEventFilter(this);
+    button->hide();
+    m_seriesNext = button;
 }
 
 void GameMode::enter()
@@ -227,6 +246,11 @@ void GameMode::showGame()
                         game->isSolved() ? std::optional(game->goal()) : std::nullopt,
                         m_form.chosenCan(), labels);
     }
+    // While a series runs its next puzzle is a button below the commands, the cans below it.
+    const bool offersNext = m_seriesNext && m_form.offersSeriesNext();
+    if (m_seriesNext)
+        m_seriesNext->setVisible(offersNext);
+    placeCans(offersNext ? 2 : 1);
     // Without a game (a volume does not read) there is nothing to pour: no cans, no commands.
     m_cans->setVisible(game != nullptr);
     const GameSession::Commands enabled = m_form.gameCommands();

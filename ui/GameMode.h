@@ -68,6 +68,8 @@ public:
     void leave();
     // Shows the round as the form holds it: the cans, the commands, the newest step in view.
     void showGame();
+    // A button for `next` ("Nächstes Rätsel") below the commands while the form offers it.
+    void addSeriesNext(QAction *next);
 
     // Pours, if the mode is on and the pour moves something; the window then shows the result.
     bool pour(Pour pour);
@@ -82,6 +84,8 @@ protected:
 
 private:
     void buildPanel();
+    // The cans below `buttonRows` rows of buttons.
+    void placeCans(int buttonRows);
     void createActions();
     // `handler` as a handler of the mode: what escapes it goes to the error box.
     void handle(const std::function<void()> &handler) const;
@@ -103,6 +107,7 @@ private:
     std::vector<QShortcut *> m_pourKeys;
     QWidget *m_gamePanel = nullptr;
     CansView *m_cans = nullptr;
+    QWidget *m_seriesNext = nullptr; // its button, once added
 
     // What the controls were before the mode, to give back.
     Qt::FocusPolicy m_diagramFocusPolicy = Qt::NoFocus;

@@ -1,7 +1,9 @@
 #include "ListBox.h"
 
+#include "ListBoxAccessible.h"
 #include "PlainToolTip.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -36,6 +38,11 @@ int averageCharWidth(const QFontMetrics &metrics)
 
 ListBox::ListBox(QWidget *parent) : QAbstractItemView(parent)
 {
+    static const bool listsAreLists = [] {
+        QAccessible::installFactory(listBoxInterface);
+        return true;
+    }();
+    (void)listsAreLists;
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectRows);
     setEditTriggers(NoEditTriggers);
@@ -249,6 +256,7 @@ void ListBox::rowsInserted(const QModelIndex &parent, int start, int end)
     QAbstractItemView::rowsInserted(parent, start, end);
     updateGeometries();
     viewport()->update();
+    listBoxLinesMoved(*this);
 }
 
 void ListBox::reset()
@@ -257,6 +265,19 @@ void ListBox::reset()
     verticalScrollBar()->setValue(0);
     updateGeometries();
     viewport()->update();
+    listBoxLinesMoved(*this);
+}
+
+void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    listBoxCaretMoved(*this, current);
+}
+
+void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    listBoxSelectionChanged(*this, selected, deselected);
 }
 
 void ListBox::setKeyHandler(std::function<void(int key)> keys)
@@ -271,6 +292,7 @@ void ListBox::setFocusHandler(std::function<void(Qt::FocusReason reason)> focus)
 
 void ListBox::focusInEvent(QFocusEvent *event)
 {
+    m_pointerFocus = event->reason() == Qt::MouseFocusReason;
     QAbstractItemView::focusInEvent(event);
     if (m_focus)
         m_focus(event->reason());
@@ -461,6 +483,10 @@ void ListBox::paintEvent(QPaintEvent *)
         if (hasFocus() && index == current) {
             QStyleOptionFocusRect option;
             option.initFrom(this);
+            // The style frames the caret only once a key moved the focus in this window; a list
+            // that has the focus from the start or from the keyboard shows it at once.
+            if (!m_pointerFocus)
+                option.state |= QStyle::State_KeyboardFocusChange;
             option.rect = rowRect;
             option.backgroundColor =
                 palette().color(group, selected ? QPalette::Highlight : QPalette::Base);

@@ -70,6 +70,10 @@ protected:
 
 protected slots:
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    // Both tell assistive technology too.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected,
+                          const QItemSelection &deselected) override;
 
 public slots:
     void reset() override;
@@ -97,6 +101,7 @@ private:
 
     std::function<void(int key)> m_keys;
     std::function<void(Qt::FocusReason reason)> m_focus;
+    bool m_pointerFocus = false; // the focus came from a click, which shows no caret frame
     int m_itemHeight = 14;
     int m_tabWidth = 32; // dialog units; eight average characters, the list control's default
     // columns() as last made, and what it was made for.

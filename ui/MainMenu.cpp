@@ -78,5 +78,11 @@ CommandWords windowCommandWords()
             .redoKey = keyName(QKeySequence(QKeySequence::Redo)),
             .restartKey = keyName(QKeySequence(QKeySequence::New)),
             .surface = "das Fenster",
-            .volumesPlace = "oben rechts"};
+            .volumesPlace = "oben rechts",
+            .finder = "Datei › Rätsel suchen …",
+            .puzzleList = "Datei › Arbeitsblatt mit mehreren Rätseln …",
+            .playList = "„Als Rätselreihe spielen“",
+            .series = "Ansicht › Rätselreihe",
+            .seriesNextKey = keyName(kSeriesNextKey),
+            .package = "Die Webseite des Kannenspiels speichert mit „Lernpaket speichern“"};
 }

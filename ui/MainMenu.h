@@ -12,6 +12,9 @@
 inline const QKeySequence kShortestWaysKey{Qt::CTRL | Qt::Key_K};
 inline const QKeySequence kDistanceMapKey{Qt::CTRL | Qt::Key_E};
 inline const QKeySequence kGameKey{Qt::CTRL | Qt::Key_G};
+// "Nächstes Rätsel" while a series is played: a letter of its own, as H is the hint's; no menu,
+// game or edit command has it, and an edit with the focus keeps it for its text.
+inline const QKeySequence kSeriesNextKey{Qt::Key_N};
 
 // The menu's words and keys for the guide and the "Über" box, the keys as the menu shows them
 // and HTML-escaped.

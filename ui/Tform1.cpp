@@ -194,6 +194,7 @@ void Tform1::showForm()
         if (Label3->text() != caption) {
             Label3->setText(caption);
             Label3->adjustSize();
+            LBox1->setAccessibleName(caption);
         }
         Label3->setToolTip(plainToolTip(QString::fromStdString(m_form.solutionsMeaning())));
         LBox1->setToolTip(plainToolTip(QString::fromStdString(m_form.noSolutionReason())));
@@ -207,6 +208,18 @@ void Tform1::showForm()
     const QString task = QString::fromStdString(m_form.taskText());
     if (Memo1->toPlainText() != task)
         Memo1->setPlainText(task);
+    // The game's last command spoken from the status, which shows the same words.
+    if (m_form.gameAnnouncements() != m_shownAnnouncements) {
+        m_shownAnnouncements = m_form.gameAnnouncements();
+        const QString words = QString::fromStdString(m_form.gameAnnouncement());
+        if (!words.isEmpty())
+            announce(*Memo1, words);
+    } else if (m_form.gameAnnouncement().empty() && !Memo1->accessibleDescription().isEmpty()) {
+        Memo1->setAccessibleDescription({}); // off the game, or a new one: nothing said yet
+    }
+    const QString stepsName = QString::fromStdString(m_form.stepsName());
+    if (LBox2->accessibleName() != stepsName)
+        LBox2->setAccessibleName(stepsName);
     // The task fits its box; the game's status and the notes on unreadable volumes may not.
     bool allRead = true;
     for (int i = 0; i < KannenForm::kEdits; ++i)
@@ -229,7 +242,7 @@ void Tform1::showForm()
     m_shortestWaysAction->setEnabled(!m_form.isGameMode());
     m_distanceMapAction->setChecked(m_form.isDistanceMap());
     m_seriesAction->setChecked(m_form.series() != nullptr);
-    m_seriesNextAction->setEnabled(m_form.series() != nullptr);
+    m_seriesNextAction->setEnabled(m_form.offersSeriesNext());
     m_seriesStartOverAction->setEnabled(m_form.series() != nullptr);
     keepSeriesProgress();
     m_game->showGame();

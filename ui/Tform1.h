@@ -80,6 +80,10 @@ public slots:
     // settings left it; off leaves the game as it is. Its progress goes into the settings.
     void setSeries(bool on);
 
+protected:
+    // An edit keeps the window's mode keys from taking the keys it has commands for itself.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // Tform1Controls.cpp
     void createControls();
@@ -127,6 +131,7 @@ private:
     // What the controls show of the form, so a change shows only what changed.
     std::uint64_t m_shownList = 0;
     std::uint64_t m_shownSteps = 0;
+    std::uint64_t m_shownAnnouncements = 0; // the game's announcements spoken
     bool m_showing = false; // the form's choices are being shown: the lists' signals are ours
 
     MainMenu *m_menu = nullptr;

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -30,13 +31,35 @@ void Tform1::createActions()
     m_seriesAction->setCheckable(true);
     m_seriesNextAction = new QAction(QStringLiteral("&Nächstes Rätsel"), this);
     m_seriesNextAction->setObjectName(QStringLiteral("seriesNextAction"));
-    m_seriesStartOverAction = new QAction(QStringLiteral("Reihe &neu beginnen"), this);
+    m_seriesNextAction->setShortcut(kSeriesNextKey);
+    m_seriesNextAction->setToolTip(QStringLiteral("Nächstes Rätsel (%1)")
+                                       .arg(kSeriesNextKey.toString(QKeySequence::NativeText)));
+    m_seriesStartOverAction = new QAction(QStringLiteral("Reihe neu &beginnen"), this);
     m_seriesStartOverAction->setObjectName(QStringLiteral("seriesStartOverAction"));
     m_distanceMapAction = new QAction(QStringLiteral("&Entfernungen"), this);
     m_distanceMapAction->setObjectName(QStringLiteral("distanceMapAction"));
     m_distanceMapAction->setCheckable(true);
     m_distanceMapAction->setShortcut(kDistanceMapKey);
     addAction(m_distanceMapAction);
+    for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4})
+        edit->installEventFilter(this);
+}
+
+bool Tform1::eventFilter(QObject *watched, QEvent *event)
+{
+    // On X11 an edit claims Ctrl+E (the end of the line, as Emacs has it) before the window's
+    // shortcuts see it; the mode keys act from every control, and End goes to the line's end.
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit *>(watched)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QKeySequence &mode : {kShortestWaysKey, kDistanceMapKey, kGameKey}) {
+            if (pressed == mode) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Tform1::createMenus()
@@ -79,6 +102,7 @@ void Tform1::createMenus()
     m_menu->viewMenu()->addSeparator();
     for (QAction *command : m_game->commands())
         m_menu->viewMenu()->addAction(command);
+    m_game->addSeriesNext(m_seriesNextAction);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && now != m_menu && isAncestorOf(now))
             m_lastFocus = now;

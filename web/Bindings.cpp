@@ -443,9 +443,12 @@ void addFoundPuzzle(KannenForm &page, PuzzleSearch &search, double row)
         page.addToPuzzleList(search.puzzleListOf(rows));
 }
 
-std::string pageGuide()
+// The guide, speaking of tapping where the page is pointed at with a finger.
+std::string pageGuide(const KannenForm &page)
 {
-    return guideHtml(pageCommandWords());
+    CommandWords words = pageCommandWords();
+    words.touch = page.isTouch();
+    return guideHtml(words);
 }
 
 std::string pageAbout()
@@ -489,6 +492,12 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("stepCount", &stepCount)
         .function("stepLines", &stepLines)
         .function("stepsCaption", &KannenForm::stepsCaption)
+        .function("stepsName", &KannenForm::stepsName)
+        .function("gameAnnouncement", &KannenForm::gameAnnouncement)
+        .function("gameAnnouncements", emscripten::optional_override([](const KannenForm &page) {
+                      return double(page.gameAnnouncements());
+                  }))
+        .function("offersSeriesNext", &KannenForm::offersSeriesNext)
         .function("markStep", &markStep)
         .function("markedStep", &markedStep)
         .function("taskText", &KannenForm::taskText)

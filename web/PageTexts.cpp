@@ -11,5 +11,11 @@ CommandWords pageCommandWords()
             .redoKey = "Strg+Umschalt+Z",
             .restartKey = "Alt+N",
             .surface = "die Seite",
-            .volumesPlace = "in den Feldern Kanne A, B, C und Zielvolumen"};
+            .volumesPlace = "in den Feldern Kanne A, B, C und Zielvolumen",
+            .finder = "„Rätsel suchen …“",
+            .puzzleList = "„Mehrere Rätsel …“",
+            .playList = "„Als Reihe spielen“",
+            .series = "„Rätselreihe“",
+            .seriesNextKey = "N",
+            .package = "„Lernpaket speichern“ speichert"};
 }

@@ -262,6 +262,89 @@ TEST(Game, ARefusedPourIsNotedUntilTheNextMove)
     EXPECT_NE(page.taskText().find("Tipp: "), std::string::npos);
 }
 
+// --- the game heard: each command announced, as the status's last line says it ---------------
+
+struct AnnouncementCase
+{
+    const char *name;
+    // a, b, c: the cans' letters; u undo, r redo, n new start, h hint; d: can A dragged onto B
+    const char *keys;
+    const char *said;
+};
+
+class Announcement : public testing::TestWithParam<AnnouncementCase>
+{
+};
+
+void play(KannenForm &page, std::string_view keys)
+{
+    for (const char key : keys) {
+        switch (key) {
+        case 'u':
+            page.undo();
+            break;
+        case 'r':
+            page.redo();
+            break;
+        case 'n':
+            page.restart();
+            break;
+        case 'h':
+            page.hint();
+            break;
+        case 'd':
+            page.pour({Can::A, Can::B});
+            break;
+        default:
+            page.canKey(Can(key - 'a'));
+        }
+    }
+}
+
+TEST_P(Announcement, SaysWhichPourAndWhatTheCansHold)
+{
+    const AnnouncementCase &c = GetParam();
+    KannenForm page = startedForm();
+    page.setGameMode(true);
+    EXPECT_EQ(page.gameAnnouncement(), "");
+    play(page, c.keys);
+    EXPECT_EQ(page.gameAnnouncement(), c.said);
+    // The status shows the same words, on a line of their own.
+    const std::string status = '\n' + page.taskText() + '\n';
+    EXPECT_NE(status.find('\n' + std::string(c.said) + '\n'), std::string::npos) << status;
+    // The next command is announced anew, even with words heard before.
+    const std::uint64_t before = page.gameAnnouncements();
+    play(page, "u");
+    play(page, "r");
+    EXPECT_EQ(page.gameAnnouncements(), before + (page.game()->canUndo() ? 2 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Announcement,
+    testing::Values(
+        AnnouncementCase{"Pour", "ab", "A in B: A 3, B 5, C 0"},
+        AnnouncementCase{"Undo", "abbcu", "B in C zurückgenommen: A 3, B 5, C 0"},
+        AnnouncementCase{"Redo", "abur", "A in B wiederholt: A 3, B 5, C 0"},
+        AnnouncementCase{"NewStart", "abn", "Neu begonnen: A 8, B 0, C 0"},
+        AnnouncementCase{"Hint", "abh",
+                         "Tipp: B in C gießen, dann bist du nach 5 Umfüllungen am Ziel. Jetzt: "
+                         "A 3, B 5, C 0."},
+        AnnouncementCase{"GoalReached", "abbccabcabbc", "B in C: A 1, B 4, C 3, Ziel erreicht"},
+        AnnouncementCase{"Refused", "ba", "B in A gießen bewegt nichts."},
+        AnnouncementCase{"RefusedOnceSolved", "abbccabcabbcd", "A in B gießen bewegt nichts."},
+        AnnouncementCase{"FirstLetter", "c", "C in …"}),
+    [](const testing::TestParamInfo<AnnouncementCase> &info) { return info.param.name; });
+
+// A screen reader names the step list as its caption reads: "Gespielte Schritte" in the game.
+TEST(Game, TheStepListIsNamedAsItsCaptionReads)
+{
+    KannenForm page = startedForm();
+    EXPECT_EQ(page.stepsName(), "Schritte der ausgewählten Lösung");
+    page.setGameMode(true);
+    EXPECT_EQ(page.stepsCaption().rfind(page.stepsName() + '\n', 0), 0u) << page.stepsName();
+    EXPECT_EQ(page.stepsName(), "Gespielte Schritte");
+}
+
 TEST(Game, ClicksPourIntoTheNearestTarget)
 {
     KannenForm page = startedForm();

@@ -41,6 +41,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QScreen>
+#include <QShortcut>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -274,6 +275,55 @@ private slots:
         QVERIFY(owner != menus.end());
         QCOMPARE((*owner)->title(), menu);
         QVERIFY((*owner)->menuAction()->isVisible());
+    }
+
+    // Within a menu each entry has a letter of its own, with every entry shown (the game's
+    // commands and the series' too), so a letter typed in the open menu chooses one entry.
+    void menuLettersAreUnique_data()
+    {
+        QTest::addColumn<QString>("menu");
+        for (const char *menu : {"menuDatei", "menuBearbeiten", "menuAnsicht", "menuHilfe"})
+            QTest::newRow(menu) << menu;
+    }
+
+    void menuLettersAreUnique()
+    {
+        QFETCH(QString, menu);
+        action("actionSelfPour")->setChecked(true);
+        action("seriesAction")->trigger();
+        std::map<QKeySequence, QString> letters;
+        for (QAction *entry : control<QMenu>(menu.toLatin1().constData())->actions()) {
+            if (entry->isSeparator())
+                continue;
+            QVERIFY2(entry->isVisible(), qPrintable(entry->text()));
+            const QKeySequence letter = QKeySequence::mnemonic(entry->text());
+            QVERIFY2(!letter.isEmpty(), qPrintable(entry->text() + " has no letter"));
+            const auto [at, added] = letters.emplace(letter, entry->text());
+            QVERIFY2(added, qPrintable(entry->text() + " has the letter of " + at->second));
+        }
+    }
+
+    // No two of the window's commands share a key, the game's letters included.
+    void commandKeysAreUnique()
+    {
+        action("actionSelfPour")->setChecked(true);
+        action("seriesAction")->trigger();
+        std::map<QKeySequence, QString> keys;
+        const auto add = [&](const QKeySequence &key, const QString &owner) {
+            if (key.isEmpty())
+                return;
+            const auto [at, added] = keys.emplace(key, owner);
+            QVERIFY2(added || at->second == owner,
+                     qPrintable(key.toString() + ": " + owner + " and " + at->second));
+        };
+        for (const QAction *command : m_form->findChildren<QAction *>()) {
+            for (const QKeySequence &key : command->shortcuts())
+                add(key, command->objectName() + command->text());
+        }
+        for (const QShortcut *shortcut : m_form->findChildren<QShortcut *>())
+            add(shortcut->key(), shortcut->objectName());
+        QCOMPARE(keys.at(kSeriesNextKey),
+                 action("seriesNextAction")->objectName() + action("seriesNextAction")->text());
     }
 
     void menuBarAboveTheClientArea()
@@ -844,9 +894,9 @@ private slots:
         QTest::addColumn<QString>("editName");
         QTest::addColumn<QString>("actionName");
         for (const char *edit : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
-            for (const char *name :
-                 {"actionSaveDiagram", "actionPrintWorksheet", "actionQuit", "actionCopy",
-                  "actionCopyDiagram", "shortestWaysAction", "actionSelfPour", "actionGuide"})
+            for (const char *name : {"actionSaveDiagram", "actionPrintWorksheet", "actionQuit",
+                                     "actionCopy", "actionCopyDiagram", "shortestWaysAction",
+                                     "distanceMapAction", "actionSelfPour", "actionGuide"})
                 QTest::addRow("%s, %s", edit, name) << edit << name;
         }
     }
@@ -876,6 +926,7 @@ private slots:
             {"actionCopy", [&] { return QApplication::clipboard()->text() == volume; }},
             {"actionCopyDiagram", [&] { return !QApplication::clipboard()->image().isNull(); }},
             {"shortestWaysAction", [&] { return action("shortestWaysAction")->isChecked(); }},
+            {"distanceMapAction", [&] { return action("distanceMapAction")->isChecked(); }},
             {"actionSelfPour", [&] { return m_form->gameMode()->isActive(); }},
             {"actionGuide",
              [&] {
@@ -994,6 +1045,17 @@ private slots:
         QTest::newRow("game key") << true << "Selbst umfüllen (Strg+G)" << true;
         QTest::newRow("undo keys") << true << "Strg+Z" << true;
         QTest::newRow("hint key") << true << "Tipp" << true;
+        QTest::newRow("pouring by the cans")
+            << true << "Klicke erst die Kanne an, aus der du gießt" << true;
+        QTest::newRow("dragging a can") << true << "ziehe die eine auf die andere" << true;
+        QTest::newRow("series and stars")
+            << true << "Ansicht › Rätselreihe spielt zehn Rätsel" << true;
+        QTest::newRow("next puzzle key") << true << "„Nächstes Rätsel“ (N)" << true;
+        QTest::newRow("finder") << true << "Datei › Rätsel suchen … findet Rätsel" << true;
+        QTest::newRow("worksheet of several puzzles")
+            << true << "Datei › Arbeitsblatt mit mehreren Rätseln … nimmt mehrere Rätsel" << true;
+        QTest::newRow("learning package") << true << "Lernpaket speichern" << true;
+        QTest::newRow("no tapping at a desk") << true << "Tippe" << false;
         QTest::newRow("about: fixed runs")
             << false << "die die zwei festen Umfüllfolgen erreichen" << true;
         QTest::newRow("about: not every state")

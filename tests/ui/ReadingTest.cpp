@@ -35,6 +35,9 @@ private slots:
 
     void unreadableEditIsMarkedAndNamed()
     {
+        // The focus away from the solution list, whose caret frame a new list drops, as it is
+        // while a user types into an edit.
+        LBox1()->clearFocus();
         const QImage before = m_form->grab().toImage();
         const QColor base = edit(0)->palette().color(QPalette::Base);
         retype(3, QStringLiteral("4a"));

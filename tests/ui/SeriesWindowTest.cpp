@@ -10,6 +10,7 @@
 #include "ShortestSolutions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 class SeriesWindowTest : public FormTest
 {
@@ -190,6 +192,43 @@ private slots:
         QVERIFY2(
             task().contains(QStringLiteral("8 Umfüllungen, 1 Tipp – der kürzeste Weg braucht 6.")),
             qPrintable(task()));
+    }
+
+    // While a series runs, "Nächstes Rätsel" is a button below the game's commands, the cans
+    // below it, and the letter N; an edit with the focus keeps the letter for its text.
+    void theNextPuzzleIsAButtonAndAKey()
+    {
+        QSettings().clear();
+        showFormWithFiles();
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        auto *next = m_form->findChild<QToolButton *>(QStringLiteral("seriesNextActionButton"));
+        QVERIFY(next);
+        m_form->gameMode()->toggleAction()->setChecked(true);
+        QVERIFY(!next->isVisible());
+        m_form->seriesAction()->trigger();
+        QVERIFY(next->isVisible());
+        QCOMPARE(next->text(), QStringLiteral("Nächstes Rätsel"));
+        const auto *undo = m_form->findChild<QToolButton *>(QStringLiteral("actionUndoPourButton"));
+        const auto *cans = m_form->findChild<QWidget *>(QStringLiteral("CansView"));
+        QCOMPARE(next->parentWidget(), undo->parentWidget());
+        QVERIFY(next->geometry().top() > undo->geometry().bottom());
+        QVERIFY(cans->geometry().top() > next->geometry().bottom());
+        QVERIFY(cans->geometry().bottom() <= cans->parentWidget()->rect().bottom());
+
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(m_form->form().series()->current(), std::size_t(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
+        QCOMPARE(m_form->form().series()->current(), std::size_t(2));
+        auto *edit1 = m_form->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        QTest::mouseClick(edit1, Qt::LeftButton);
+        QTest::keyClick(edit1, Qt::Key_End);
+        QTest::keyClick(edit1, Qt::Key_N);
+        QVERIFY2(edit1->text().endsWith(u'n'), qPrintable(edit1->text()));
+        QVERIFY(!m_form->form().series() || m_form->form().series()->current() == 2);
+
+        m_form->seriesAction()->setChecked(false);
+        QVERIFY(!next->isVisible());
     }
 
     void cleanup() { m_form.reset(); }

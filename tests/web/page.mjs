@@ -11,6 +11,7 @@ export const names = {
     edits: ['Volumen Kanne A', 'Volumen Kanne B', 'Volumen Kanne C', 'Zielvolumen'],
     solutions: 'Lösungsmöglichkeiten',
     steps: 'Schritte der ausgewählten Lösung',
+    playedSteps: 'Gespielte Schritte', // the step list in the game, as its caption reads
     diagram: 'Diagramm',
     task: 'Aufgabe',
     shortest: 'Kürzeste Wege',

@@ -78,7 +78,27 @@ const solutions = new VirtualList($('lbox1'), listSource(0, (row) => page.LBox1C
 const steps = new VirtualList($('lbox2'), listSource(1, (row) => page.markStep(row)));
 
 // What was shown last, so an update redraws only what changed.
-const shown = { revision: -1, list: -1, steps: -1, diagramKey: '', cansKey: '' };
+const shown = {
+    revision : -1,
+    list : -1,
+    steps : -1,
+    diagramKey : '',
+    cansKey : '',
+    said : 0
+};
+
+// The game's last command, said by a screen reader from the live region: its words as a new
+// text each time, so that the same words again are said again.
+function announce()
+{
+    const said = page.gameAnnouncements();
+    if (said === shown.said)
+        return;
+    shown.said = said;
+    const words = page.gameAnnouncement();
+    if (words)
+        $('announcement').replaceChildren(document.createTextNode(words));
+}
 
 function currentLink() {
   return `#${page.link()}`;
@@ -157,11 +177,13 @@ function update() {
     shown.revision = revision;
     $('label3').textContent = page.solutionsCaption();
     $('label5').textContent = page.stepsCaption();
+    $('lbox2').setAttribute('aria-label', page.stepsName());
     $('memo1').textContent = page.taskText();
     // A series link that did not read: why, beneath the task.
     const linkError = page.linkError();
     $('link-error').textContent = linkError;
     $('link-error').hidden = linkError === '';
+    announce();
     $('shortest').setAttribute('aria-pressed', String(page.isShortestWays()));
     $('shortest').disabled = game;
     $('distances').setAttribute('aria-pressed', String(page.isDistanceMap()));
@@ -171,7 +193,7 @@ function update() {
     // The series: its buttons, and its progress kept in this browser.
     const series = page.seriesState();
     $('series').setAttribute('aria-pressed', String(Boolean(series)));
-    $('series-next').hidden = !series;
+    $('series-next').hidden = !page.offersSeriesNext();
     $('series-over').hidden = !series;
     if (series) keepSeries(series);
     document.documentElement.classList.toggle('game', game);
@@ -391,6 +413,9 @@ document.addEventListener('keydown', (event) => {
     } else if (key === 'h') {
       event.preventDefault();
       act(() => page.hint());
+    } else if (key === 'n' && page.offersSeriesNext()) {
+        event.preventDefault();
+        act(() => page.seriesNext());
     }
   }
 });
@@ -453,7 +478,8 @@ const guide = $('guide');
 let focusBeforeGuide = null;
 function openGuide() {
   const text = $('guide-text');
-  if (!text.hasChildNodes()) text.innerHTML = core.guideHtml();
+  // Made anew each time: it speaks of tapping while the page is pointed at with a finger.
+  text.innerHTML = core.guideHtml(page);
   if (!guide.open) {
     focusBeforeGuide = guide.contains(document.activeElement) ? null : document.activeElement;
     guide.show();

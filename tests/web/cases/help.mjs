@@ -4,6 +4,41 @@ import assert from 'node:assert/strict';
 import { names } from '../page.mjs';
 
 export const cases = {
+    // On a phone the guide speaks of tapping, tells what came with the series, the finder and
+    // the learning package, and its close button is in sight at once, the text longer than the
+    // screen; a tap closes it.
+    async guideOnAPhone(t) {
+        const page = await t.newPage({
+            viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+        });
+        await page.open('#8,5,3,4');
+        await page.tap('Anleitung');
+        const guide = await page.control('Kannenspiel – Anleitung', 'dialog');
+        const text = await guide.evaluate((element) => element.textContent);
+        for (const phrase of ['Tippe einen an', 'Tippe erst die Kanne an, aus der du gießt',
+                              'ziehe die eine auf die andere', '„Rätselreihe“ spielt zehn Rätsel',
+                              'drei für die wenigsten Umfüllungen', '„Nächstes Rätsel“ (N)',
+                              '„Rätsel suchen …“ findet Rätsel', '„Mehrere Rätsel …“ nimmt mehrere Rätsel',
+                              '„Lernpaket speichern“ speichert das Rätsel oder die Rätselreihe'])
+            assert.ok(text.includes(phrase), `the guide says "${phrase}": ${text}`);
+        assert.equal(text.includes('Klicke'), false, 'a finger taps');
+        const shown = await guide.evaluate((element) => {
+            const close = [...element.querySelectorAll('button')].find((b) => b.textContent === 'Schließen');
+            const box = close.getBoundingClientRect();
+            const frame = element.getBoundingClientRect();
+            return { longer: element.scrollHeight > element.clientHeight, top: element.scrollTop,
+                     bottom: box.bottom, inFrame: box.top >= frame.top && box.bottom <= frame.bottom,
+                     onTop: document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2) === close };
+        });
+        assert.ok(shown.longer, 'the guide is longer than the screen');
+        assert.equal(shown.top, 0);
+        assert.ok(shown.inFrame && shown.bottom <= 844 && shown.onTop, JSON.stringify(shown));
+        await t.shot('guide-phone');
+        await page.tap('Schließen');
+        assert.equal(await page.hasControl('Kannenspiel – Anleitung', 'dialog'), false, 'the tap closes it');
+        assert.deepEqual(page.errors(), []);
+    },
+
     // F1 and the button open the guide beside the page, with the page's keys; it stays open while
     // the person uses the page, and Escape closes it. "Über Kannenspiel" names the version and
     // the licence. "Diagramm kopieren" puts the diagram on the clipboard as a PNG of 713 × 685

@@ -27,7 +27,7 @@ async function expectPlayed(page, path, index, capacities, label) {
         const [gave, took] = pourLetters(stepState(path[i - 1]), stepState(line));
         return `${line}  ${i}: ${gave} → ${took}`;
     });
-    assert.deepEqual(await page.allLines(names.steps), played, `${label}: the played steps`);
+    assert.deepEqual(await page.allLines(names.playedSteps), played, `${label}: the played steps`);
     const [a, b, c] = game.state;
     const reached = game.solved ? ', Ziel erreicht' : '';
     assert.equal(await cansPicture(page),
@@ -238,7 +238,7 @@ export const cases = {
         const letters = pourLetters(stepState(path[0]), stepState(path[1]));
         const page = await t.newPage();
         for (const [name, role] of [[names.save, 'button'], [names.saveFormat, 'combobox'],
-                                    [names.steps, 'listbox']]) {
+                                    [names.playedSteps, 'listbox']]) {
             await page.open('#8,5,3,4,spiel');
             await page.focus(name, role);
             await page.press(`Key${letters[0]}`);
@@ -273,7 +273,7 @@ export const cases = {
         const waiting = await page.state();
         assert.equal(waiting.mode, 'spiel');
         assert.deepEqual(waiting.game.targets, []);
-        assert.deepEqual(await page.shownLines(names.steps), []);
+        assert.deepEqual(await page.shownLines(names.playedSteps), []);
         await t.shot('waiting');
 
         await page.retype(names.edits[3], '3');
