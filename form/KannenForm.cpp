@@ -625,6 +625,16 @@ PuzzleSeries KannenForm::packageSeries() const
     return PuzzleSeries::of({puzzle});
 }
 
+std::string KannenForm::packageProblem() const
+{
+    if (m_series)
+        return {};
+    std::string problem = unreadableVolume(m_texts).value_or(std::string());
+    if (problem.empty())
+        problem = puzzleProblem(volumes());
+    return problem.empty() ? problem : "Kein Lernpaket: " + problem;
+}
+
 void KannenForm::setPuzzleListText(const std::string &text)
 {
     m_puzzleListText = text;
@@ -641,6 +651,9 @@ std::string KannenForm::puzzleListText() const
 {
     if (m_puzzleListText)
         return *m_puzzleListText;
+    // A text that does not read would be listed as the 1 it counts as.
+    if (unreadableVolume(m_texts))
+        return {};
     return ::puzzleListText({WorksheetPuzzle{volumes(), m_kind}});
 }
 

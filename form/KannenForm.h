@@ -224,6 +224,9 @@ public:
     // What a learning package holds: the series being played, from its start, else the puzzle
     // of the edits as a series of one.
     [[nodiscard]] PuzzleSeries packageSeries() const;
+    // Why no learning package is made of the edits' puzzle, one line: a volume does not read, or
+    // the puzzle cannot be played; empty while a series is played or the puzzle is one to play.
+    [[nodiscard]] std::string packageProblem() const;
 
     // --- the worksheet and the link ---------------------------------------------------------------
     // The worksheet's answer for the current volumes: the steps of the chosen line, or, with
@@ -231,8 +234,8 @@ public:
     // the fewest pours; null when the list has no solution.
     [[nodiscard]] std::unique_ptr<StepSequence> worksheetAnswer() const;
     // A worksheet of several puzzles: the list as typed, "8 5 3 4; 9 7 4 2" (until one is typed,
-    // the puzzle of the edits with the list shown), and the puzzles it reads as, each answered
-    // from the list it names or the one shown.
+    // the puzzle of the edits with the list shown, none while an edit does not read), and the
+    // puzzles it reads as, each answered from the list it names or the one shown.
     void setPuzzleListText(const std::string &text);
     // One puzzle more at the end of the list; the first one added replaces the edits' puzzle.
     void addToPuzzleList(const std::string &puzzle);

@@ -1,5 +1,6 @@
 #include "WorksheetTexts.h"
 
+#include "DistanceTexts.h"
 #include "NumberReading.h"
 #include "VolumeCheck.h"
 
@@ -142,6 +143,8 @@ PuzzleList readPuzzleList(std::string_view text, ListKind kind)
         }
         puzzle.volumes = {ReadVolume(words[0]), ReadVolume(words[1]), ReadVolume(words[2]),
                           ReadVolume(words[3])};
+        if (const std::string problem = puzzleProblem(puzzle.volumes); !problem.empty())
+            return fail(which + ": " + problem);
         list.puzzles.push_back(puzzle);
     }
     if (list.puzzles.empty())

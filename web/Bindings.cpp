@@ -344,9 +344,15 @@ val packageOf(const PuzzleSeries &series)
     return result;
 }
 
-// The package of the series being played, else of the edits' puzzle.
+// The package of the series being played, else of the edits' puzzle; `error` alone says why
+// there is none.
 val formPackage(const KannenForm &page)
 {
+    if (const std::string problem = page.packageProblem(); !problem.empty()) {
+        val refused = val::object();
+        refused.set("error", problem);
+        return refused;
+    }
     return packageOf(page.packageSeries());
 }
 

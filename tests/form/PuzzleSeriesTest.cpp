@@ -1,9 +1,10 @@
 // The series of puzzles: the built-in one, the stars a solved puzzle earns, a series played to
 // its end through the form, and the progress kept as text.
 
-#include "KannenForm.h"
 #include "PuzzleSeries.h"
+#include "KannenForm.h"
 #include "ShortestSolutions.h"
+#include "WorksheetTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,56 @@ TEST(PuzzleSeries, TravelsAsALink)
     typed.openLink(opened.link());
     EXPECT_FALSE(typed.series());
     EXPECT_EQ(typed.text(0), "reihe:8");
+}
+
+// A puzzle that cannot be played makes no series (nor a worksheet's list, nor a package of
+// either): its goal out of reach, or held at the start, is named with the puzzle.
+struct RefusedCase
+{
+    const char *name;
+    const char *list;
+    const char *error; // how it begins
+};
+
+class RefusedSeries : public testing::TestWithParam<RefusedCase>
+{
+};
+
+TEST_P(RefusedSeries, NamesThePuzzleAndWhy)
+{
+    const RefusedCase &c = GetParam();
+    std::string error;
+    EXPECT_EQ(PuzzleSeries::read(c.list, error).size(), 0u);
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    const PuzzleList sheet = readPuzzleList(c.list, ListKind::FixedRuns);
+    EXPECT_TRUE(sheet.puzzles.empty());
+    EXPECT_EQ(sheet.error, error);
+    KannenForm form;
+    form.FormCreate();
+    form.setPuzzleListText(c.list);
+    EXPECT_FALSE(form.startSeriesFromPuzzleList());
+    EXPECT_FALSE(form.series());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedSeries,
+    testing::Values(
+        RefusedCase{"GoalAboveA", "8 5 3 9",
+                    "Rätsel 1: Nicht erreichbar: Das Zielvolumen 9 ist größer als Kanne A (8)"},
+        RefusedCase{"NoMultipleOfTheDivisor", "8 5 3 4; 6 4 2 3",
+                    "Rätsel 2: Nicht erreichbar: Jede Umfüllung bewegt ein Vielfaches von 2"},
+        RefusedCase{"SolvedAtTheStart", "5 3 2 1\n8 5 3 8",
+                    "Rätsel 2: Schon der Anfang hält das Zielvolumen."},
+        RefusedCase{"StartHoldsGoalWhereBIsLarger", "9 7 4 7 kurz; 7 9 4 7",
+                    "Rätsel 2: Schon der Anfang hält das Zielvolumen."}),
+    [](const testing::TestParamInfo<RefusedCase> &info) { return std::string(info.param.name); });
+
+TEST(RefusedSeries, ALinkOfAnUnplayablePuzzleStartsNoSeries)
+{
+    KannenForm form;
+    form.FormCreate();
+    form.openLink("#reihe:8,5,3,4;8,5,3,8");
+    EXPECT_FALSE(form.series());
 }
 
 } // namespace

@@ -512,6 +512,10 @@ $('save-diagram').addEventListener('click', async () => {
 // "Lernpaket speichern": the series being played or the edits' puzzle, for a learning platform.
 async function savePackage(pack) {
   if (!pack) return;
+  if (pack.error) {
+    showStatus(pack.error);
+    return;
+  }
   try {
     saveFile(await learningPackageFile(pack), pack.fileName);
     showStatus(`Lernpaket gespeichert: ${pack.fileName}`);

@@ -5,7 +5,7 @@
 // answers with errors, the game plays as always.
 
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -227,6 +227,39 @@ export const cases = {
             }
             for (const tab of t.pages)
                 assert.deepEqual(tab.errors(), []);
+        });
+    },
+    // Edits that make no puzzle to play save no package, and the page says why; nor is a list
+    // of several puzzles begun with them, and a list of such a puzzle is refused with its reason.
+    async unplayablePackage(t) {
+        await inFolder(async (folder) => {
+            const page = await t.newPage();
+            const session = await page.page.createCDPSession();
+            await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+            const cases = [
+                ['#8,5,3,4a', 'Kein Lernpaket: Zielvolumen: „4a“ ist kein Volumen'],
+                ['#8,5,,4', 'Kein Lernpaket: Kanne C: kein Volumen eingegeben'],
+                ['#8,5,3,9', 'Kein Lernpaket: Nicht erreichbar: Das Zielvolumen 9 ist größer'],
+                ['#6,4,2,3', 'Kein Lernpaket: Nicht erreichbar: Jede Umfüllung bewegt ein Vielfaches von 2'],
+                ['#8,5,3,8', 'Kein Lernpaket: Schon der Anfang hält das Zielvolumen.'],
+            ];
+            for (const [link, reason] of cases) {
+                await page.open(link);
+                await page.click('Lernpaket speichern');
+                const status = await page.page.$eval('#tool-status', (element) => element.textContent);
+                assert.ok(status.startsWith(reason), `${link}: ${status}`);
+            }
+            await page.open('#8,5,3,4a');
+            await page.click('Mehrere Rätsel …');
+            assert.equal(await page.page.$eval('#puzzle-list', (box) => box.value), '');
+            await page.retype('Rätsel', '8 5 3 4; 8 5 3 8');
+            const error = await page.page.$eval('#puzzle-error', (element) => element.textContent);
+            assert.equal(error, 'Rätsel 2: Schon der Anfang hält das Zielvolumen.');
+            for (const id of ['puzzles-series', 'puzzles-package'])
+                assert.equal(await page.page.$eval(`#${id}`, (button) => button.disabled), true, id);
+            await new Promise((resolve) => setTimeout(resolve, 500));
+            assert.deepEqual(readdirSync(folder), []);
+            assert.deepEqual(page.errors(), []);
         });
     },
 };
