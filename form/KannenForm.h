@@ -221,6 +221,28 @@ public:
     void seriesRestore(const std::string &progress);
     // The stars the current puzzle earned when it was solved last, 0 until then.
     [[nodiscard]] int seriesEarned() const { return m_seriesEarned; }
+    // The question to ask before seriesStartOver(), in a box of kSeriesStartOverTitle whose
+    // button kSeriesStartOverYes starts over; empty when no star would be lost.
+    [[nodiscard]] std::string seriesStartOverQuestion() const;
+    static constexpr std::string_view kSeriesStartOverTitle = "Reihe neu beginnen";
+    static constexpr std::string_view kSeriesStartOverYes = "Neu beginnen";
+    // The answer views used on the series' current puzzle (the lists seen outside the game, the
+    // map during the game); each kind costs a star as a hint does, once per puzzle.
+    [[nodiscard]] int seriesPeeks() const { return int(m_peekedLists) + int(m_peekedMap); }
+    // A learning package's page plays its series graded: only the game is offered. The game
+    // stays on, the map off, the edits and the series as they are; nothing shows the answers.
+    void setGraded(bool on);
+    [[nodiscard]] bool isGraded() const { return m_graded; }
+    // The commands a face offers now: the modes, the series' switch and the edits.
+    struct Offered
+    {
+        bool shortestWays = true;
+        bool distanceMap = true;
+        bool gameMode = true;
+        bool series = true;
+        bool edits = true;
+    };
+    [[nodiscard]] Offered offered() const;
     // What a learning package holds: the series being played, from its start, else the puzzle
     // of the edits as a series of one.
     [[nodiscard]] PuzzleSeries packageSeries() const;
@@ -296,6 +318,11 @@ private:
     std::optional<std::string> m_puzzleListText;
     std::optional<PuzzleSeries> m_series;
     int m_seriesEarned = 0;
+    bool m_peekedLists = false;
+    bool m_peekedMap = false;
+    bool m_graded = false;
+    bool m_seriesMoving = false; // the edits take the series' next puzzle
+    std::string m_seriesLeft;    // why the series ended while the game goes on
     bool m_gameMode = false;
     GameSession m_session;
     DiagramVolumes m_volumesBefore;

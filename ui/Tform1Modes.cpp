@@ -72,7 +72,12 @@ bool Tform1::openSeriesFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         error = file.errorString().toStdString();
     } else {
-        series = PuzzleSeries::read(file.readAll().toStdString(), error);
+        // No more than a series can hold: a larger file (or one without end) is refused at once.
+        const QByteArray text = file.read(qint64(kMostPuzzleListBytes) + 1);
+        if (text.size() > qsizetype(kMostPuzzleListBytes))
+            error = puzzleListTooLong();
+        else
+            series = PuzzleSeries::read(text.toStdString(), error);
     }
     if (!error.empty()) {
         m_dialogs.warning(QStringLiteral("Rätselreihe öffnen"),

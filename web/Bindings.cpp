@@ -327,6 +327,29 @@ val seriesState(const KannenForm &page)
     return state;
 }
 
+// The commands the page offers now.
+val offered(const KannenForm &page)
+{
+    const KannenForm::Offered offer = page.offered();
+    val result = val::object();
+    result.set("shortestWays", offer.shortestWays);
+    result.set("distanceMap", offer.distanceMap);
+    result.set("gameMode", offer.gameMode);
+    result.set("series", offer.series);
+    result.set("edits", offer.edits);
+    return result;
+}
+
+// "Reihe neu": the question before starting over (empty for none), its box's title and button.
+val seriesStartOverAsk(const KannenForm &page)
+{
+    val result = val::object();
+    result.set("question", page.seriesStartOverQuestion());
+    result.set("title", std::string(KannenForm::kSeriesStartOverTitle));
+    result.set("yes", std::string(KannenForm::kSeriesStartOverYes));
+    return result;
+}
+
 // --- the learning package ----------------------------------------------------------------------
 
 val packageOf(const PuzzleSeries &series)
@@ -542,6 +565,9 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("endSeries", &KannenForm::endSeries)
         .function("seriesNext", &KannenForm::seriesNext)
         .function("seriesStartOver", &KannenForm::seriesStartOver)
+        .function("seriesStartOverAsk", &seriesStartOverAsk)
+        .function("setGraded", &KannenForm::setGraded)
+        .function("offered", &offered)
         .function("learningPackage", &formPackage)
         .function("puzzleListPackage", &puzzleListPackage)
         .function("platformReport", &platformReportOf)

@@ -3,6 +3,7 @@
 
 #include "DesktopDialogs.h"
 #include "FormTest.h"
+#include "GameMode.h"
 #include "KannenForm.h"
 #include "MainMenu.h"
 
@@ -22,6 +23,8 @@ private:
     QString m_openPath;
     QString m_savePath;
     QStringList m_warnings;
+    QStringList m_questions;
+    bool m_answer = false;
 
     void showFormWithFiles()
     {
@@ -31,6 +34,10 @@ private:
             return m_savePath;
         };
         dialogs.warning = [this](const QString &, const QString &text) { m_warnings << text; };
+        dialogs.question = [this](const QString &title, const QString &text, const QString &yes) {
+            m_questions << title + u'|' + text + u'|' + yes;
+            return m_answer;
+        };
         m_form = std::make_unique<Tform1>([](const QString &text) { QFAIL(qPrintable(text)); }, dialogs);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -104,6 +111,72 @@ private slots:
         QVERIFY2(m_warnings.front().contains(QStringLiteral("Rätsel 1: „x“ ist kein Volumen")),
                  qPrintable(m_warnings.front()));
         QCOMPARE(m_form->form().series()->size(), std::size_t(2));
+    }
+
+    // A file that holds more than a series, or that never ends, is refused at once; a word that
+    // does not read is quoted short, and the message speaks of the series.
+    void aFileThatIsNoSeriesSaysWhyInShort_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: /dev/zero
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a long word") << QByteArray("8 5 3 ") + QByteArray(2000, 'x')
+                                     << QStringLiteral("Grund: Rätsel 1: „") + QString(24, u'x') +
+                                            QStringLiteral("…“ ist kein Volumen");
+        QTest::newRow("a word of a million") << QByteArray("8 5 3 ") + QByteArray(1'000'000, 'x')
+                                             << QStringLiteral("Grund: Zu lang: mehr als 64 KB");
+        QTest::newRow("without end")
+            << QByteArray() << QStringLiteral("Grund: Zu lang: mehr als 64 KB");
+        QTest::newRow("51 puzzles") << QByteArray("12 7 5 6\n").repeated(51)
+                                    << QStringLiteral("Grund: Eine Rätselreihe fasst höchstens 50");
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE"
+                                              "8\0 \0"
+                                              "5\0",
+                                              8)
+                                << QStringLiteral("Grund: Der Text ist in UTF-16 gespeichert");
+    }
+
+    void aFileThatIsNoSeriesSaysWhyInShort()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        m_openPath = QStringLiteral("/dev/zero");
+        if (!content.isEmpty()) {
+            m_openPath = dir.filePath(QStringLiteral("reihe.txt"));
+            QFile file(m_openPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        m_warnings.clear();
+        showFormWithFiles();
+        m_form->menu()->openSeriesAction()->trigger();
+        QCOMPARE(m_warnings.size(), 1);
+        QVERIFY2(m_warnings.front().contains(reason), qPrintable(m_warnings.front()));
+        QVERIFY2(m_warnings.front().size() < 300, qPrintable(m_warnings.front()));
+        QVERIFY(!m_form->form().series());
+    }
+
+    // "Reihe neu beginnen" asks before the stars go, and keeps them when the answer is no.
+    void startingOverAsksFirst()
+    {
+        QSettings().clear();
+        showFormWithFiles();
+        m_form->seriesAction()->trigger();
+        m_form->seriesStartOverAction()->trigger();
+        QVERIFY2(m_questions.isEmpty(), "no stars, no question");
+        m_form->gameMode()->pour({Can::A, Can::B});
+        m_form->gameMode()->pour({Can::B, Can::C}); // 5 3 2 1 in two pours: three stars
+        QCOMPARE(m_form->form().series()->totalStars(), 3);
+        m_answer = false;
+        m_form->seriesStartOverAction()->trigger();
+        QCOMPARE(m_questions, QStringList{QStringLiteral(
+                                  "Reihe neu beginnen|Die Reihe neu beginnen? Alle 3 Sterne gehen "
+                                  "verloren.|Neu beginnen")});
+        QCOMPARE(m_form->form().series()->totalStars(), 3);
+        m_answer = true;
+        m_form->seriesStartOverAction()->trigger();
+        QCOMPARE(m_questions.size(), 2);
+        QCOMPARE(m_form->form().series()->totalStars(), 0);
     }
 
     void cleanup() { m_form.reset(); }

@@ -157,9 +157,15 @@ function update() {
     $('label5').textContent = page.stepsCaption();
     $('memo1').textContent = page.taskText();
     $('shortest').setAttribute('aria-pressed', String(page.isShortestWays()));
-    $('shortest').disabled = game;
+    // A learning package offers only the game: what shows the answers is not offered.
+    const offered = page.offered();
+    $('shortest').disabled = game || !offered.shortestWays;
     $('distances').setAttribute('aria-pressed', String(page.isDistanceMap()));
+    $('distances').disabled = !offered.distanceMap;
     $('selfpour').setAttribute('aria-pressed', String(game));
+    $('selfpour').disabled = !offered.gameMode;
+    $('series').disabled = !offered.series;
+    for (const edit of edits) edit.readOnly = !offered.edits;
     $('solutions').hidden = game;
     $('game-panel').hidden = !game;
     // The series: its buttons, and its progress kept in this browser.
@@ -293,7 +299,22 @@ $('shortest').addEventListener('click', toggleShortest);
 $('distances').addEventListener('click', toggleDistances);
 $('series').addEventListener('click', toggleSeries);
 $('series-next').addEventListener('click', () => act(() => page.seriesNext()));
-$('series-over').addEventListener('click', () => act(() => page.seriesStartOver()));
+// "Reihe neu" asks first when stars would be lost.
+$('series-over').addEventListener('click', () => {
+  const ask = page.seriesStartOverAsk();
+  if (!ask.question) {
+    act(() => page.seriesStartOver());
+    return;
+  }
+  $('series-over-title').textContent = ask.title;
+  $('series-over-question').textContent = ask.question;
+  $('series-over-yes').textContent = ask.yes;
+  $('series-over-ask').returnValue = '';
+  $('series-over-ask').showModal();
+});
+$('series-over-ask').addEventListener('close', () => {
+  if ($('series-over-ask').returnValue === 'yes') act(() => page.seriesStartOver());
+});
 $('selfpour').addEventListener('click', toggleGame);
 $('undo').addEventListener('click', () => act(() => page.undo()));
 $('redo').addEventListener('click', () => act(() => page.redo()));
@@ -613,6 +634,14 @@ window.kannen = Object.freeze({
 if (location.hash.length > 1 || packed) {
   page.openLink(location.hash.length > 1 ? location.hash : packed.link);
   restoreSeries();
+}
+// A packed page is graded: its series and nothing that shows the answers.
+if (packed) {
+  if (!page.seriesState()) {
+    page.openLink(packed.link);
+    restoreSeries();
+  }
+  page.setGraded(true);
 }
 update();
 

@@ -160,9 +160,22 @@ export const cases = {
             assert.equal(sent['cmi.core.score.raw'], '50');
             assert.equal(sent['cmi.suspend_data'], '3,0|0');
             await first.click('series-next');
-            // "Rätselreihe" off and on again: the package's own series, where it was left.
-            await first.click('series');
-            await first.click('series');
+            // Only the game is offered: nothing that shows the answers, the series kept.
+            const offered = await first.frame.evaluate(() => ({
+                disabled: ['shortest', 'distances', 'selfpour', 'series']
+                    .filter((id) => document.getElementById(id).disabled),
+                readOnly: [1, 2, 3, 4].filter((n) => document.getElementById(`edit${n}`).readOnly),
+            }));
+            assert.deepEqual(offered, { disabled: ['shortest', 'distances', 'selfpour', 'series'],
+                                        readOnly: [1, 2, 3, 4] });
+            await first.frame.focus('#memo1');
+            for (const key of ['g', 'e']) {
+                await first.page.page.keyboard.down('Control');
+                await first.page.page.keyboard.press(key);
+                await first.page.page.keyboard.up('Control');
+            }
+            assert.equal(await first.frame.$eval('#selfpour', (b) => b.getAttribute('aria-pressed')), 'true');
+            assert.equal(await first.frame.$eval('#distances', (b) => b.getAttribute('aria-pressed')), 'false');
             assert.deepEqual(await first.edits(), ['5', '3', '2', '4']);
             assert.ok((await first.task()).startsWith('Rätselreihe: Rätsel 2 von 2 · 3 von 6 Sternen'), await first.task());
             await first.pour(kLeastWays[1]);
@@ -171,8 +184,9 @@ export const cases = {
                               sent['cmi.core.score.max'], sent['cmi.suspend_data'], sent['cmi.core.exit']],
                              ['passed', '100', '0', '100', '3,3|1', '']);
             assert.equal(await first.notice(), '');
-            // Starting over in the same visit keeps what was sent.
+            // Starting over in the same visit, once asked, keeps what was sent.
             await first.click('series-over');
+            await first.click('series-over-yes');
             sent = await first.sent();
             assert.deepEqual([sent['cmi.core.lesson_status'], sent['cmi.core.score.raw'], sent['cmi.suspend_data']],
                              ['passed', '100', '0,0|0']);
@@ -191,6 +205,7 @@ export const cases = {
             assert.deepEqual(await again.edits(), ['5', '3', '2', '4']);
             assert.ok((await again.task()).startsWith('Rätselreihe: Rätsel 2 von 2 · 3 von 6 Sternen'), await again.task());
             await again.click('series-over');
+            await again.click('series-over-yes');
             assert.deepEqual(await again.edits(), ['5', '3', '2', '1']);
             sent = await again.sent();
             assert.deepEqual([sent['cmi.core.lesson_status'], sent['cmi.core.score.raw'], sent['cmi.suspend_data']],
