@@ -1,6 +1,7 @@
 // "Rätselreihe" in the window: the built-in series from the Ansicht menu with its progress kept in
 // the settings, and a series opened from a file and saved to one.
 
+#include "ApplicationIcon.h"
 #include "DesktopDialogs.h"
 #include "FormTest.h"
 #include "GameMode.h"
@@ -20,6 +21,7 @@ class SeriesWindowTest : public FormTest
     Q_OBJECT
 
 private:
+    const QString kRecentKey = QStringLiteral("reihen/zuletzt");
     QString m_openPath;
     QString m_savePath;
     QStringList m_warnings;
@@ -51,6 +53,48 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        nameApplication();
+        QSettings().clear();
+    }
+
+    // The settings go into the program's own folder, a series' progress under a short name,
+    // and only the series played last are kept.
+    void theSettingsKeepABoundedReadableRecord()
+    {
+        QVERIFY2(QSettings().fileName().endsWith(QStringLiteral("/Kannenspiel/Kannenspiel.conf")),
+                 qPrintable(QSettings().fileName()));
+        showFormWithFiles();
+        m_form->seriesAction()->trigger();
+        m_form->seriesNextAction()->trigger();
+        QStringList keys = QSettings().allKeys();
+        keys.removeAll(QStringLiteral("reihen/zuletzt"));
+        QCOMPARE(keys.size(), 2);
+        const QString builtIn = keys.front().section(u'/', 1, 1);
+        QCOMPARE(QSettings().value(QStringLiteral("reihen/%1/raetsel").arg(builtIn)).toString(),
+                 QString::fromStdString(PuzzleSeries::builtIn().text()));
+        QCOMPARE(QSettings().value(QStringLiteral("reihen/%1/fortschritt").arg(builtIn)).toString(),
+                 QStringLiteral("0,0,0,0,0,0,0,0,0,0|1"));
+        // Thirty series more: the first ones played give way.
+        QTemporaryDir dir;
+        m_openPath = dir.filePath(QStringLiteral("reihe.txt"));
+        for (int capA = 20; capA < 50; ++capA) {
+            QFile file(m_openPath);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QStringLiteral("%1 5 3 4\n").arg(capA).toUtf8());
+            file.close();
+            QVERIFY(m_form->openSeriesFile(m_openPath));
+        }
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("reihen"));
+        const QStringList kept = settings.childGroups();
+        QCOMPARE(kept.size(), 20);
+        QVERIFY(!kept.contains(builtIn));
+        for (const QString &key : settings.allKeys())
+            QVERIFY2(key.size() < 30, qPrintable(key));
+        settings.endGroup();
+        const QStringList recent = settings.value(kRecentKey).toStringList();
+        QCOMPARE(QSet<QString>(recent.begin(), recent.end()),
+                 QSet<QString>(kept.begin(), kept.end()));
         QSettings().clear();
     }
 

@@ -309,12 +309,10 @@ $('series-over').addEventListener('click', () => {
   $('series-over-title').textContent = ask.title;
   $('series-over-question').textContent = ask.question;
   $('series-over-yes').textContent = ask.yes;
-  $('series-over-ask').returnValue = '';
   $('series-over-ask').showModal();
 });
-$('series-over-ask').addEventListener('close', () => {
-  if ($('series-over-ask').returnValue === 'yes') act(() => page.seriesStartOver());
-});
+// The box closes itself (its form's method is "dialog").
+$('series-over-yes').addEventListener('click', () => act(() => page.seriesStartOver()));
 $('selfpour').addEventListener('click', toggleGame);
 $('undo').addEventListener('click', () => act(() => page.undo()));
 $('redo').addEventListener('click', () => act(() => page.redo()));
