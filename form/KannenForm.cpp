@@ -693,7 +693,8 @@ KannenForm::Offered KannenForm::offered() const
             .distanceMap = false,
             .gameMode = false,
             .series = false,
-            .edits = false};
+            .edits = false,
+            .worksheets = false};
 }
 
 std::string KannenForm::packageProblem() const

@@ -233,7 +233,8 @@ public:
     // stays on, the map off, the edits and the series as they are; nothing shows the answers.
     void setGraded(bool on);
     [[nodiscard]] bool isGraded() const { return m_graded; }
-    // The commands a face offers now: the modes, the series' switch and the edits.
+    // The commands a face offers now: the modes, the series' switch, the edits and the
+    // worksheets (whose keys hold the answers).
     struct Offered
     {
         bool shortestWays = true;
@@ -241,6 +242,7 @@ public:
         bool gameMode = true;
         bool series = true;
         bool edits = true;
+        bool worksheets = true;
     };
     [[nodiscard]] Offered offered() const;
     // What a learning package holds: the series being played, from its start, else the puzzle

@@ -337,6 +337,7 @@ val offered(const KannenForm &page)
     result.set("gameMode", offer.gameMode);
     result.set("series", offer.series);
     result.set("edits", offer.edits);
+    result.set("worksheets", offer.worksheets);
     return result;
 }
 

@@ -302,7 +302,7 @@ TEST(SeriesGraded, OffersOnlyTheGame)
     form.setGraded(true);
     const KannenForm::Offered offered = form.offered();
     EXPECT_FALSE(offered.shortestWays || offered.distanceMap || offered.gameMode ||
-                 offered.series || offered.edits);
+                 offered.series || offered.edits || offered.worksheets);
     form.setGameMode(false);
     form.setDistanceMap(true);
     form.setText(3, "2");
@@ -323,7 +323,8 @@ TEST(SeriesGraded, OffersOnlyTheGame)
     KannenForm free;
     free.FormCreate();
     const KannenForm::Offered all = free.offered();
-    EXPECT_TRUE(all.shortestWays && all.distanceMap && all.gameMode && all.series && all.edits);
+    EXPECT_TRUE(all.shortestWays && all.distanceMap && all.gameMode && all.series && all.edits &&
+                all.worksheets);
     // Graded, a map already shown goes off and the game comes on.
     free.setDistanceMap(true);
     free.setGraded(true);

@@ -166,6 +166,8 @@ function update() {
     $('selfpour').disabled = !offered.gameMode;
     $('series').disabled = !offered.series;
     for (const edit of edits) edit.readOnly = !offered.edits;
+    $('print').disabled = !offered.worksheets;
+    $('puzzles-open').disabled = !offered.worksheets;
     $('solutions').hidden = game;
     $('game-panel').hidden = !game;
     // The series: its buttons, and its progress kept in this browser.
@@ -585,8 +587,12 @@ $('puzzles-print').addEventListener('click', () => {
 });
 // The browser's own print command prints the worksheet too: the one of the puzzles while their
 // printing runs, else the edits' one.
-window.addEventListener('beforeprint', () =>
-  printingPuzzles ? fillPuzzleWorksheet(core, page) : fillWorksheet(core, page));
+// A learning package prints no worksheet: its key holds the answers.
+window.addEventListener('beforeprint', () => {
+  if (!page.offered().worksheets) $('worksheet').replaceChildren();
+  else if (printingPuzzles) fillPuzzleWorksheet(core, page);
+  else fillWorksheet(core, page);
+});
 window.addEventListener('afterprint', () => { printingPuzzles = false; });
 
 new ResizeObserver(() => update()).observe(diagram);

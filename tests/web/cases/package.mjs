@@ -162,12 +162,18 @@ export const cases = {
             await first.click('series-next');
             // Only the game is offered: nothing that shows the answers, the series kept.
             const offered = await first.frame.evaluate(() => ({
-                disabled: ['shortest', 'distances', 'selfpour', 'series']
+                disabled: ['shortest', 'distances', 'selfpour', 'series', 'print', 'puzzles-open']
                     .filter((id) => document.getElementById(id).disabled),
                 readOnly: [1, 2, 3, 4].filter((n) => document.getElementById(`edit${n}`).readOnly),
             }));
-            assert.deepEqual(offered, { disabled: ['shortest', 'distances', 'selfpour', 'series'],
+            assert.deepEqual(offered, { disabled: ['shortest', 'distances', 'selfpour', 'series', 'print', 'puzzles-open'],
                                         readOnly: [1, 2, 3, 4] });
+            // Nor does the browser's own print command print the key.
+            const printed = await first.frame.evaluate(() => {
+                window.dispatchEvent(new Event('beforeprint'));
+                return document.getElementById('worksheet').textContent;
+            });
+            assert.equal(printed, '');
             await first.frame.focus('#memo1');
             for (const key of ['g', 'e']) {
                 await first.page.page.keyboard.down('Control');

@@ -86,6 +86,9 @@ export const cases = {
         // "Reihe neu" asks before the stars go; no keeps them.
         await page.click('Reihe neu');
         assert.equal(await page.page.$eval('#series-over-ask', (dialog) => dialog.open), true);
+        await t.shot('asked');
+        assert.equal(await page.page.$eval('#series-over', (b) => b.closest('.commands')), null,
+                     'apart from "Nächstes Rätsel"');
         assert.equal(await page.page.$eval('#series-over-question', (p) => p.textContent),
                      'Die Reihe neu beginnen? Alle 3 Sterne gehen verloren.');
         await page.click('Abbrechen');
@@ -110,7 +113,7 @@ export const cases = {
     // Outside a package an answer view costs stars as a hint does, and the status says so; other
     // volumes typed in leave the series, which the status says too.
     async answerViewsAndLeavingTheSeries(t) {
-        const page = await t.newPage();
+        const page = await t.newPage({ viewport: { width: 390, height: 844, isMobile: true, hasTouch: true } });
         await page.open('#reihe:5,3,2,1;5,3,2,4');
         await page.page.evaluate(() => localStorage.clear());
         await startOver(page);
@@ -121,6 +124,7 @@ export const cases = {
         await pourCans(page, [[0, 1], [1, 2]]);
         task = await page.text(names.task, 'status');
         assert.ok(task.includes('Gelöst: ★★☆'), task);
+        await t.shot('phone');
         await page.click('Nächstes Rätsel');
         assert.ok(!(await page.text(names.task, 'status')).includes('angesehen'));
 
