@@ -165,7 +165,10 @@ function update() {
     $('selfpour').setAttribute('aria-pressed', String(game));
     $('selfpour').disabled = !offered.gameMode;
     $('series').disabled = !offered.series;
-    for (const edit of edits) edit.readOnly = !offered.edits;
+    for (const edit of edits) {
+      edit.readOnly = !offered.edits;
+      for (const arrow of edit.closest('.spin').querySelectorAll('button')) arrow.disabled = !offered.edits;
+    }
     $('print').disabled = !offered.worksheets;
     $('puzzles-open').disabled = !offered.worksheets;
     $('solutions').hidden = game;

@@ -164,7 +164,9 @@ export const cases = {
             const offered = await first.frame.evaluate(() => ({
                 disabled: ['shortest', 'distances', 'selfpour', 'series', 'print', 'puzzles-open']
                     .filter((id) => document.getElementById(id).disabled),
-                readOnly: [1, 2, 3, 4].filter((n) => document.getElementById(`edit${n}`).readOnly),
+                readOnly: [1, 2, 3, 4].filter((n) => document.getElementById(`edit${n}`).readOnly &&
+                    [...document.getElementById(`edit${n}`).closest('.spin').querySelectorAll('button')]
+                        .every((arrow) => arrow.disabled)),
             }));
             assert.deepEqual(offered, { disabled: ['shortest', 'distances', 'selfpour', 'series', 'print', 'puzzles-open'],
                                         readOnly: [1, 2, 3, 4] });
