@@ -595,7 +595,7 @@ bool KannenForm::startSeriesFromPuzzleList()
 {
     std::string error;
     PuzzleSeries series = PuzzleSeries::read(puzzleListText(), error);
-    if (!error.empty())
+    if (!error.empty() || m_graded)
         return false;
     startSeries(std::move(series));
     return true;

@@ -310,6 +310,8 @@ TEST(SeriesGraded, OffersOnlyTheGame)
     form.endSeries();
     form.openLink("#8,5,3,4");
     form.startSeries(PuzzleSeries::builtIn());
+    form.setPuzzleListText("9 7 4 2");
+    EXPECT_FALSE(form.startSeriesFromPuzzleList());
     EXPECT_TRUE(form.isGameMode());
     EXPECT_FALSE(form.isDistanceMap());
     EXPECT_EQ(form.text(3), "1");

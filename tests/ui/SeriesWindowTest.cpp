@@ -104,6 +104,12 @@ private slots:
         m_form->seriesAction()->trigger();
         QVERIFY(m_form->form().series());
         QVERIFY(m_form->form().isGameMode());
+        // Started with the game off, the window shows the game: its panel, cans and commands.
+        QVERIFY(m_form->findChild<QWidget *>(QStringLiteral("GamePanel"))->isVisible());
+        QVERIFY(m_form->findChild<QWidget *>(QStringLiteral("CansView"))->isVisible());
+        QVERIFY(!m_form->findChild<QWidget *>(QStringLiteral("LBox1"))->isVisible());
+        QVERIFY(m_form->gameMode()->toggleAction()->isChecked());
+        QVERIFY(m_form->gameMode()->hintAction()->isEnabled());
         QCOMPARE(edit(1), QStringLiteral("5"));
         QCOMPARE(edit(4), QStringLiteral("1"));
         QVERIFY(m_form->seriesNextAction()->isEnabled());
