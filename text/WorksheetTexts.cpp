@@ -97,15 +97,16 @@ AnswerTable answerTable(const StepSequence &answer, std::uint64_t capacity)
 
 namespace {
 
-// A word as a message quotes it: at most kMostQuotedCharacters characters, cut between two.
+// A word as a message quotes it: at most kMostQuotedCharacters characters, cut between two, and
+// at most as many bytes as they take in UTF-8 where the word is no UTF-8.
 std::string quoted(const std::string &word)
 {
     std::size_t characters = 0;
     for (std::size_t at = 0; at < word.size(); ++at) {
-        if ((static_cast<unsigned char>(word[at]) & 0xC0) == 0x80)
-            continue; // inside a character
-        if (characters++ == kMostQuotedCharacters)
+        const bool starts = (static_cast<unsigned char>(word[at]) & 0xC0) != 0x80;
+        if ((starts && characters == kMostQuotedCharacters) || at == 4 * kMostQuotedCharacters)
             return "„" + word.substr(0, at) + "…“";
+        characters += starts ? 1 : 0;
     }
     return "„" + word + "“";
 }

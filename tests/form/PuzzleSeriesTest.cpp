@@ -479,6 +479,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      "Rätsel 2: „ääääääääääääääääääääääää…“ ist kein Volumen (erlaubt: 1 bis "
                      "2147483647)."},
+        ListReadCase{"ALongWordOfNoUtf8", "8 5 3 " + std::string(300, '\xB1'), "",
+                     "Rätsel 1: „" + std::string(96, '\xB1') +
+                         "…“ ist kein Volumen (erlaubt: 1 bis 2147483647)."},
         ListReadCase{"AWordOfTheMostQuotedWhole", "8 5 3 " + std::string(24, 'y'), "",
                      "Rätsel 1: „yyyyyyyyyyyyyyyyyyyyyyyy“ ist kein Volumen (erlaubt: 1 bis "
                      "2147483647)."},
