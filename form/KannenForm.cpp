@@ -636,7 +636,8 @@ void KannenForm::seriesNext()
 
 void KannenForm::seriesRestore(const std::string &progress)
 {
-    if (m_series && m_series->readProgress(progress))
+    // Graded, the progress is the one the series was opened with.
+    if (m_series && !m_graded && m_series->readProgress(progress))
         seriesGo(m_series->current());
 }
 

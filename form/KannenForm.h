@@ -217,7 +217,7 @@ public:
     // Back to the first puzzle with no stars.
     void seriesStartOver();
     // The progress kept from an earlier round of the same series (PuzzleSeries::progressText);
-    // one that does not fit is ignored.
+    // one that does not fit is ignored, and so is any once the series is graded.
     void seriesRestore(const std::string &progress);
     // The stars the current puzzle earned when it was solved last, 0 until then.
     [[nodiscard]] int seriesEarned() const { return m_seriesEarned; }

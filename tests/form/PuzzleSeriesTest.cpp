@@ -319,6 +319,8 @@ TEST(SeriesGraded, OffersOnlyTheGame)
     EXPECT_EQ(form.series()->size(), 2u);
     playShortest(form);
     EXPECT_EQ(form.seriesEarned(), 3);
+    form.seriesRestore("0,0|0");
+    EXPECT_EQ(form.series()->progressText(), "3,0|0");
     form.seriesNext();
     EXPECT_EQ(form.text(3), "4");
 
