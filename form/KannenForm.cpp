@@ -98,6 +98,8 @@ const std::string &KannenForm::text(int edit) const
 void KannenForm::setText(int edit, const std::string &text)
 {
     assert(edit >= 0 && edit < kEdits);
+    if (!offered().edits)
+        return;
     m_texts[std::size_t(edit)] = text;
     rm1Change();
 }
@@ -105,6 +107,8 @@ void KannenForm::setText(int edit, const std::string &text)
 void KannenForm::UpDownStep(int edit, int delta)
 {
     assert(edit >= 0 && edit < kEdits);
+    if (!offered().edits)
+        return;
     UpDownRange &upDown = m_upDowns[std::size_t(edit)];
     upDown.position =
         steppedPosition(upDown.min, upDown.max, upDown.position, m_texts[std::size_t(edit)], delta);
@@ -142,9 +146,11 @@ DiagramVolumes KannenForm::diagramVolumes() const
 
 void KannenForm::setDistanceMap(bool on)
 {
-    if (on == m_distanceMap)
+    if (on == m_distanceMap || (on && !offered().distanceMap))
         return;
     m_distanceMap = on;
+    if (on && m_series && m_gameMode)
+        m_peekedMap = true;
     ++m_revision;
 }
 
@@ -209,6 +215,12 @@ std::string KannenForm::taskText() const
 {
     if (m_gameMode && m_series) {
         std::string text = "Rätselreihe: " + m_series->progressLine() + "\n";
+        if (const int peeks = seriesPeeks(); peeks > 0)
+            text += std::string(m_peekedLists && m_peekedMap ? "Lösungen und Entfernungen"
+                                : m_peekedLists              ? "Lösungen"
+                                                             : "Entfernungen") +
+                    " angesehen: " + (peeks == 1 ? "ein Stern" : "zwei Sterne") +
+                    " weniger, wie mit " + (peeks == 1 ? "einem Tipp" : "Tipps") + ".\n";
         if (m_seriesEarned > 0)
             text += "Gelöst: " + PuzzleSeries::starText(m_seriesEarned) +
                     (m_series->isComplete() ? " – die ganze Reihe ist gelöst!\n"
@@ -216,7 +228,7 @@ std::string KannenForm::taskText() const
         return text + m_session.statusText(GameStatusPlace::InSeries);
     }
     if (m_gameMode)
-        return m_session.statusText();
+        return m_seriesLeft + m_session.statusText();
     const std::string notes = volumeNotes(m_texts);
     return notes.empty() ? std::string(kTaskText) : notes;
 }
@@ -382,10 +394,14 @@ void KannenForm::listKey(List list, ListKey key, int visibleRows)
 
 void KannenForm::setGameMode(bool on)
 {
-    if (on == m_gameMode)
+    if (on == m_gameMode || (!on && !offered().gameMode))
         return;
     ++m_revision;
     m_gameMode = on;
+    m_seriesLeft.clear();
+    // The lists show the answers to the series' puzzle.
+    if (!on && m_series)
+        m_peekedLists = true;
     if (on) {
         m_volumesBefore = volumes();
         m_markedBefore = markedStep();
@@ -412,6 +428,14 @@ void KannenForm::setTouch(bool touch)
 void KannenForm::newGame()
 {
     m_seriesEarned = 0;
+    // Other volumes than the series' puzzle leave the series: no stars for them.
+    if (m_series && !m_seriesMoving && !(volumes() == m_series->puzzle(m_series->current()))) {
+        m_seriesLeft = "Rätselreihe beendet: Diese Volumen gehören nicht zu " +
+                       puzzleTitle(m_series->current() + 1, m_series->size()) + ".\n";
+        m_series.reset();
+    }
+    if (m_series && m_distanceMap)
+        m_peekedMap = true;
     m_session.start(volumes(), unreadableVolume(m_texts));
     showGame();
 }
@@ -422,7 +446,8 @@ void KannenForm::showGame()
     const PouringGame *solved = m_session.game();
     if (m_series && solved && solved->isSolved() &&
         volumes() == m_series->puzzle(m_series->current()))
-        m_seriesEarned = m_series->solved(m_series->current(), solved->pours(), solved->hintsUsed());
+        m_seriesEarned = m_series->solved(m_series->current(), solved->pours(),
+                                          solved->hintsUsed() + std::uint64_t(seriesPeeks()));
     std::vector<CanState> played;
     if (const PouringGame *game = m_session.game())
         played.assign(game->steps().begin(), game->steps().end());
@@ -544,12 +569,15 @@ std::unique_ptr<StepSequence> KannenForm::worksheetAnswer() const
 
 void KannenForm::startSeries(PuzzleSeries series)
 {
+    if (m_graded)
+        return;
     m_series = std::move(series);
+    m_seriesLeft.clear();
+    m_peekedLists = m_peekedMap = false;
     if (m_series->size() == 0) {
         m_series.reset();
         return;
     }
-    setGameMode(true);
     seriesGo(m_series->current());
 }
 
@@ -557,7 +585,7 @@ bool KannenForm::startSeriesFromPuzzleList()
 {
     std::string error;
     PuzzleSeries series = PuzzleSeries::read(puzzleListText(), error);
-    if (!error.empty())
+    if (!error.empty() || m_graded)
         return false;
     startSeries(std::move(series));
     return true;
@@ -565,6 +593,8 @@ bool KannenForm::startSeriesFromPuzzleList()
 
 void KannenForm::endSeries()
 {
+    if (!offered().series)
+        return;
     m_series.reset();
     m_seriesEarned = 0;
     ++m_revision;
@@ -574,12 +604,18 @@ void KannenForm::seriesGo(std::size_t i)
 {
     if (!m_series || i >= m_series->size())
         return;
+    if (i != m_series->current())
+        m_peekedLists = m_peekedMap = false;
     m_series->setCurrent(i);
     const DiagramVolumes &v = m_series->puzzle(i);
     const std::int32_t volumes[] = {v.capA, v.capB, v.capC, v.goal};
+    // The edits take the puzzle as if typed, without leaving the series on the way.
+    m_seriesMoving = true;
     setGameMode(true);
     for (int edit = 0; edit < kEdits; ++edit)
-        setText(edit, std::to_string(volumes[edit]));
+        m_texts[std::size_t(edit)] = std::to_string(volumes[edit]);
+    m_seriesMoving = false;
+    rm1Change();
 }
 
 void KannenForm::seriesNext()
@@ -590,7 +626,8 @@ void KannenForm::seriesNext()
 
 void KannenForm::seriesRestore(const std::string &progress)
 {
-    if (m_series && m_series->readProgress(progress))
+    // Graded, the progress is the one the series was opened with.
+    if (m_series && !m_graded && m_series->readProgress(progress))
         seriesGo(m_series->current());
 }
 
@@ -599,6 +636,7 @@ void KannenForm::seriesStartOver()
     if (!m_series)
         return;
     m_series->startOver();
+    m_peekedLists = m_peekedMap = false;
     seriesGo(0);
 }
 
@@ -613,6 +651,51 @@ PuzzleSeries KannenForm::packageSeries() const
     DiagramVolumes puzzle = volumes();
     puzzle.goalLines = true;
     return PuzzleSeries::of({puzzle});
+}
+
+std::string KannenForm::seriesStartOverQuestion() const
+{
+    if (!m_series || m_series->totalStars() == 0)
+        return {};
+    const int stars = m_series->totalStars();
+    return "Die Reihe neu beginnen? " +
+           (stars == 1 ? std::string("Der eine Stern geht")
+                       : "Alle " + std::to_string(stars) + " Sterne gehen") +
+           " verloren.";
+}
+
+void KannenForm::setGraded(bool on)
+{
+    if (on == m_graded)
+        return;
+    ++m_revision;
+    m_graded = on;
+    if (on) {
+        setDistanceMap(false);
+        setGameMode(true);
+    }
+}
+
+KannenForm::Offered KannenForm::offered() const
+{
+    if (!m_graded)
+        return {};
+    return {.shortestWays = false,
+            .distanceMap = false,
+            .gameMode = false,
+            .series = false,
+            .edits = false,
+            .worksheets = false};
+}
+
+std::string KannenForm::packageProblem() const
+{
+    if (m_series)
+        return {};
+    std::string problem = unreadableVolume(m_texts).value_or(std::string());
+    if (problem.empty())
+        problem = puzzleProblem(volumes());
+    return problem.empty() ? problem : "Kein Lernpaket: " + problem;
 }
 
 void KannenForm::setPuzzleListText(const std::string &text)
@@ -631,6 +714,9 @@ std::string KannenForm::puzzleListText() const
 {
     if (m_puzzleListText)
         return *m_puzzleListText;
+    // A text that does not read would be listed as the 1 it counts as.
+    if (unreadableVolume(m_texts))
+        return {};
     return ::puzzleListText({WorksheetPuzzle{volumes(), m_kind}});
 }
 
@@ -651,6 +737,8 @@ std::string KannenForm::link() const
 
 void KannenForm::openLink(std::string_view fragment)
 {
+    if (m_graded)
+        return;
     if (fragment.starts_with('#'))
         fragment.remove_prefix(1);
     m_linkError.clear();

@@ -227,13 +227,40 @@ public:
     // Back to the first puzzle with no stars.
     void seriesStartOver();
     // The progress kept from an earlier round of the same series (PuzzleSeries::progressText);
-    // one that does not fit is ignored.
+    // one that does not fit is ignored, and so is any once the series is graded.
     void seriesRestore(const std::string &progress);
     // The stars the current puzzle earned when it was solved last, 0 until then.
     [[nodiscard]] int seriesEarned() const { return m_seriesEarned; }
+    // The question to ask before seriesStartOver(), in a box of kSeriesStartOverTitle whose
+    // button kSeriesStartOverYes starts over; empty when no star would be lost.
+    [[nodiscard]] std::string seriesStartOverQuestion() const;
+    static constexpr std::string_view kSeriesStartOverTitle = "Reihe neu beginnen";
+    static constexpr std::string_view kSeriesStartOverYes = "Neu beginnen";
+    // The answer views used on the series' current puzzle (the lists seen outside the game, the
+    // map during the game); each kind costs a star as a hint does, once per puzzle.
+    [[nodiscard]] int seriesPeeks() const { return int(m_peekedLists) + int(m_peekedMap); }
+    // A learning package's page plays its series graded: only the game is offered. The game
+    // stays on, the map off, the edits and the series as they are; nothing shows the answers.
+    void setGraded(bool on);
+    [[nodiscard]] bool isGraded() const { return m_graded; }
+    // The commands a face offers now: the modes, the series' switch, the edits and the
+    // worksheets (whose keys hold the answers).
+    struct Offered
+    {
+        bool shortestWays = true;
+        bool distanceMap = true;
+        bool gameMode = true;
+        bool series = true;
+        bool edits = true;
+        bool worksheets = true;
+    };
+    [[nodiscard]] Offered offered() const;
     // What a learning package holds: the series being played, from its start, else the puzzle
     // of the edits as a series of one.
     [[nodiscard]] PuzzleSeries packageSeries() const;
+    // Why no learning package is made of the edits' puzzle, one line: a volume does not read, or
+    // the puzzle cannot be played; empty while a series is played or the puzzle is one to play.
+    [[nodiscard]] std::string packageProblem() const;
 
     // --- the worksheet and the link ---------------------------------------------------------------
     // The worksheet's answer for the current volumes: the steps of the chosen line, or, with
@@ -241,8 +268,8 @@ public:
     // the fewest pours; null when the list has no solution.
     [[nodiscard]] std::unique_ptr<StepSequence> worksheetAnswer() const;
     // A worksheet of several puzzles: the list as typed, "8 5 3 4; 9 7 4 2" (until one is typed,
-    // the puzzle of the edits with the list shown), and the puzzles it reads as, each answered
-    // from the list it names or the one shown.
+    // the puzzle of the edits with the list shown, none while an edit does not read), and the
+    // puzzles it reads as, each answered from the list it names or the one shown.
     void setPuzzleListText(const std::string &text);
     // One puzzle more at the end of the list; the first one added replaces the edits' puzzle.
     void addToPuzzleList(const std::string &puzzle);
@@ -308,6 +335,11 @@ private:
     std::optional<PuzzleSeries> m_series;
     std::string m_linkError;
     int m_seriesEarned = 0;
+    bool m_peekedLists = false;
+    bool m_peekedMap = false;
+    bool m_graded = false;
+    bool m_seriesMoving = false; // the edits take the series' next puzzle
+    std::string m_seriesLeft;    // why the series ended while the game goes on
     bool m_gameMode = false;
     GameSession m_session;
     DiagramVolumes m_volumesBefore;

@@ -18,7 +18,7 @@ PuzzleSeries PuzzleSeries::builtIn()
 
 PuzzleSeries PuzzleSeries::read(std::string_view text, std::string &error)
 {
-    const PuzzleList list = readPuzzleList(text, ListKind::ShortestWays);
+    const PuzzleList list = readPuzzleList(text, ListKind::ShortestWays, "Eine Rätselreihe");
     error = list.error;
     std::vector<DiagramVolumes> puzzles;
     for (const WorksheetPuzzle &p : list.puzzles)

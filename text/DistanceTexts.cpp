@@ -1,5 +1,6 @@
 #include "DistanceTexts.h"
 
+#include "GameTexts.h"
 #include "ListKind.h"
 #include "ShortestWays.h"
 
@@ -54,6 +55,15 @@ std::string reachReason(const DiagramVolumes &v)
         return "Erreichbar: " + least + ", so schnell wie mit den festen Umfüllfolgen.";
     return "Erreichbar: " + least + "; die festen Umfüllfolgen brauchen " +
            poursText(runs->pours) + ".";
+}
+
+std::string puzzleProblem(const DiagramVolumes &v)
+{
+    if (v.goal == v.capA)
+        return std::string(kStartHoldsGoal);
+    if (!fewest(ListKind::ShortestWays, v))
+        return reachReason(v);
+    return {};
 }
 
 DistanceLegend distanceLegend(const DiagramVolumes &v, std::uint64_t count,

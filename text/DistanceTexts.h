@@ -19,3 +19,8 @@
 // of the capacities, which every pour moves a multiple of; reached only by other pours than the
 // fixed runs, with the least pours; or reached, with the least pours and the fixed runs' count.
 [[nodiscard]] std::string reachReason(const DiagramVolumes &volumes);
+
+// Why a puzzle cannot be played in a series, a worksheet's list or a learning package: its goal
+// cannot be reached (in reachReason's words), or the full can A holds it at the start already.
+// Empty for a puzzle to play.
+[[nodiscard]] std::string puzzleProblem(const DiagramVolumes &volumes);

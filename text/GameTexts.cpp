@@ -133,7 +133,7 @@ std::string gameStatusText(const PouringGame &game, const GameNote &note, const 
         std::string text = "Geschafft! Kanne " + std::string{letter(holder(game.state(), game.goal()))} +
                            " enthält " + to_string(game.goal()) + ".\n" + tally + ".\n";
         if (fewest.kind == PourHint::Kind::Solved)
-            text += "Schon der Anfang hält das Zielvolumen.";
+            text += kStartHoldsGoal;
         else if (fewest.kind != PourHint::Kind::Next)
             text += "Den kürzesten Weg kann ich hier nicht bestimmen.";
         else {

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+
+// What the game says of a puzzle whose full can A already holds the goal.
+inline constexpr std::string_view kStartHoldsGoal = "Schon der Anfang hält das Zielvolumen.";
 
 // "A in B": the cans of a pour.
 [[nodiscard]] std::string pourText(Pour pour);

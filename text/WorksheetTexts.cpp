@@ -1,5 +1,6 @@
 #include "WorksheetTexts.h"
 
+#include "DistanceTexts.h"
 #include "NumberReading.h"
 #include "VolumeCheck.h"
 
@@ -94,7 +95,43 @@ AnswerTable answerTable(const StepSequence &answer, std::uint64_t capacity)
     return table;
 }
 
-PuzzleList readPuzzleList(std::string_view text, ListKind kind)
+namespace {
+
+// A word as a message quotes it: at most kMostQuotedCharacters characters, cut between two, and
+// at most as many bytes as they take in UTF-8 where the word is no UTF-8.
+std::string quoted(const std::string &word)
+{
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < word.size(); ++at) {
+        const bool starts = (static_cast<unsigned char>(word[at]) & 0xC0) != 0x80;
+        if ((starts && characters == kMostQuotedCharacters) || at == 4 * kMostQuotedCharacters)
+            return "„" + word.substr(0, at) + "…“";
+        characters += starts ? 1 : 0;
+    }
+    return "„" + word + "“";
+}
+
+// The length of the blank at the start of `text`, 0 for none: a blank, a comma, a tab, a form
+// feed, a vertical tab, a no-break space (U+00A0) or a narrow one (U+202F).
+std::size_t blankAt(std::string_view text)
+{
+    if (text.starts_with("\xC2\xA0"))
+        return 2;
+    if (text.starts_with("\xE2\x80\xAF"))
+        return 3;
+    const char c = text.front();
+    return c == ' ' || c == ',' || c == '\t' || c == '\f' || c == '\v' ? 1 : 0;
+}
+
+} // namespace
+
+std::string puzzleListTooLong()
+{
+    return "Zu lang: mehr als " + to_string(kMostPuzzleListBytes / 1024) +
+           " KB, so viele Rätsel fasst keine Liste.";
+}
+
+PuzzleList readPuzzleList(std::string_view text, ListKind kind, std::string_view holder)
 {
     PuzzleList list;
     auto fail = [&](std::string error) {
@@ -102,21 +139,30 @@ PuzzleList readPuzzleList(std::string_view text, ListKind kind)
         list.error = std::move(error);
         return list;
     };
+    if (text.size() > kMostPuzzleListBytes)
+        return fail(puzzleListTooLong());
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
+        text.find('\0') != std::string_view::npos)
+        return fail("Der Text ist in UTF-16 gespeichert; lesen lässt sich nur UTF-8.");
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     std::size_t number = 0;
     while (!text.empty()) {
-        const std::size_t end = std::min(text.find_first_of(";\n"), text.size());
-        const std::string_view piece = text.substr(0, end);
+        const std::size_t end = std::min(text.find_first_of(";\n\r"), text.size());
+        std::string_view piece = text.substr(0, end);
         text.remove_prefix(std::min(end + 1, text.size()));
         // The words of one puzzle.
         std::vector<std::string> words;
         std::string word;
-        for (const char c : piece) {
-            if (c == ' ' || c == ',' || c == '\t' || c == '\r') {
+        while (!piece.empty()) {
+            if (const std::size_t blank = blankAt(piece); blank > 0) {
                 if (!word.empty())
                     words.push_back(std::move(word));
                 word.clear();
+                piece.remove_prefix(blank);
             } else {
-                word += c;
+                word += piece.front();
+                piece.remove_prefix(1);
             }
         }
         if (!word.empty())
@@ -126,8 +172,8 @@ PuzzleList readPuzzleList(std::string_view text, ListKind kind)
         ++number;
         const std::string which = "Rätsel " + to_string(number);
         if (number > kMostWorksheetPuzzles)
-            return fail("Ein Arbeitsblatt fasst höchstens " + to_string(kMostWorksheetPuzzles) +
-                        " Rätsel.");
+            return fail(std::string(holder) + " fasst höchstens " +
+                        to_string(kMostWorksheetPuzzles) + " Rätsel.");
         WorksheetPuzzle puzzle;
         puzzle.kind = kind;
         if (words.size() == 5 && (words[4] == "kurz" || words[4] == "fest")) {
@@ -138,10 +184,13 @@ PuzzleList readPuzzleList(std::string_view text, ListKind kind)
             return fail(which + ": vier Volumen erwartet (Kanne A, B, C und Ziel), etwa „8 5 3 4“.");
         for (const std::string &w : words) {
             if (!readsAsVolume(w))
-                return fail(which + ": „" + w + "“ ist kein Volumen (erlaubt: 1 bis 2147483647).");
+                return fail(which + ": " + quoted(w) +
+                            " ist kein Volumen (erlaubt: 1 bis 2147483647).");
         }
         puzzle.volumes = {ReadVolume(words[0]), ReadVolume(words[1]), ReadVolume(words[2]),
                           ReadVolume(words[3])};
+        if (const std::string problem = puzzleProblem(puzzle.volumes); !problem.empty())
+            return fail(which + ": " + problem);
         list.puzzles.push_back(puzzle);
     }
     if (list.puzzles.empty())

@@ -57,12 +57,24 @@ inline constexpr std::size_t kMostWorksheetPuzzles = 50;
 // each four volumes apart by blanks or commas, optionally followed by "kurz" (its answer from the
 // shortest ways) or "fest" (from the fixed runs); without either from `kind`. `error` says what
 // does not read, and then `puzzles` is empty.
+// Puzzles also part at a lone carriage return, blanks include the no-break spaces, and a UTF-8
+// byte order mark at the start is passed over; a text in UTF-16 is named as such. A word that
+// does not read is quoted with at most its first kMostQuotedCharacters characters. `holder`
+// names what the list makes in the message on too many puzzles.
 struct PuzzleList
 {
     std::vector<WorksheetPuzzle> puzzles;
     std::string error;
 };
-[[nodiscard]] PuzzleList readPuzzleList(std::string_view text, ListKind kind);
+[[nodiscard]] PuzzleList readPuzzleList(std::string_view text, ListKind kind,
+                                        std::string_view holder = "Ein Arbeitsblatt");
+// A list longer than this holds more than any worksheet or series takes (50 puzzles of four
+// volumes of ten digits need less than 3 KB): it is refused at once, and a file is read no
+// further.
+inline constexpr std::size_t kMostPuzzleListBytes = 64 * 1024;
+inline constexpr std::size_t kMostQuotedCharacters = 24;
+// What readPuzzleList says of a text longer than kMostPuzzleListBytes.
+[[nodiscard]] std::string puzzleListTooLong();
 // The list as readPuzzleList reads it back, each puzzle with its list named.
 [[nodiscard]] std::string puzzleListText(const std::vector<WorksheetPuzzle> &puzzles);
 

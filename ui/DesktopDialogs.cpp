@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace {
 
@@ -88,6 +89,15 @@ DesktopDialogs withStandardDialogs(DesktopDialogs dialogs, QWidget *parent)
     if (!dialogs.warning)
         dialogs.warning = [owner](const QString &title, const QString &text) {
             QMessageBox::warning(owner, title, text);
+        };
+    if (!dialogs.question)
+        dialogs.question = [owner](const QString &title, const QString &text, const QString &yes) {
+            QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, owner);
+            QPushButton *take = box.addButton(yes, QMessageBox::DestructiveRole);
+            box.setDefaultButton(
+                box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole));
+            box.exec();
+            return box.clickedButton() == take;
         };
     if (!dialogs.about)
         dialogs.about = [owner](const QString &title, const QString &text) {

@@ -26,6 +26,9 @@ struct DesktopDialogs
     std::function<bool(QPrinter &printer)> print;
     // A message box that says why something failed.
     std::function<void(const QString &title, const QString &text)> warning;
+    // A question before something that cannot be taken back: true when the user takes `yes`,
+    // the button that does it; the other one, which the box offers first, cancels.
+    std::function<bool(const QString &title, const QString &text, const QString &yes)> question;
     // The box that names the program, its version and licence.
     std::function<void(const QString &title, const QString &text)> about;
 };

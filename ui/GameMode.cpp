@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace {
@@ -163,38 +164,41 @@ void GameMode::enter()
 {
     if (m_form.isGameMode())
         return;
-    m_focusBefore = QApplication::focusWidget();
-    m_diagramFocusPolicy = m_controls.diagram->focusPolicy();
-    m_controls.diagram->setFocusPolicy(Qt::ClickFocus);
-    m_controls.solutionsCaption->hide();
-    m_controls.solutions->hide();
-    m_gamePanel->show();
-    for (QAction *action : commands())
-        action->setVisible(true);
-    for (QShortcut *shortcut : m_pourKeys)
-        shortcut->setEnabled(true);
     play([](KannenForm &form) { form.setGameMode(true); });
-    focusGame();
 }
 
 void GameMode::leave()
 {
-    if (!m_form.isGameMode())
+    if (m_form.isGameMode())
+        play([](KannenForm &form) { form.setGameMode(false); });
+}
+
+void GameMode::showControls(bool on)
+{
+    if (on == m_controlsShown)
         return;
+    m_controlsShown = on;
     for (QShortcut *shortcut : m_pourKeys)
-        shortcut->setEnabled(false);
+        shortcut->setEnabled(on);
     for (QAction *action : commands()) {
-        action->setEnabled(false);
-        action->setVisible(false);
+        action->setVisible(on);
+        if (!on)
+            action->setEnabled(false);
     }
-    m_gamePanel->hide();
-    m_controls.solutionsCaption->show();
-    m_controls.solutions->show();
+    m_gamePanel->setVisible(on);
+    m_controls.solutionsCaption->setVisible(!on);
+    m_controls.solutions->setVisible(!on);
+    if (on) {
+        m_focusBefore = QApplication::focusWidget();
+        m_diagramFocusPolicy = m_controls.diagram->focusPolicy();
+        m_controls.diagram->setFocusPolicy(Qt::ClickFocus);
+        focusGame();
+        return;
+    }
     const bool gameHadFocus = m_controls.diagram->hasFocus();
     m_controls.diagram->setFocusPolicy(m_diagramFocusPolicy);
     if (gameHadFocus && m_focusBefore)
         m_focusBefore->setFocus(Qt::OtherFocusReason);
-    play([](KannenForm &form) { form.setGameMode(false); });
 }
 
 bool GameMode::pour(Pour p)
@@ -232,6 +236,12 @@ void GameMode::play(const std::function<void(KannenForm &form)> &move)
 
 void GameMode::showGame()
 {
+    // However the game began or ended (the toggle, a series, a link), its controls follow it.
+    showControls(m_form.isGameMode());
+    if (m_toggle->isChecked() != m_form.isGameMode()) {
+        const QSignalBlocker quiet(m_toggle);
+        m_toggle->setChecked(m_form.isGameMode());
+    }
     if (!m_form.isGameMode())
         return;
     const PouringGame *game = m_form.game();

@@ -93,6 +93,9 @@ private:
     void play(const std::function<void(KannenForm &form)> &move);
     // The letters and the game's keys act on the game: the diagram takes the focus.
     void focusGame();
+    // The game's panel, commands and keys in place of the solution list, or the list back; the
+    // focus goes to the game, and back where it was.
+    void showControls(bool on);
 
     Controls m_controls;
     KannenForm &m_form;
@@ -112,4 +115,5 @@ private:
     // What the controls were before the mode, to give back.
     Qt::FocusPolicy m_diagramFocusPolicy = Qt::NoFocus;
     QPointer<QWidget> m_focusBefore;
+    bool m_controlsShown = false;
 };

@@ -91,6 +91,12 @@ void Tform1::createMenus()
         act([](KannenForm &form) { form.seriesNext(); });
     });
     connect(m_seriesStartOverAction, &QAction::triggered, this, [this] {
+        const std::string question = m_form.seriesStartOverQuestion();
+        if (!question.empty() &&
+            !m_dialogs.question(QString::fromUtf8(KannenForm::kSeriesStartOverTitle),
+                                QString::fromStdString(question),
+                                QString::fromUtf8(KannenForm::kSeriesStartOverYes)))
+            return;
         act([](KannenForm &form) { form.seriesStartOver(); });
     });
     connect(m_menu->openSeriesAction(), &QAction::triggered, this, guarded(&Tform1::openSeries));

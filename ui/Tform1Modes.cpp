@@ -8,6 +8,7 @@
 #include "DiagramFile.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -29,10 +30,34 @@ void Tform1::setDistanceMap(bool on)
 
 namespace {
 
-// The settings' key of a series' progress: its puzzles, so each series keeps its own.
-QString progressKey(const PuzzleSeries &series)
+// The settings keep the series played by a short name of their puzzles, the newest first and at
+// most kKeptSeries of them: "reihen/1a2b3c4d/raetsel" holds the puzzles, ".../fortschritt" the
+// progress, "reihen/zuletzt" the names from the newest.
+constexpr qsizetype kKeptSeries = 20;
+
+QString seriesName(const PuzzleSeries &series)
 {
-    return QStringLiteral("reihe/") + QString::fromStdString(series.text());
+    const QByteArray puzzles = QByteArray::fromStdString(series.text());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(puzzles, QCryptographicHash::Sha1).toHex().left(8));
+}
+
+QString seriesKey(const QString &name, const char *what)
+{
+    return QStringLiteral("reihen/%1/%2").arg(name, QLatin1String(what));
+}
+
+const QString kRecentSeries = QStringLiteral("reihen/zuletzt");
+
+// The progress kept of `series`, empty for none.
+QString keptProgress(const PuzzleSeries &series)
+{
+    const QSettings settings;
+    const QString name = seriesName(series);
+    if (settings.value(seriesKey(name, "raetsel")).toString() !=
+        QString::fromStdString(series.text()))
+        return {};
+    return settings.value(seriesKey(name, "fortschritt")).toString();
 }
 
 const QString kSeriesFilter = QStringLiteral("Rätselreihe (*.txt)");
@@ -51,7 +76,7 @@ void Tform1::setSeries(bool on)
 
 void Tform1::startSeries(PuzzleSeries series)
 {
-    const QString kept = QSettings().value(progressKey(series)).toString();
+    const QString kept = keptProgress(series);
     act([&series, &kept](KannenForm &form) {
         form.startSeries(std::move(series));
         form.seriesRestore(kept.toStdString());
@@ -60,8 +85,23 @@ void Tform1::startSeries(PuzzleSeries series)
 
 void Tform1::keepSeriesProgress()
 {
-    if (const PuzzleSeries *series = m_form.series())
-        QSettings().setValue(progressKey(*series), QString::fromStdString(series->progressText()));
+    const PuzzleSeries *series = m_form.series();
+    if (!series)
+        return;
+    QSettings settings;
+    const QString name = seriesName(*series);
+    const QString progress = QString::fromStdString(series->progressText());
+    if (settings.value(seriesKey(name, "fortschritt")).toString() == progress &&
+        settings.value(kRecentSeries).toStringList().value(0) == name)
+        return;
+    settings.setValue(seriesKey(name, "raetsel"), QString::fromStdString(series->text()));
+    settings.setValue(seriesKey(name, "fortschritt"), progress);
+    QStringList recent = settings.value(kRecentSeries).toStringList();
+    recent.removeAll(name);
+    recent.prepend(name);
+    while (recent.size() > kKeptSeries)
+        settings.remove(QStringLiteral("reihen/") + recent.takeLast());
+    settings.setValue(kRecentSeries, recent);
 }
 
 bool Tform1::openSeriesFile(const QString &path)
@@ -72,7 +112,12 @@ bool Tform1::openSeriesFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         error = file.errorString().toStdString();
     } else {
-        series = PuzzleSeries::read(file.readAll().toStdString(), error);
+        // No more than a series can hold: a larger file (or one without end) is refused at once.
+        const QByteArray text = file.read(qint64(kMostPuzzleListBytes) + 1);
+        if (text.size() > qsizetype(kMostPuzzleListBytes))
+            error = puzzleListTooLong();
+        else
+            series = PuzzleSeries::read(text.toStdString(), error);
     }
     if (!error.empty()) {
         m_dialogs.warning(QStringLiteral("Rätselreihe öffnen"),

@@ -9,9 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kannenspiel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kannenspiel"));
-    QApplication::setWindowIcon(applicationIcon());
+    nameApplication();
     installQtTranslations();
 
     Tform1 form1;

@@ -327,6 +327,30 @@ val seriesState(const KannenForm &page)
     return state;
 }
 
+// The commands the page offers now.
+val offered(const KannenForm &page)
+{
+    const KannenForm::Offered offer = page.offered();
+    val result = val::object();
+    result.set("shortestWays", offer.shortestWays);
+    result.set("distanceMap", offer.distanceMap);
+    result.set("gameMode", offer.gameMode);
+    result.set("series", offer.series);
+    result.set("edits", offer.edits);
+    result.set("worksheets", offer.worksheets);
+    return result;
+}
+
+// "Reihe neu": the question before starting over (empty for none), its box's title and button.
+val seriesStartOverAsk(const KannenForm &page)
+{
+    val result = val::object();
+    result.set("question", page.seriesStartOverQuestion());
+    result.set("title", std::string(KannenForm::kSeriesStartOverTitle));
+    result.set("yes", std::string(KannenForm::kSeriesStartOverYes));
+    return result;
+}
+
 // --- the learning package ----------------------------------------------------------------------
 
 val packageOf(const PuzzleSeries &series)
@@ -344,9 +368,15 @@ val packageOf(const PuzzleSeries &series)
     return result;
 }
 
-// The package of the series being played, else of the edits' puzzle.
+// The package of the series being played, else of the edits' puzzle; `error` alone says why
+// there is none.
 val formPackage(const KannenForm &page)
 {
+    if (const std::string problem = page.packageProblem(); !problem.empty()) {
+        val refused = val::object();
+        refused.set("error", problem);
+        return refused;
+    }
     return packageOf(page.packageSeries());
 }
 
@@ -547,6 +577,9 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("endSeries", &KannenForm::endSeries)
         .function("seriesNext", &KannenForm::seriesNext)
         .function("seriesStartOver", &KannenForm::seriesStartOver)
+        .function("seriesStartOverAsk", &seriesStartOverAsk)
+        .function("setGraded", &KannenForm::setGraded)
+        .function("offered", &offered)
         .function("learningPackage", &formPackage)
         .function("puzzleListPackage", &puzzleListPackage)
         .function("platformReport", &platformReportOf)

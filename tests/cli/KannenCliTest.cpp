@@ -337,6 +337,13 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"PuzzlesThatDoNotRead",
                      {"--puzzles", "8 5 3 4; 8 5 x 4", "--worksheet", "w.pdf"},
                      "--puzzles: Rätsel 2: „x“ ist kein Volumen"},
+        RejectedCase{"PuzzlesWithoutAWayToTheGoal",
+                     {"--puzzles", "8 5 3 4; 6 4 2 3", "--worksheet", "w.pdf"},
+                     "--puzzles: Rätsel 2: Nicht erreichbar: Jede Umfüllung bewegt ein "
+                     "Vielfaches von 2"},
+        RejectedCase{"PuzzlesWhoseStartHoldsTheGoal",
+                     {"--puzzles", "8 5 3 8", "--worksheet", "w.pdf"},
+                     "--puzzles: Rätsel 1: Schon der Anfang hält das Zielvolumen."},
         RejectedCase{"PuzzlesOfThreeVolumes", {"--puzzles", "8 5 3", "--worksheet", "w.pdf"},
                      "--puzzles: Rätsel 1: vier Volumen erwartet"},
         RejectedCase{"PuzzlesBesideVolumes",

@@ -649,6 +649,9 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"Empty", "",
                  "Zielvolumen: kein Volumen eingegeben (erlaubt: 1 bis 2147483647) – gerechnet "
                  "wird mit 1."},
+        NoteCase{"BlanksOnly", "   ",
+                 "Zielvolumen: kein Volumen eingegeben (erlaubt: 1 bis 2147483647) – gerechnet "
+                 "wird mit 1."},
         NoteCase{"Negative", "-3",
                  "Zielvolumen: „-3“ ist kein Volumen (erlaubt: 1 bis 2147483647) – gerechnet wird "
                  "mit 1."},
@@ -684,6 +687,11 @@ TEST(VolumeNote, OneLineForEachTextThatDoesNotReadAndTheTaskOnceAllRead)
     form.setText(3, "4a");
     form.setGameMode(true);
     EXPECT_EQ(form.taskText().find("gerechnet wird mit 1"), std::string::npos);
+    // An edit of blanks only holds no text to quote.
+    form.setText(2, "  ");
+    EXPECT_NE(form.taskText().find("Kanne C: kein Volumen eingegeben (erlaubt: ganze Zahlen"),
+              std::string::npos)
+        << form.taskText();
 }
 
 TEST(VolumeNote, TheGameDrawsNoGoalLinesForAGoalThatDoesNotRead)

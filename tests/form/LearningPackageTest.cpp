@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -141,6 +142,61 @@ TEST(LearningPackage, ASeriesBeingPlayedIsPackedFromItsStart)
     EXPECT_EQ(packed.text(), PuzzleSeries::builtIn().text());
     EXPECT_EQ(form.series()->progressText(), "3,2,0,0,0,0,0,0,0,0|2")
         << "the form's own progress stays";
+}
+
+// Edits that make no puzzle to play: no package, and the reason; no list of puzzles made of them.
+struct UnplayableCase
+{
+    const char *name;
+    std::array<const char *, 4> texts;
+    const char *reason; // how the form's reason begins after "Kein Lernpaket: "
+};
+
+class UnplayablePackage : public testing::TestWithParam<UnplayableCase>
+{
+};
+
+TEST_P(UnplayablePackage, IsRefusedWithItsReason)
+{
+    const UnplayableCase &c = GetParam();
+    KannenForm form;
+    form.FormCreate();
+    for (int edit = 0; edit < KannenForm::kEdits; ++edit)
+        form.setText(edit, c.texts[std::size_t(edit)]);
+    const std::string problem = form.packageProblem();
+    EXPECT_EQ(problem.rfind(std::string("Kein Lernpaket: ") + c.reason, 0), 0u) << problem;
+    // Nor is a list of several puzzles begun with it: it reads as no list, or with its reason.
+    const PuzzleList list = form.puzzleList();
+    EXPECT_TRUE(list.puzzles.empty()) << form.puzzleListText();
+    EXPECT_FALSE(list.error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnplayablePackage,
+    testing::Values(
+        UnplayableCase{
+            "GoalWithALetter", {"8", "5", "3", "4a"}, "Zielvolumen: „4a“ ist kein Volumen"},
+        UnplayableCase{"EmptyCanC", {"8", "5", "", "4"}, "Kanne C: kein Volumen eingegeben"},
+        UnplayableCase{"GoalAboveA",
+                       {"8", "5", "3", "9"},
+                       "Nicht erreichbar: Das Zielvolumen 9 ist größer als Kanne A (8)"},
+        UnplayableCase{"NoMultipleOfTheDivisor",
+                       {"6", "4", "2", "3"},
+                       "Nicht erreichbar: Jede Umfüllung bewegt ein Vielfaches von 2"},
+        UnplayableCase{
+            "SolvedAtTheStart", {"8", "5", "3", "8"}, "Schon der Anfang hält das Zielvolumen."}),
+    [](const testing::TestParamInfo<UnplayableCase> &info) {
+        return std::string(info.param.name);
+    });
+
+TEST(UnplayablePackage, APuzzleToPlayAndASeriesBeingPlayedHaveNone)
+{
+    KannenForm form;
+    form.FormCreate();
+    EXPECT_EQ(form.packageProblem(), "");
+    EXPECT_EQ(form.puzzleListText(), "8 5 3 4 fest");
+    form.startSeries(PuzzleSeries::builtIn());
+    EXPECT_EQ(form.packageProblem(), "");
 }
 
 } // namespace

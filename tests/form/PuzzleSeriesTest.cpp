@@ -1,13 +1,15 @@
 // The series of puzzles: the built-in one, the stars a solved puzzle earns, a series played to
 // its end through the form, and the progress kept as text.
 
-#include "KannenForm.h"
 #include "PuzzleSeries.h"
+#include "KannenForm.h"
 #include "ShortestSolutions.h"
+#include "WorksheetTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -157,6 +159,347 @@ TEST(PuzzleSeries, TravelsAsALink)
     typed.openLink(opened.link());
     EXPECT_FALSE(typed.series());
     EXPECT_EQ(typed.text(0), "reihe:8");
+}
+
+// A puzzle that cannot be played makes no series (nor a worksheet's list, nor a package of
+// either): its goal out of reach, or held at the start, is named with the puzzle.
+struct RefusedCase
+{
+    const char *name;
+    const char *list;
+    const char *error; // how it begins
+};
+
+class RefusedSeries : public testing::TestWithParam<RefusedCase>
+{
+};
+
+TEST_P(RefusedSeries, NamesThePuzzleAndWhy)
+{
+    const RefusedCase &c = GetParam();
+    std::string error;
+    EXPECT_EQ(PuzzleSeries::read(c.list, error).size(), 0u);
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    const PuzzleList sheet = readPuzzleList(c.list, ListKind::FixedRuns);
+    EXPECT_TRUE(sheet.puzzles.empty());
+    EXPECT_EQ(sheet.error, error);
+    KannenForm form;
+    form.FormCreate();
+    form.setPuzzleListText(c.list);
+    EXPECT_FALSE(form.startSeriesFromPuzzleList());
+    EXPECT_FALSE(form.series());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedSeries,
+    testing::Values(
+        RefusedCase{"GoalAboveA", "8 5 3 9",
+                    "Rätsel 1: Nicht erreichbar: Das Zielvolumen 9 ist größer als Kanne A (8)"},
+        RefusedCase{"NoMultipleOfTheDivisor", "8 5 3 4; 6 4 2 3",
+                    "Rätsel 2: Nicht erreichbar: Jede Umfüllung bewegt ein Vielfaches von 2"},
+        RefusedCase{"SolvedAtTheStart", "5 3 2 1\n8 5 3 8",
+                    "Rätsel 2: Schon der Anfang hält das Zielvolumen."},
+        RefusedCase{"StartHoldsGoalWhereBIsLarger", "9 7 4 7 kurz; 7 9 4 7",
+                    "Rätsel 2: Schon der Anfang hält das Zielvolumen."}),
+    [](const testing::TestParamInfo<RefusedCase> &info) { return std::string(info.param.name); });
+
+TEST(RefusedSeries, ALinkOfAnUnplayablePuzzleStartsNoSeries)
+{
+    KannenForm form;
+    form.FormCreate();
+    form.openLink("#reihe:8,5,3,4;8,5,3,8");
+    EXPECT_FALSE(form.series());
+}
+
+// A puzzle tried again keeps the best stars it earned, whatever the later tries earn.
+TEST(PuzzleSeries, KeepsTheBestStarsOfAPuzzleOverItsTries)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<std::uint64_t> pours; // the tries at 5 3 2 1, least 2, no hints
+        std::vector<int> earned;
+        int kept;
+    } cases[] = {
+        {"BestFirst", {2, 9, 3}, {3, 1, 2}, 3},
+        {"BestLast", {9, 3, 2}, {1, 2, 3}, 3},
+        {"BestBetween", {9, 3, 9}, {1, 2, 1}, 2},
+    };
+    for (const auto &c : cases) {
+        PuzzleSeries series = PuzzleSeries::builtIn();
+        for (std::size_t i = 0; i < c.pours.size(); ++i)
+            EXPECT_EQ(series.solved(0, c.pours[i], 0), c.earned[i]) << c.name << " try " << i;
+        EXPECT_EQ(series.stars(0), c.kept) << c.name;
+        EXPECT_EQ(series.totalStars(), c.kept) << c.name;
+    }
+}
+
+// An answer view used on a puzzle of the series costs its stars as a hint does, also when the
+// puzzle is played again afterwards; the status says so, and the next puzzle starts clean.
+struct PeekCase
+{
+    const char *name;
+    bool gameOffAndOn; // the solution list and the steps seen outside the game
+    bool mapInTheGame; // "Entfernungen" turned on during the game
+    bool mapBefore;    // the map on before the series starts
+    int stars;
+    const char *said; // in the status, empty for nothing
+};
+
+class SeriesPeek : public testing::TestWithParam<PeekCase>
+{
+};
+
+TEST_P(SeriesPeek, CostsStarsAsAHintDoes)
+{
+    const PeekCase &c = GetParam();
+    KannenForm form;
+    form.FormCreate();
+    if (c.mapBefore)
+        form.setDistanceMap(true);
+    form.startSeries(PuzzleSeries::builtIn());
+    if (c.gameOffAndOn) {
+        form.setGameMode(false);
+        EXPECT_GT(form.solutionCount(), 0u);
+        form.setGameMode(true);
+    }
+    if (c.mapInTheGame)
+        form.setDistanceMap(true);
+    playShortest(form);
+    EXPECT_EQ(form.seriesEarned(), c.stars);
+    const std::string said = c.said;
+    if (said.empty())
+        EXPECT_EQ(form.taskText().find("angesehen"), std::string::npos) << form.taskText();
+    else
+        EXPECT_NE(form.taskText().find(said), std::string::npos) << form.taskText();
+    // The next puzzle, without the map, is clean again.
+    form.setDistanceMap(false);
+    form.seriesNext();
+    EXPECT_EQ(form.seriesPeeks(), 0);
+    playShortest(form);
+    EXPECT_EQ(form.seriesEarned(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SeriesPeek,
+    testing::Values(
+        PeekCase{"NoPeek", false, false, false, 3, ""},
+        PeekCase{"TheListsOutsideTheGame", true, false, false, 2,
+                 "Lösungen angesehen: ein Stern weniger, wie mit einem Tipp."},
+        PeekCase{"TheMapDuringTheGame", false, true, false, 2, "Entfernungen angesehen"},
+        PeekCase{"TheMapFromTheStart", false, false, true, 2, "Entfernungen angesehen"},
+        PeekCase{"Both", true, true, false, 1,
+                 "Lösungen und Entfernungen angesehen: zwei Sterne weniger, wie mit Tipps."}),
+    [](const testing::TestParamInfo<PeekCase> &info) { return std::string(info.param.name); });
+
+// A learning package's page plays its series graded: only the game, nothing that shows the
+// answers, and the series and its puzzles as they are.
+TEST(SeriesGraded, OffersOnlyTheGame)
+{
+    KannenForm form;
+    form.FormCreate();
+    form.openLink("#reihe:5,3,2,1;5,3,2,4");
+    form.setGraded(true);
+    const KannenForm::Offered offered = form.offered();
+    EXPECT_FALSE(offered.shortestWays || offered.distanceMap || offered.gameMode ||
+                 offered.series || offered.edits || offered.worksheets);
+    form.setGameMode(false);
+    form.setDistanceMap(true);
+    form.setText(3, "2");
+    form.UpDownStep(3, +1);
+    form.endSeries();
+    form.openLink("#8,5,3,4");
+    form.startSeries(PuzzleSeries::builtIn());
+    form.setPuzzleListText("9 7 4 2");
+    EXPECT_FALSE(form.startSeriesFromPuzzleList());
+    EXPECT_TRUE(form.isGameMode());
+    EXPECT_FALSE(form.isDistanceMap());
+    EXPECT_EQ(form.text(3), "1");
+    ASSERT_TRUE(form.series());
+    EXPECT_EQ(form.series()->size(), 2u);
+    playShortest(form);
+    EXPECT_EQ(form.seriesEarned(), 3);
+    form.seriesRestore("0,0|0");
+    EXPECT_EQ(form.series()->progressText(), "3,0|0");
+    form.seriesNext();
+    EXPECT_EQ(form.text(3), "4");
+
+    KannenForm free;
+    free.FormCreate();
+    const KannenForm::Offered all = free.offered();
+    EXPECT_TRUE(all.shortestWays && all.distanceMap && all.gameMode && all.series && all.edits &&
+                all.worksheets);
+    // Graded, a map already shown goes off and the game comes on.
+    free.setDistanceMap(true);
+    free.setGraded(true);
+    EXPECT_FALSE(free.isDistanceMap());
+    EXPECT_TRUE(free.isGameMode());
+}
+
+// Other volumes typed into a series' game leave the series, and the status says so: no stars
+// for a puzzle that is not the series' own.
+struct LeaveCase
+{
+    const char *name;
+    bool gameOffFirst; // the volume typed outside the game, then the game on again
+};
+
+class SeriesLeft : public testing::TestWithParam<LeaveCase>
+{
+};
+
+TEST_P(SeriesLeft, ByOtherVolumesIsSaid)
+{
+    KannenForm form;
+    form.FormCreate();
+    form.startSeries(PuzzleSeries::builtIn());
+    form.seriesRestore("3,0,0,0,0,0,0,0,0,0|1");
+    if (GetParam().gameOffFirst)
+        form.setGameMode(false);
+    form.setText(3, "2"); // 5 3 2 2
+    form.setGameMode(true);
+    EXPECT_FALSE(form.series());
+    EXPECT_EQ(form.taskText().rfind(
+                  "Rätselreihe beendet: Diese Volumen gehören nicht zu Rätsel 2 von 10.\n", 0),
+              0u)
+        << form.taskText();
+    EXPECT_EQ(form.link().rfind("reihe:", 0), std::string::npos) << form.link();
+    playShortest(form);
+    EXPECT_EQ(form.seriesEarned(), 0);
+    form.setGameMode(false);
+    EXPECT_EQ(form.taskText().find("Rätselreihe"), std::string::npos) << form.taskText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SeriesLeft,
+                         testing::Values(LeaveCase{"InTheGame", false},
+                                         LeaveCase{"OutsideTheGame", true}),
+                         [](const testing::TestParamInfo<LeaveCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(SeriesLeft, TheGameLeftKeepsTheSeriesButNotItsLink)
+{
+    KannenForm form;
+    form.FormCreate();
+    form.startSeries(PuzzleSeries::builtIn());
+    EXPECT_EQ(form.link().rfind("reihe:", 0), 0u);
+    form.setGameMode(false);
+    EXPECT_TRUE(form.series());
+    EXPECT_EQ(form.link(), "5,3,2,1") << "the edits' puzzle, as the page shows it";
+    form.setGameMode(true);
+    EXPECT_EQ(form.link().rfind("reihe:", 0), 0u);
+}
+
+// "Reihe neu beginnen" asks first while stars would be lost.
+TEST(PuzzleSeries, StartingOverAsksWhileStarsWouldBeLost)
+{
+    KannenForm form;
+    form.FormCreate();
+    EXPECT_EQ(form.seriesStartOverQuestion(), "");
+    form.startSeries(PuzzleSeries::builtIn());
+    EXPECT_EQ(form.seriesStartOverQuestion(), "");
+    playShortest(form);
+    EXPECT_EQ(form.seriesStartOverQuestion(),
+              "Die Reihe neu beginnen? Alle 3 Sterne gehen verloren.");
+    form.seriesRestore("1,0,0,0,0,0,0,0,0,0|0");
+    EXPECT_EQ(form.seriesStartOverQuestion(),
+              "Die Reihe neu beginnen? Der eine Stern geht verloren.");
+    form.seriesStartOver();
+    EXPECT_EQ(form.seriesStartOverQuestion(), "");
+}
+
+// How a list of puzzles reads, typed or from a file: its line ends and blanks, its encodings,
+// what does not read quoted short, and what it makes named in the message on too many.
+struct ListReadCase
+{
+    const char *name;
+    std::string text;
+    std::string read;  // the puzzles as puzzleListText gives them back, empty for none
+    std::string error; // the whole message, empty for none
+};
+
+class PuzzleListReading : public testing::TestWithParam<ListReadCase>
+{
+};
+
+TEST_P(PuzzleListReading, ReadsOrSaysWhy)
+{
+    const ListReadCase &c = GetParam();
+    const PuzzleList list = readPuzzleList(c.text, ListKind::FixedRuns);
+    EXPECT_EQ(puzzleListText(list.puzzles), c.read);
+    EXPECT_EQ(list.error, c.error);
+}
+
+std::string manyPuzzles(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "8 5 3 4\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PuzzleListReading,
+    testing::Values(
+        ListReadCase{"LoneCarriageReturns", "8 5 3 4\r9 7 4 2\r", "8 5 3 4 fest; 9 7 4 2 fest", ""},
+        ListReadCase{"CarriageReturnAndLineFeed", "8 5 3 4\r\n9 7 4 2\r\n",
+                     "8 5 3 4 fest; 9 7 4 2 fest", ""},
+        ListReadCase{"NoBreakSpaces",
+                     "8\xC2\xA0"
+                     "5\xE2\x80\xAF"
+                     "3 4",
+                     "8 5 3 4 fest", ""},
+        ListReadCase{"ByteOrderMark",
+                     "\xEF\xBB\xBF"
+                     "8 5 3 4",
+                     "8 5 3 4 fest", ""},
+        ListReadCase{"Utf16WithItsMark",
+                     std::string("\xFF\xFE"
+                                 "8\0 \0"
+                                 "5\0",
+                                 8),
+                     "", "Der Text ist in UTF-16 gespeichert; lesen lässt sich nur UTF-8."},
+        ListReadCase{"Utf16WithoutAMark",
+                     std::string("8\0 \0"
+                                 "5\0",
+                                 6),
+                     "", "Der Text ist in UTF-16 gespeichert; lesen lässt sich nur UTF-8."},
+        ListReadCase{"OnlyLineBreaks", "\n\n\r\n", "",
+                     "Keine Rätsel: je Rätsel vier Volumen, etwa „8 5 3 4; 9 7 4 2“."},
+        ListReadCase{"ALongWordQuotedShort", "8 5 3 " + std::string(1000, 'x'), "",
+                     "Rätsel 1: „xxxxxxxxxxxxxxxxxxxxxxxx…“ ist kein Volumen (erlaubt: 1 bis "
+                     "2147483647)."},
+        ListReadCase{"ALongWordCutBetweenCharacters",
+                     "8 5 3 4; 9 " +
+                         [] {
+                             std::string word;
+                             for (int i = 0; i < 30; ++i)
+                                 word += "ä";
+                             return word;
+                         }() +
+                         " 4 2",
+                     "",
+                     "Rätsel 2: „ääääääääääääääääääääääää…“ ist kein Volumen (erlaubt: 1 bis "
+                     "2147483647)."},
+        ListReadCase{"ALongWordOfNoUtf8", "8 5 3 " + std::string(300, '\xB1'), "",
+                     "Rätsel 1: „" + std::string(96, '\xB1') +
+                         "…“ ist kein Volumen (erlaubt: 1 bis 2147483647)."},
+        ListReadCase{"AWordOfTheMostQuotedWhole", "8 5 3 " + std::string(24, 'y'), "",
+                     "Rätsel 1: „yyyyyyyyyyyyyyyyyyyyyyyy“ ist kein Volumen (erlaubt: 1 bis "
+                     "2147483647)."},
+        ListReadCase{"TooLongToRead", "8 5 3 " + std::string(kMostPuzzleListBytes, '4'), "",
+                     "Zu lang: mehr als 64 KB, so viele Rätsel fasst keine Liste."},
+        ListReadCase{"FiftyOneOnAWorksheet", manyPuzzles(51), "",
+                     "Ein Arbeitsblatt fasst höchstens 50 Rätsel."}),
+    [](const testing::TestParamInfo<ListReadCase> &info) { return std::string(info.param.name); });
+
+TEST(PuzzleListReading, FiftyOneInASeriesNameTheSeries)
+{
+    std::string error;
+    EXPECT_EQ(PuzzleSeries::read(manyPuzzles(51), error).size(), 0u);
+    EXPECT_EQ(error, "Eine Rätselreihe fasst höchstens 50 Rätsel.");
+    EXPECT_EQ(PuzzleSeries::read(manyPuzzles(50), error).size(), 50u);
+    EXPECT_EQ(error, "");
 }
 
 } // namespace

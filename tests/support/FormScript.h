@@ -4,6 +4,7 @@
 // it shows, and the faces must agree.
 
 #include "KannenForm.h"
+#include "PuzzleSeries.h"
 #include "WorksheetTexts.h"
 
 #include <cstdint>
@@ -178,6 +179,7 @@ public:
     virtual void key(KannenForm::List list, const std::string &key) = 0;
     virtual void shortestWays(bool on) = 0;
     virtual void game(bool on) = 0;
+    virtual void series(bool on) = 0; // the built-in series, from its start
     virtual void letter(char can) = 0;
     virtual void command(const std::string &name) = 0; // hint, undo, redo
     virtual void open(const std::string &fragment) = 0;
@@ -215,6 +217,8 @@ inline void run(const Script &script, Face &face,
             face.shortestWays(word(0) == "on");
         } else if (a.verb == "game") {
             face.game(word(0) == "on");
+        } else if (a.verb == "series") {
+            face.series(word(0) == "on");
         } else if (a.verb == "pour") {
             face.letter(word(0).at(0));
             face.letter(word(1).at(0));
@@ -292,6 +296,13 @@ public:
     }
     void shortestWays(bool on) override { m_form.setShortestWays(on); }
     void game(bool on) override { m_form.setGameMode(on); }
+    void series(bool on) override
+    {
+        if (on)
+            m_form.startSeries(PuzzleSeries::builtIn());
+        else
+            m_form.endSeries();
+    }
     void letter(char can) override { m_form.canKey(Can(can - 'A')); }
     void command(const std::string &name) override
     {

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -59,6 +61,7 @@ public:
     }
     void shortestWays(bool on) override { setChecked(m_window.shortestWaysAction(), on); }
     void game(bool on) override { setChecked(m_window.gameMode()->toggleAction(), on); }
+    void series(bool on) override { setChecked(m_window.seriesAction(), on); }
     void letter(char can) override
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_A + (can - 'A')));
@@ -129,6 +132,12 @@ class FormScriptTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // A series starts where the settings left it: here with none kept.
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
     void windowShowsWhatTheFormShows_data()
     {
         QTest::addColumn<int>("script");
@@ -151,6 +160,7 @@ private slots:
             expected.push_back(withoutLink);
         });
 
+        QSettings().clear();
         QStringList errors;
         Tform1 window([&](const QString &text) { errors << text; });
         // The keys start in an edit: no list has taken the focus yet, as on the page.

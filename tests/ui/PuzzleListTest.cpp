@@ -11,7 +11,9 @@
 #include "SolutionLists.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -155,6 +157,26 @@ private slots:
         QVERIFY(!error->isVisible());
         QVERIFY(save->isEnabled());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nie.pdf"))));
+
+        // A long word is quoted short: the message keeps to the dialog's width.
+        const int width = dialog->width();
+        list->setPlainText(QStringLiteral("8 5 3 ") + QString(3000, u'7') + u'x');
+        QVERIFY2(error->text().size() < 120, qPrintable(error->text()));
+        QApplication::processEvents();
+        QCOMPARE(dialog->width(), width);
+        QVERIFY(dialog->sizeHint().width() <= width);
+    }
+
+    // The edits' puzzle begins the list only while it reads: a text counted as 1 is not listed.
+    void anEditThatDoesNotReadBeginsNoList()
+    {
+        QTemporaryDir dir;
+        showFormSavingTo(dir.filePath(QStringLiteral("x.pdf")));
+        m_form->findChild<QLineEdit *>(QStringLiteral("Edit4"))->setText(QStringLiteral("4a"));
+        PuzzleListDialog *dialog = openDialog();
+        QCOMPARE(dialog->findChild<QPlainTextEdit *>(QStringLiteral("puzzleList"))->toPlainText(),
+                 QString());
+        QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("playPuzzles"))->isEnabled());
     }
 };
 

@@ -1,6 +1,7 @@
 // "Rätselreihe" in the window: the built-in series from the Ansicht menu with its progress kept in
 // the settings, and a series opened from a file and saved to one.
 
+#include "ApplicationIcon.h"
 #include "DesktopDialogs.h"
 #include "FormTest.h"
 #include "GameMode.h"
@@ -26,9 +27,12 @@ class SeriesWindowTest : public FormTest
     Q_OBJECT
 
 private:
+    const QString kRecentKey = QStringLiteral("reihen/zuletzt");
     QString m_openPath;
     QString m_savePath;
     QStringList m_warnings;
+    QStringList m_questions;
+    bool m_answer = false;
 
     void showFormWithFiles()
     {
@@ -38,6 +42,10 @@ private:
             return m_savePath;
         };
         dialogs.warning = [this](const QString &, const QString &text) { m_warnings << text; };
+        dialogs.question = [this](const QString &title, const QString &text, const QString &yes) {
+            m_questions << title + u'|' + text + u'|' + yes;
+            return m_answer;
+        };
         m_form = std::make_unique<Tform1>([](const QString &text) { QFAIL(qPrintable(text)); }, dialogs);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -87,6 +95,48 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        nameApplication();
+        QSettings().clear();
+    }
+
+    // The settings go into the program's own folder, a series' progress under a short name,
+    // and only the series played last are kept.
+    void theSettingsKeepABoundedReadableRecord()
+    {
+        QVERIFY2(QSettings().fileName().endsWith(QStringLiteral("/Kannenspiel/Kannenspiel.conf")),
+                 qPrintable(QSettings().fileName()));
+        showFormWithFiles();
+        m_form->seriesAction()->trigger();
+        m_form->seriesNextAction()->trigger();
+        QStringList keys = QSettings().allKeys();
+        keys.removeAll(QStringLiteral("reihen/zuletzt"));
+        QCOMPARE(keys.size(), 2);
+        const QString builtIn = keys.front().section(u'/', 1, 1);
+        QCOMPARE(QSettings().value(QStringLiteral("reihen/%1/raetsel").arg(builtIn)).toString(),
+                 QString::fromStdString(PuzzleSeries::builtIn().text()));
+        QCOMPARE(QSettings().value(QStringLiteral("reihen/%1/fortschritt").arg(builtIn)).toString(),
+                 QStringLiteral("0,0,0,0,0,0,0,0,0,0|1"));
+        // Thirty series more: the first ones played give way.
+        QTemporaryDir dir;
+        m_openPath = dir.filePath(QStringLiteral("reihe.txt"));
+        for (int capA = 20; capA < 50; ++capA) {
+            QFile file(m_openPath);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QStringLiteral("%1 5 3 4\n").arg(capA).toUtf8());
+            file.close();
+            QVERIFY(m_form->openSeriesFile(m_openPath));
+        }
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("reihen"));
+        const QStringList kept = settings.childGroups();
+        QCOMPARE(kept.size(), 20);
+        QVERIFY(!kept.contains(builtIn));
+        for (const QString &key : settings.allKeys())
+            QVERIFY2(key.size() < 30, qPrintable(key));
+        settings.endGroup();
+        const QStringList recent = settings.value(kRecentKey).toStringList();
+        QCOMPARE(QSet<QString>(recent.begin(), recent.end()),
+                 QSet<QString>(kept.begin(), kept.end()));
         QSettings().clear();
     }
 
@@ -96,6 +146,12 @@ private slots:
         m_form->seriesAction()->trigger();
         QVERIFY(m_form->form().series());
         QVERIFY(m_form->form().isGameMode());
+        // Started with the game off, the window shows the game: its panel, cans and commands.
+        QVERIFY(m_form->findChild<QWidget *>(QStringLiteral("GamePanel"))->isVisible());
+        QVERIFY(m_form->findChild<QWidget *>(QStringLiteral("CansView"))->isVisible());
+        QVERIFY(!m_form->findChild<QWidget *>(QStringLiteral("LBox1"))->isVisible());
+        QVERIFY(m_form->gameMode()->toggleAction()->isChecked());
+        QVERIFY(m_form->gameMode()->hintAction()->isEnabled());
         QCOMPARE(edit(1), QStringLiteral("5"));
         QCOMPARE(edit(4), QStringLiteral("1"));
         QVERIFY(m_form->seriesNextAction()->isEnabled());
@@ -229,6 +285,72 @@ private slots:
 
         m_form->seriesAction()->setChecked(false);
         QVERIFY(!next->isVisible());
+    }
+
+    // A file that holds more than a series, or that never ends, is refused at once; a word that
+    // does not read is quoted short, and the message speaks of the series.
+    void aFileThatIsNoSeriesSaysWhyInShort_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: /dev/zero
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a long word") << QByteArray("8 5 3 ") + QByteArray(2000, 'x')
+                                     << QStringLiteral("Grund: Rätsel 1: „") + QString(24, u'x') +
+                                            QStringLiteral("…“ ist kein Volumen");
+        QTest::newRow("a word of a million") << QByteArray("8 5 3 ") + QByteArray(1'000'000, 'x')
+                                             << QStringLiteral("Grund: Zu lang: mehr als 64 KB");
+        QTest::newRow("without end")
+            << QByteArray() << QStringLiteral("Grund: Zu lang: mehr als 64 KB");
+        QTest::newRow("51 puzzles") << QByteArray("12 7 5 6\n").repeated(51)
+                                    << QStringLiteral("Grund: Eine Rätselreihe fasst höchstens 50");
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE"
+                                              "8\0 \0"
+                                              "5\0",
+                                              8)
+                                << QStringLiteral("Grund: Der Text ist in UTF-16 gespeichert");
+    }
+
+    void aFileThatIsNoSeriesSaysWhyInShort()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        m_openPath = QStringLiteral("/dev/zero");
+        if (!content.isEmpty()) {
+            m_openPath = dir.filePath(QStringLiteral("reihe.txt"));
+            QFile file(m_openPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        m_warnings.clear();
+        showFormWithFiles();
+        m_form->menu()->openSeriesAction()->trigger();
+        QCOMPARE(m_warnings.size(), 1);
+        QVERIFY2(m_warnings.front().contains(reason), qPrintable(m_warnings.front()));
+        QVERIFY2(m_warnings.front().size() < 300, qPrintable(m_warnings.front()));
+        QVERIFY(!m_form->form().series());
+    }
+
+    // "Reihe neu beginnen" asks before the stars go, and keeps them when the answer is no.
+    void startingOverAsksFirst()
+    {
+        QSettings().clear();
+        showFormWithFiles();
+        m_form->seriesAction()->trigger();
+        m_form->seriesStartOverAction()->trigger();
+        QVERIFY2(m_questions.isEmpty(), "no stars, no question");
+        m_form->gameMode()->pour({Can::A, Can::B});
+        m_form->gameMode()->pour({Can::B, Can::C}); // 5 3 2 1 in two pours: three stars
+        QCOMPARE(m_form->form().series()->totalStars(), 3);
+        m_answer = false;
+        m_form->seriesStartOverAction()->trigger();
+        QCOMPARE(m_questions, QStringList{QStringLiteral(
+                                  "Reihe neu beginnen|Die Reihe neu beginnen? Alle 3 Sterne gehen "
+                                  "verloren.|Neu beginnen")});
+        QCOMPARE(m_form->form().series()->totalStars(), 3);
+        m_answer = true;
+        m_form->seriesStartOverAction()->trigger();
+        QCOMPARE(m_questions.size(), 2);
+        QCOMPARE(m_form->form().series()->totalStars(), 0);
     }
 
     void cleanup() { m_form.reset(); }

@@ -185,9 +185,20 @@ function update() {
     $('link-error').hidden = linkError === '';
     announce();
     $('shortest').setAttribute('aria-pressed', String(page.isShortestWays()));
-    $('shortest').disabled = game;
+    // A learning package offers only the game: what shows the answers is not offered.
+    const offered = page.offered();
+    $('shortest').disabled = game || !offered.shortestWays;
     $('distances').setAttribute('aria-pressed', String(page.isDistanceMap()));
+    $('distances').disabled = !offered.distanceMap;
     $('selfpour').setAttribute('aria-pressed', String(game));
+    $('selfpour').disabled = !offered.gameMode;
+    $('series').disabled = !offered.series;
+    for (const edit of edits) {
+      edit.readOnly = !offered.edits;
+      for (const arrow of edit.closest('.spin').querySelectorAll('button')) arrow.disabled = !offered.edits;
+    }
+    $('print').disabled = !offered.worksheets;
+    $('puzzles-open').disabled = !offered.worksheets;
     $('solutions').hidden = game;
     $('game-panel').hidden = !game;
     // The series: its buttons, and its progress kept in this browser.
@@ -322,7 +333,20 @@ $('shortest').addEventListener('click', toggleShortest);
 $('distances').addEventListener('click', toggleDistances);
 $('series').addEventListener('click', toggleSeries);
 $('series-next').addEventListener('click', () => act(() => page.seriesNext()));
-$('series-over').addEventListener('click', () => act(() => page.seriesStartOver()));
+// "Reihe neu" asks first when stars would be lost.
+$('series-over').addEventListener('click', () => {
+  const ask = page.seriesStartOverAsk();
+  if (!ask.question) {
+    act(() => page.seriesStartOver());
+    return;
+  }
+  $('series-over-title').textContent = ask.title;
+  $('series-over-question').textContent = ask.question;
+  $('series-over-yes').textContent = ask.yes;
+  $('series-over-ask').showModal();
+});
+// The box closes itself (its form's method is "dialog").
+$('series-over-yes').addEventListener('click', () => act(() => page.seriesStartOver()));
 $('selfpour').addEventListener('click', toggleGame);
 $('undo').addEventListener('click', () => act(() => page.undo()));
 $('redo').addEventListener('click', () => act(() => page.redo()));
@@ -545,6 +569,10 @@ $('save-diagram').addEventListener('click', async () => {
 // "Lernpaket speichern": the series being played or the edits' puzzle, for a learning platform.
 async function savePackage(pack) {
   if (!pack) return;
+  if (pack.error) {
+    showStatus(pack.error);
+    return;
+  }
   try {
     saveFile(await learningPackageFile(pack), pack.fileName);
     showStatus(`Lernpaket gespeichert: ${pack.fileName}`);
@@ -595,8 +623,12 @@ $('puzzles-print').addEventListener('click', () => {
 });
 // The browser's own print command prints the worksheet too: the one of the puzzles while their
 // printing runs, else the edits' one.
-window.addEventListener('beforeprint', () =>
-  printingPuzzles ? fillPuzzleWorksheet(core, page) : fillWorksheet(core, page));
+// A learning package prints no worksheet: its key holds the answers.
+window.addEventListener('beforeprint', () => {
+  if (!page.offered().worksheets) $('worksheet').replaceChildren();
+  else if (printingPuzzles) fillPuzzleWorksheet(core, page);
+  else fillWorksheet(core, page);
+});
 window.addEventListener('afterprint', () => { printingPuzzles = false; });
 
 new ResizeObserver(() => update()).observe(diagram);
@@ -642,6 +674,14 @@ window.kannen = Object.freeze({
 if (location.hash.length > 1 || packed) {
   page.openLink(location.hash.length > 1 ? location.hash : packed.link);
   restoreSeries();
+}
+// A packed page is graded: its series and nothing that shows the answers.
+if (packed) {
+  if (!page.seriesState()) {
+    page.openLink(packed.link);
+    restoreSeries();
+  }
+  page.setGraded(true);
 }
 update();
 

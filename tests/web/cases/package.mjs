@@ -5,7 +5,7 @@
 // answers with errors, the game plays as always.
 
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -160,9 +160,30 @@ export const cases = {
             assert.equal(sent['cmi.core.score.raw'], '50');
             assert.equal(sent['cmi.suspend_data'], '3,0|0');
             await first.click('series-next');
-            // "Rätselreihe" off and on again: the package's own series, where it was left.
-            await first.click('series');
-            await first.click('series');
+            // Only the game is offered: nothing that shows the answers, the series kept.
+            const offered = await first.frame.evaluate(() => ({
+                disabled: ['shortest', 'distances', 'selfpour', 'series', 'print', 'puzzles-open']
+                    .filter((id) => document.getElementById(id).disabled),
+                readOnly: [1, 2, 3, 4].filter((n) => document.getElementById(`edit${n}`).readOnly &&
+                    [...document.getElementById(`edit${n}`).closest('.spin').querySelectorAll('button')]
+                        .every((arrow) => arrow.disabled)),
+            }));
+            assert.deepEqual(offered, { disabled: ['shortest', 'distances', 'selfpour', 'series', 'print', 'puzzles-open'],
+                                        readOnly: [1, 2, 3, 4] });
+            // Nor does the browser's own print command print the key.
+            const printed = await first.frame.evaluate(() => {
+                window.dispatchEvent(new Event('beforeprint'));
+                return document.getElementById('worksheet').textContent;
+            });
+            assert.equal(printed, '');
+            await first.frame.focus('#memo1');
+            for (const key of ['g', 'e']) {
+                await first.page.page.keyboard.down('Control');
+                await first.page.page.keyboard.press(key);
+                await first.page.page.keyboard.up('Control');
+            }
+            assert.equal(await first.frame.$eval('#selfpour', (b) => b.getAttribute('aria-pressed')), 'true');
+            assert.equal(await first.frame.$eval('#distances', (b) => b.getAttribute('aria-pressed')), 'false');
             assert.deepEqual(await first.edits(), ['5', '3', '2', '4']);
             assert.ok((await first.task()).startsWith('Rätselreihe: Rätsel 2 von 2 · 3 von 6 Sternen'), await first.task());
             await first.pour(kLeastWays[1]);
@@ -171,8 +192,9 @@ export const cases = {
                               sent['cmi.core.score.max'], sent['cmi.suspend_data'], sent['cmi.core.exit']],
                              ['passed', '100', '0', '100', '3,3|1', '']);
             assert.equal(await first.notice(), '');
-            // Starting over in the same visit keeps what was sent.
+            // Starting over in the same visit, once asked, keeps what was sent.
             await first.click('series-over');
+            await first.click('series-over-yes');
             sent = await first.sent();
             assert.deepEqual([sent['cmi.core.lesson_status'], sent['cmi.core.score.raw'], sent['cmi.suspend_data']],
                              ['passed', '100', '0,0|0']);
@@ -191,6 +213,7 @@ export const cases = {
             assert.deepEqual(await again.edits(), ['5', '3', '2', '4']);
             assert.ok((await again.task()).startsWith('Rätselreihe: Rätsel 2 von 2 · 3 von 6 Sternen'), await again.task());
             await again.click('series-over');
+            await again.click('series-over-yes');
             assert.deepEqual(await again.edits(), ['5', '3', '2', '1']);
             sent = await again.sent();
             assert.deepEqual([sent['cmi.core.lesson_status'], sent['cmi.core.score.raw'], sent['cmi.suspend_data']],
@@ -260,6 +283,40 @@ export const cases = {
             await platform.close();
             for (const tab of t.pages)
                 assert.deepEqual(tab.errors(), []);
+        });
+    },
+
+    // Edits that make no puzzle to play save no package, and the page says why; nor is a list
+    // of several puzzles begun with them, and a list of such a puzzle is refused with its reason.
+    async unplayablePackage(t) {
+        await inFolder(async (folder) => {
+            const page = await t.newPage();
+            const session = await page.page.createCDPSession();
+            await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+            const cases = [
+                ['#8,5,3,4a', 'Kein Lernpaket: Zielvolumen: „4a“ ist kein Volumen'],
+                ['#8,5,,4', 'Kein Lernpaket: Kanne C: kein Volumen eingegeben'],
+                ['#8,5,3,9', 'Kein Lernpaket: Nicht erreichbar: Das Zielvolumen 9 ist größer'],
+                ['#6,4,2,3', 'Kein Lernpaket: Nicht erreichbar: Jede Umfüllung bewegt ein Vielfaches von 2'],
+                ['#8,5,3,8', 'Kein Lernpaket: Schon der Anfang hält das Zielvolumen.'],
+            ];
+            for (const [link, reason] of cases) {
+                await page.open(link);
+                await page.click('Lernpaket speichern');
+                const status = await page.page.$eval('#tool-status', (element) => element.textContent);
+                assert.ok(status.startsWith(reason), `${link}: ${status}`);
+            }
+            await page.open('#8,5,3,4a');
+            await page.click('Mehrere Rätsel …');
+            assert.equal(await page.page.$eval('#puzzle-list', (box) => box.value), '');
+            await page.retype('Rätsel', '8 5 3 4; 8 5 3 8');
+            const error = await page.page.$eval('#puzzle-error', (element) => element.textContent);
+            assert.equal(error, 'Rätsel 2: Schon der Anfang hält das Zielvolumen.');
+            for (const id of ['puzzles-series', 'puzzles-package'])
+                assert.equal(await page.page.$eval(`#${id}`, (button) => button.disabled), true, id);
+            await new Promise((resolve) => setTimeout(resolve, 500));
+            assert.deepEqual(readdirSync(folder), []);
+            assert.deepEqual(page.errors(), []);
         });
     },
 };

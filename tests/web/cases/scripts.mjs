@@ -87,8 +87,9 @@ async function act(page, action) {
         break;
     }
     case 'shortest':
-    case 'game': {
-        const id = action.verb === 'shortest' ? 'shortest' : 'selfpour';
+    case 'game':
+    case 'series': {
+        const id = { shortest: 'shortest', game: 'selfpour', series: 'series' }[action.verb];
         const on = await p.$eval(`#${id}`, (b) => b.getAttribute('aria-pressed') === 'true');
         if (on !== (first === 'on')) await p.click(`#${id}`);
         break;
@@ -127,7 +128,8 @@ export const cases = {
         const page = await t.newPage();
         for (const [i, script] of scripts.entries()) {
             await page.open('');
-            await page.page.evaluate(() => document.activeElement?.blur());
+            // A series starts where this browser left it: here with none kept.
+            await page.page.evaluate(() => { localStorage.clear(); document.activeElement?.blur(); });
             let check = 0;
             for (const action of script.actions) {
                 if (action.verb !== 'check') {

@@ -19,6 +19,13 @@ async function pourCans(page, ways) {
     await page.frame();
 }
 
+// "Reihe neu", and its question answered yes where stars would be lost.
+async function startOver(page) {
+    await page.click('Reihe neu');
+    if (await page.page.$eval('#series-over-ask', (dialog) => dialog.open))
+        await page.click('Neu beginnen');
+}
+
 export const cases = {
     // A series of one's own played to its end by clicking the cans: three stars at the least
     // pours, two with a hint, one with twice the pours; the task box adds them up.
@@ -26,7 +33,7 @@ export const cases = {
         const page = await t.newPage();
         await page.open('#reihe:5,3,2,1;5,3,2,4;7,3,4,2');
         await page.page.evaluate(() => localStorage.clear());
-        await page.click('Reihe neu');
+        await startOver(page);
         const played = [
             { ways: [[0, 1], [1, 2]], hint: false, stars: '★★★', total: 3 },
             { ways: [[0, 1], [1, 2], [2, 0]], hint: true, stars: '★★☆', total: 5 },
@@ -76,8 +83,21 @@ export const cases = {
         task = await page.text(names.task, 'status');
         assert.ok(task.startsWith('Rätselreihe: Rätsel 2 von 10 · 3 von 30 Sternen'), task);
 
+        // "Reihe neu" asks before the stars go; no keeps them.
         await page.click('Reihe neu');
+        assert.equal(await page.page.$eval('#series-over-ask', (dialog) => dialog.open), true);
+        await t.shot('asked');
+        assert.equal(await page.page.$eval('#series-over', (b) => b.closest('.commands')), null,
+                     'apart from "Nächstes Rätsel"');
+        assert.equal(await page.page.$eval('#series-over-question', (p) => p.textContent),
+                     'Die Reihe neu beginnen? Alle 3 Sterne gehen verloren.');
+        await page.click('Abbrechen');
+        assert.deepEqual(await edits(page), ['5', '3', '2', '4']);
+        assert.ok((await page.text(names.task, 'status')).includes('3 von 30 Sternen'));
+        await page.click('Reihe neu');
+        await page.click('Neu beginnen');
         assert.deepEqual(await edits(page), ['5', '3', '2', '1']);
+        assert.ok((await page.text(names.task, 'status')).includes('0 von 30 Sternen'));
         await page.click('Rätselreihe');
         assert.equal(await page.pressed('Rätselreihe'), 'false');
 
@@ -88,6 +108,31 @@ export const cases = {
         assert.equal(await page.pressed('Rätselreihe'), 'true');
         assert.deepEqual(await edits(page), ['9', '7', '4', '2']);
         assert.equal(await page.page.evaluate(() => location.hash), '#reihe:9,7,4,2;12,7,5,6');
+        assert.deepEqual(page.errors(), []);
+    },
+    // Outside a package an answer view costs stars as a hint does, and the status says so; other
+    // volumes typed in leave the series, which the status says too.
+    async answerViewsAndLeavingTheSeries(t) {
+        const page = await t.newPage({ viewport: { width: 390, height: 844, isMobile: true, hasTouch: true } });
+        await page.open('#reihe:5,3,2,1;5,3,2,4');
+        await page.page.evaluate(() => localStorage.clear());
+        await startOver(page);
+        await page.click('Entfernungen');
+        await page.click('Entfernungen');
+        let task = await page.text(names.task, 'status');
+        assert.ok(task.includes('Entfernungen angesehen: ein Stern weniger'), task);
+        await pourCans(page, [[0, 1], [1, 2]]);
+        task = await page.text(names.task, 'status');
+        assert.ok(task.includes('Gelöst: ★★☆'), task);
+        await t.shot('phone');
+        await page.click('Nächstes Rätsel');
+        assert.ok(!(await page.text(names.task, 'status')).includes('angesehen'));
+
+        await page.retype(names.edits[3], '2');
+        task = await page.text(names.task, 'status');
+        assert.ok(task.startsWith('Rätselreihe beendet: Diese Volumen gehören nicht zu Rätsel 2 von 2.'), task);
+        assert.equal(await page.pressed('Rätselreihe'), 'false');
+        assert.equal(await page.page.evaluate(() => location.hash), '#5,3,2,2,spiel');
         assert.deepEqual(page.errors(), []);
     },
 };
