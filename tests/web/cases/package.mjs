@@ -263,19 +263,20 @@ export const cases = {
         });
     },
 
-    // A series other than the package's own, opened in the package by a link, is played for no
-    // result: the platform hears nothing of it, and this browser keeps nothing of it either.
+    // A series other than the package's own, asked for in the package by a link, is not
+    // played: the package's own series stays, the platform hears nothing new, and this browser
+    // keeps nothing of either.
     async learningPackageReportsOnlyItsOwnSeries(t) {
         await inFolder(async (folder) => {
             const files = await seriesPackage(t, folder);
             const platform = await Platform.open(t, folder, files);
             const before = await platform.sent();
             assert.equal(before['cmi.suspend_data'], '0,0|0');
+            const task = await platform.task();
+            assert.ok(task.startsWith('Rätselreihe: Rätsel 1 von 2'), task);
             await platform.frame.evaluate(() => { location.hash = '#reihe:5,3,2,1'; });
-            await platform.frame.waitForFunction(() => document.getElementById('memo1').textContent
-                .startsWith('Rätselreihe: Rätsel 1 von 1'), { timeout: 10_000 });
-            await platform.pour(kLeastWays[0]);
-            assert.ok((await platform.task()).includes('Gelöst: ★★★'), await platform.task());
+            await new Promise((resolve) => setTimeout(resolve, 500));
+            assert.ok((await platform.task()).startsWith('Rätselreihe: Rätsel 1 von 2'), await platform.task());
             const sent = await platform.sent();
             for (const element of ['cmi.core.lesson_status', 'cmi.core.score.raw', 'cmi.suspend_data'])
                 assert.equal(sent[element], before[element], element);
