@@ -17,8 +17,8 @@ struct KannenRequest
 {
     enum class Action
     {
-        Solve,     // the solution list, or the steps of a picked line
-        Distances, // every reachable state with its least number of pours
+        Solve,      // the solution list, or the steps of a picked line
+        Distances,  // every reachable state with its least number of pours
         Worksheets, // a worksheet of several puzzles into worksheetPath
         Find,
         Help,

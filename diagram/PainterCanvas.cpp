@@ -109,8 +109,7 @@ PainterCanvas::PainterCanvas(QPainter &painter) : m_painter(painter)
 {
     // SVG viewers differ in how they read a pattern (Qt's own renderer draws none); the hatch
     // goes into the file as lines, which all of them draw.
-    m_hatchAsLines =
-        painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG;
+    m_hatchAsLines = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG;
     QPaintDevice *device = painter.device();
     if (device && device->devType() == QInternal::Image && painter.worldTransform().isIdentity()) {
         auto *image = static_cast<QImage *>(device);

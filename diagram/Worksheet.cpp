@@ -323,16 +323,18 @@ std::optional<QString> writePdf(const QString &path, const QString &title,
 std::optional<QString> writeWorksheetPdf(const QString &path,
                                          const std::vector<WorksheetPuzzle> &puzzles)
 {
-    return writePdf(path, worksheetTitle(puzzles), [&](QPainter &painter, QPagedPaintDevice &device) {
-        return paintWorksheet(painter, device, puzzles);
-    });
+    return writePdf(path, worksheetTitle(puzzles),
+                    [&](QPainter &painter, QPagedPaintDevice &device) {
+                        return paintWorksheet(painter, device, puzzles);
+                    });
 }
 
 std::optional<QString> writeWorksheetPdf(const QString &path, const DiagramVolumes &volumes,
                                          const StepSequence *answer,
                                          const DiagramOverlay &answerMarks)
 {
-    return writePdf(path, worksheetTitle(volumes), [&](QPainter &painter, QPagedPaintDevice &device) {
-        return paintWorksheet(painter, device, volumes, answer, answerMarks);
-    });
+    return writePdf(path, worksheetTitle(volumes),
+                    [&](QPainter &painter, QPagedPaintDevice &device) {
+                        return paintWorksheet(painter, device, volumes, answer, answerMarks);
+                    });
 }

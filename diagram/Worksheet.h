@@ -36,9 +36,10 @@ class QPainter;
 // Writes the worksheet as a PDF of worksheetPageLayout(), titled worksheetTitle(volumes). Needs a
 // QGuiApplication. Returns the reason when the file cannot be written; an existing file is then
 // left as it was.
-[[nodiscard]] std::optional<QString>
-writeWorksheetPdf(const QString &path, const DiagramVolumes &volumes, const StepSequence *answer,
-                  const DiagramOverlay &answerMarks = {});
+[[nodiscard]] std::optional<QString> writeWorksheetPdf(const QString &path,
+                                                       const DiagramVolumes &volumes,
+                                                       const StepSequence *answer,
+                                                       const DiagramOverlay &answerMarks = {});
 
 // A worksheet of several puzzles: a task page for each, then a key page for each, answered by
 // the line with the fewest pours of the puzzle's list and naming that list. Returns false when a

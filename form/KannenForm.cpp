@@ -53,7 +53,8 @@ void KannenForm::rm1Change()
         return;
     }
     const DiagramVolumes v = volumes();
-    m_solutions.set([kind = m_kind, v] { return solutionList(kind, v.capA, v.capB, v.capC, v.goal); });
+    m_solutions.set(
+        [kind = m_kind, v] { return solutionList(kind, v.capA, v.capB, v.capC, v.goal); });
     m_listVolumes = v;
     ++m_listRevision;
     m_choice[0] = {};
@@ -73,7 +74,8 @@ void KannenForm::LBox1Click(std::int64_t row)
     // A line that names no target leaves the step list with its lines.
     if (const std::optional<CanState> target = m_solutions.target(std::uint64_t(row))) {
         const DiagramVolumes v = volumes();
-        if (std::unique_ptr<StepSequence> steps = listSteps(m_kind, v.capA, v.capB, v.capC, *target))
+        if (std::unique_ptr<StepSequence> steps =
+                listSteps(m_kind, v.capA, v.capB, v.capC, *target))
             showSteps(std::move(steps));
     }
 }
@@ -113,7 +115,8 @@ void KannenForm::UpDownStep(int edit, int delta)
     upDown.position =
         steppedPosition(upDown.min, upDown.max, upDown.position, m_texts[std::size_t(edit)], delta);
     // At a limit the text stays, and an edit raises no change then.
-    if (const std::string text = std::to_string(upDown.position); text != m_texts[std::size_t(edit)])
+    if (const std::string text = std::to_string(upDown.position);
+        text != m_texts[std::size_t(edit)])
         setText(edit, text);
 }
 
@@ -292,8 +295,8 @@ std::vector<std::string> KannenForm::stepLines(std::uint64_t first, std::uint64_
         std::string line = stepLine(m_steps->state(row));
         // Two blanks after C, not a column of its own: the list has no room for one.
         if (m_gameMode && row > 0)
-            line += "  " + playedPourText(row, pourBetween(m_steps->state(row - 1),
-                                                           m_steps->state(row)));
+            line += "  " +
+                    playedPourText(row, pourBetween(m_steps->state(row - 1), m_steps->state(row)));
         lines.push_back(std::move(line));
     }
     return lines;
@@ -706,7 +709,8 @@ void KannenForm::setPuzzleListText(const std::string &text)
 
 void KannenForm::addToPuzzleList(const std::string &puzzle)
 {
-    const bool empty = !m_puzzleListText || m_puzzleListText->find_first_not_of(" ;\n") == std::string::npos;
+    const bool empty =
+        !m_puzzleListText || m_puzzleListText->find_first_not_of(" ;\n") == std::string::npos;
     setPuzzleListText(empty ? puzzle : *m_puzzleListText + "; " + puzzle);
 }
 
@@ -729,7 +733,7 @@ std::string KannenForm::link() const
 {
     if (m_series && m_gameMode)
         return std::string(kSeriesLinkPrefix) + m_series->linkText();
-    const std::string_view mode = m_gameMode       ? kGameLinkMode
+    const std::string_view mode = m_gameMode         ? kGameLinkMode
                                   : isShortestWays() ? kShortestLinkMode
                                                      : std::string_view();
     return writeLink(m_texts, mode);

@@ -13,10 +13,10 @@
 #include "GameSession.h"
 #include "LatticeDiagram.h"
 #include "ListKind.h"
+#include "PuzzleSeries.h"
 #include "SolutionLines.h"
 #include "StepSequence.h"
 #include "VolumeCheck.h"
-#include "PuzzleSeries.h"
 #include "WorksheetTexts.h"
 
 #include <array>
@@ -67,9 +67,10 @@ public:
     // The diagram of a box of `box` pixels: the path, the marked step and the game's rings.
     void PaintB1Paint(Canvas &canvas, Size box) const;
 
-    // --- the edits --------------------------------------------------------------------------------
-    // 0 <= edit < kEdits. setText is the edit's change event: it runs rm1Change, as every change
-    // event does, even one that leaves the text as it was (a paste of the same text).
+    // --- the edits
+    // -------------------------------------------------------------------------------- 0 <= edit <
+    // kEdits. setText is the edit's change event: it runs rm1Change, as every change event does,
+    // even one that leaves the text as it was (a paste of the same text).
     [[nodiscard]] const std::string &text(int edit) const;
     void setText(int edit, const std::string &text);
     [[nodiscard]] const VolumeTexts &texts() const { return m_texts; }
@@ -105,7 +106,8 @@ public:
     // Why the goal can or cannot be reached, while the map is on; empty otherwise.
     [[nodiscard]] std::string reachText() const;
 
-    // --- what the form says -----------------------------------------------------------------------
+    // --- what the form says
+    // -----------------------------------------------------------------------
     [[nodiscard]] std::string solutionsCaption() const;
     [[nodiscard]] std::string stepsCaption() const;
     // The step list's name for screen readers, as its caption reads: "Gespielte Schritte" in
@@ -120,8 +122,9 @@ public:
     [[nodiscard]] std::string noSolutionReason() const;
     [[nodiscard]] std::string diagramDescription() const;
 
-    // --- the lists --------------------------------------------------------------------------------
-    // The solution list: at least one line ("keine Lösungsmöglichkeit" when there is none).
+    // --- the lists
+    // -------------------------------------------------------------------------------- The solution
+    // list: at least one line ("keine Lösungsmöglichkeit" when there is none).
     [[nodiscard]] const SolutionLines &solutions() const { return m_solutions; }
     [[nodiscard]] std::uint64_t solutionCount() const { return m_solutions.rows(); }
     [[nodiscard]] std::vector<std::string> solutionLines(std::uint64_t first,
@@ -158,9 +161,10 @@ public:
     // just above the first line. The line moved to is chosen.
     void listKey(List list, ListKey key, int visibleRows);
 
-    // --- "Selbst umfüllen" ------------------------------------------------------------------------
-    // On starts a game for the current volumes; off gives back the lists and their choices, or,
-    // after new volumes, the lists the edits ask for.
+    // --- "Selbst umfüllen"
+    // ------------------------------------------------------------------------ On starts a game for
+    // the current volumes; off gives back the lists and their choices, or, after new volumes, the
+    // lists the edits ask for.
     void setGameMode(bool on);
     [[nodiscard]] bool isGameMode() const { return m_gameMode; }
     // The face is pointed at with a finger (a touch screen without keys): the game's texts speak
@@ -210,9 +214,10 @@ public:
     // on the can it began on taps it.
     void cansDrag(Point from, Point to, Size box);
 
-    // --- "Rätselreihe" ----------------------------------------------------------------------------
-    // Plays `series` in "Selbst umfüllen" from its current puzzle, which the edits then hold;
-    // each puzzle solved keeps its best stars. endSeries() leaves the game as it is.
+    // --- "Rätselreihe"
+    // ---------------------------------------------------------------------------- Plays `series`
+    // in "Selbst umfüllen" from its current puzzle, which the edits then hold; each puzzle solved
+    // keeps its best stars. endSeries() leaves the game as it is.
     void startSeries(PuzzleSeries series);
     // The worksheet's list of puzzles (typed, or chosen in the finder) played as a series; false
     // when the list does not read.
@@ -262,10 +267,11 @@ public:
     // the puzzle cannot be played; empty while a series is played or the puzzle is one to play.
     [[nodiscard]] std::string packageProblem() const;
 
-    // --- the worksheet and the link ---------------------------------------------------------------
-    // The worksheet's answer for the current volumes: the steps of the chosen line, or, with
-    // none chosen (or a list made for other volumes, as in the game), of the list's line with
-    // the fewest pours; null when the list has no solution.
+    // --- the worksheet and the link
+    // --------------------------------------------------------------- The worksheet's answer for
+    // the current volumes: the steps of the chosen line, or, with none chosen (or a list made for
+    // other volumes, as in the game), of the list's line with the fewest pours; null when the list
+    // has no solution.
     [[nodiscard]] std::unique_ptr<StepSequence> worksheetAnswer() const;
     // A worksheet of several puzzles: the list as typed, "8 5 3 4; 9 7 4 2" (until one is typed,
     // the puzzle of the edits with the list shown, none while an edit does not read), and the
@@ -287,8 +293,9 @@ public:
     // changes.
     [[nodiscard]] const std::string &linkError() const { return m_linkError; }
 
-    // --- what changed -----------------------------------------------------------------------------
-    // Counts every change of what the form shows, so a face redraws only what changed.
+    // --- what changed
+    // ----------------------------------------------------------------------------- Counts every
+    // change of what the form shows, so a face redraws only what changed.
     [[nodiscard]] std::uint64_t revision() const { return m_revision; }
     // Count the new solution lists and the new step lists alone: a list goes back to its first
     // line then.

@@ -91,7 +91,8 @@ int PuzzleSeries::totalStars() const
 
 bool PuzzleSeries::isComplete() const
 {
-    return !m_stars.empty() && std::all_of(m_stars.begin(), m_stars.end(), [](int s) { return s > 0; });
+    return !m_stars.empty() &&
+           std::all_of(m_stars.begin(), m_stars.end(), [](int s) { return s > 0; });
 }
 
 void PuzzleSeries::startOver()

@@ -39,7 +39,8 @@ public:
     // The stars for a puzzle solved in `pours` with `hints` hints where `least` pours would do:
     // three at the least, two within half as many again, else one; a hint costs a star, and a
     // solved puzzle keeps one.
-    [[nodiscard]] static int starsFor(std::uint64_t pours, std::uint64_t least, std::uint64_t hints);
+    [[nodiscard]] static int starsFor(std::uint64_t pours, std::uint64_t least,
+                                      std::uint64_t hints);
 
     // The puzzle being played; its stars, the best earned (0 while unsolved).
     [[nodiscard]] std::size_t current() const { return m_current; }

@@ -33,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             texts[i] = *read.texts[i];
     }
     // The mode as the form takes it: one it knows, or none.
-    const std::string_view mode =
-        read.mode == kShortestLinkMode || read.mode == kGameLinkMode ? std::string_view(read.mode)
-                                                                     : std::string_view();
+    const std::string_view mode = read.mode == kShortestLinkMode || read.mode == kGameLinkMode
+                                      ? std::string_view(read.mode)
+                                      : std::string_view();
     const std::string written = writeLink(texts, mode);
     for (const char c : written)
         FUZZ_CHECK(isAddressSign(c), "link " << shown(written) << " holds " << shown({&c, 1}));
@@ -52,11 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // holds such) reads back as the escapes it was written with.
         const std::string_view wanted = isUtf8(texts[i]) ? std::string_view(texts[i]) : piece;
         FUZZ_CHECK(*again.texts[i] == wanted, "piece " << i << " " << shown(texts[i])
-                                                         << " read back as "
-                                                         << shown(*again.texts[i]) << " from "
-                                                         << shown(written));
+                                                       << " read back as " << shown(*again.texts[i])
+                                                       << " from " << shown(written));
     }
-    FUZZ_CHECK(again.mode == mode,
-               "mode " << shown(mode) << " read back as " << shown(again.mode));
+    FUZZ_CHECK(again.mode == mode, "mode " << shown(mode) << " read back as " << shown(again.mode));
     return 0;
 }

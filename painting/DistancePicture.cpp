@@ -95,7 +95,9 @@ bool runHoldsGoal(const DistanceMap &map, Side side, std::int64_t first, std::in
     const CanState a = map.state(side, first);
     const CanState b = map.state(side, first + 1);
     const std::array<std::pair<std::int64_t, std::int64_t>, 3> lines{
-        {{a.A, std::int64_t(b.A) - a.A}, {a.B, std::int64_t(b.B) - a.B}, {a.C, std::int64_t(b.C) - a.C}}};
+        {{a.A, std::int64_t(b.A) - a.A},
+         {a.B, std::int64_t(b.B) - a.B},
+         {a.C, std::int64_t(b.C) - a.C}}};
     for (const auto &[start, slope] : lines) {
         if (slope == 0) {
             if (start == goal)
@@ -168,7 +170,7 @@ void paintPixelMarks(Canvas &canvas, const LatticeGeometry &g, const DistanceMap
 
 // The words of `text` in lines, line i no wider than width(i) pixels; a word wider than that
 // stands alone.
-template <typename Width>
+template<typename Width>
 std::vector<std::string> wrapped(Canvas &canvas, const std::string &text, Width width)
 {
     std::vector<std::string> lines;
@@ -210,7 +212,8 @@ Color distanceColor(std::uint64_t pours, std::uint64_t most)
     const std::size_t i = std::min(std::size_t(scaled), stops.size() - 2);
     const double f = scaled - double(i);
     auto mix = [&](int from, int to) { return int(std::lround(from + (to - from) * f)); };
-    return rgb(mix(redOf(stops[i]), redOf(stops[i + 1])), mix(greenOf(stops[i]), greenOf(stops[i + 1])),
+    return rgb(mix(redOf(stops[i]), redOf(stops[i + 1])),
+               mix(greenOf(stops[i]), greenOf(stops[i + 1])),
                mix(blueOf(stops[i]), blueOf(stops[i + 1])));
 }
 
@@ -237,7 +240,8 @@ void paintDistanceLegend(Canvas &canvas, const LatticeGeometry &g, std::uint64_t
     // The left corner ends a gap before the triangle's left side, which comes nearer lower down;
     // the right corner begins beside the apex's letter.
     auto leftRoom = [&](int x, int top) {
-        const double side = g.ApexX - std::max(0, top + lineHeight - g.OriginY) / 1.7320508075688772;
+        const double side =
+            g.ApexX - std::max(0, top + lineHeight - g.OriginY) / 1.7320508075688772;
         return std::max(60, int(side) - 12 - x);
     };
     const int rightX = g.ApexX + 30;

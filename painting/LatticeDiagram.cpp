@@ -10,8 +10,8 @@
 
 namespace {
 
-void paintLayers(Canvas &canvas, Size box, const DiagramVolumes &volumes,
-                 const StepSequence *steps, const DiagramOverlay &underlay)
+void paintLayers(Canvas &canvas, Size box, const DiagramVolumes &volumes, const StepSequence *steps,
+                 const DiagramOverlay &underlay)
 {
     assert(volumes.capA >= 1 && volumes.capB >= 1 && volumes.capC >= 1 && volumes.goal >= 1);
     canvas.setBrushColor(clWhite);

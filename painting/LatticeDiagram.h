@@ -25,8 +25,8 @@ using DiagramOverlay = std::function<void(Canvas &canvas, const LatticeGeometry 
 void PB1Paintwmf(Canvas &canvas, Size box, const DiagramVolumes &volumes,
                  const StepSequence *steps);
 
-// The same, and what the window adds: `underlay`, if set, under the path's discs; `overlay`, if set,
-// over it, then with `markedStep` (0 <= *markedStep < steps->size()) that step's disc ringed
+// The same, and what the window adds: `underlay`, if set, under the path's discs; `overlay`, if
+// set, over it, then with `markedStep` (0 <= *markedStep < steps->size()) that step's disc ringed
 // in red, last.
 void paintDiagram(Canvas &canvas, Size box, const DiagramVolumes &volumes,
                   const StepSequence *steps, std::optional<std::uint64_t> markedStep = {},

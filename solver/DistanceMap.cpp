@@ -157,8 +157,11 @@ DistanceMap::Nearest DistanceMap::nearest(Side side, std::int64_t first, std::in
         offer(result.onRuns, u64(0));
     // Both B and C full: two pours, on no cycle; the end of the sides B full and C full.
     if (a >= b + c) {
-        const std::int64_t t = side == Side::BFull ? c : side == Side::CFull || side == Side::AEmpty ? b : -1;
-        if (t >= first && t <= last && state(side, t) == CanState{std::int32_t(a - b - c), std::int32_t(b), std::int32_t(c)})
+        const std::int64_t t = side == Side::BFull                           ? c
+                               : side == Side::CFull || side == Side::AEmpty ? b
+                                                                             : -1;
+        if (t >= first && t <= last &&
+            state(side, t) == CanState{std::int32_t(a - b - c), std::int32_t(b), std::int32_t(c)})
             offer(result.offRuns, u64(2));
     }
     return result;

@@ -85,8 +85,7 @@ PouringCycle::PouringCycle(std::int32_t capA, std::int32_t capB, std::int32_t ca
         u64 toClose = stepsInto(s, startSum, startSum).value_or(kNever);
         if (first && toClose == 0)
             toClose = m_n; // the whole orbit round, unless a flip comes first
-        const u64 toZero =
-            startSum != 0 && s != 0 ? stepsInto(s, 0, 0).value_or(kNever) : kNever;
+        const u64 toZero = startSum != 0 && s != 0 ? stepsInto(s, 0, 0).value_or(kNever) : kNever;
 
         if (toClose != kNever && toClose <= toFlip && toClose < toZero) {
             if (toClose > 0)

@@ -231,7 +231,8 @@ std::optional<std::uint64_t> ShortestWays::leastPours(Cycle cycle, const IndexBo
             continue;
         const std::optional<u64> high = last(lo, hi);
         assert(high && *high >= *low && *high <= hi);
-        const u64 pours = std::min(this->pours(Place{cycle, *low}), this->pours(Place{cycle, *high}));
+        const u64 pours =
+            std::min(this->pours(Place{cycle, *low}), this->pours(Place{cycle, *high}));
         least = least ? std::min(*least, pours) : pours;
     }
     return least;

@@ -87,8 +87,7 @@ public:
     // corner, then the state with B and C full.
     void forEachState(const std::function<void(const CanState &, std::uint64_t)> &visit) const;
     // The same states in the same order while `visit` returns true; false when it stopped them.
-    bool forEachStateWhile(
-        const std::function<bool(const CanState &, std::uint64_t)> &visit) const;
+    bool forEachStateWhile(const std::function<bool(const CanState &, std::uint64_t)> &visit) const;
 
 private:
     enum class Shape

@@ -53,8 +53,8 @@ std::string reachReason(const DiagramVolumes &v)
                ". Die festen Umfüllfolgen erreichen " + goal + " nie.";
     if (runs->pours == free->pours)
         return "Erreichbar: " + least + ", so schnell wie mit den festen Umfüllfolgen.";
-    return "Erreichbar: " + least + "; die festen Umfüllfolgen brauchen " +
-           poursText(runs->pours) + ".";
+    return "Erreichbar: " + least + "; die festen Umfüllfolgen brauchen " + poursText(runs->pours) +
+           ".";
 }
 
 std::string puzzleProblem(const DiagramVolumes &v)

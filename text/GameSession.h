@@ -5,8 +5,8 @@
 // controls around it (buttons, keys, lists) only show what this holds.
 
 #include "DiagramVolumes.h"
-#include "GameTexts.h"
 #include "GameMarks.h"
+#include "GameTexts.h"
 #include "LatticeDiagram.h"
 #include "PouringGame.h"
 

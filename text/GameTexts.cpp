@@ -30,8 +30,8 @@ std::string hintText(const PourHint &hint)
 {
     switch (hint.kind) {
     case PourHint::Kind::Next:
-        return "Tipp: " + pourText(hint.next) + " gießen, dann bist du nach " +
-               pours(hint.pours) + " am Ziel.";
+        return "Tipp: " + pourText(hint.next) + " gießen, dann bist du nach " + pours(hint.pours) +
+               " am Ziel.";
     case PourHint::Kind::Unreachable:
         return "Von hier aus ist das Zielvolumen nicht erreichbar.";
     case PourHint::Kind::Unknown:
@@ -130,8 +130,9 @@ std::string gameStatusText(const PouringGame &game, const GameNote &note, const 
                     : " – der kürzeste Weg braucht " + to_string(fewest.pours) + '.');
     }
     if (game.isSolved()) {
-        std::string text = "Geschafft! Kanne " + std::string{letter(holder(game.state(), game.goal()))} +
-                           " enthält " + to_string(game.goal()) + ".\n" + tally + ".\n";
+        std::string text = "Geschafft! Kanne " +
+                           std::string{letter(holder(game.state(), game.goal()))} + " enthält " +
+                           to_string(game.goal()) + ".\n" + tally + ".\n";
         if (fewest.kind == PourHint::Kind::Solved)
             text += kStartHoldsGoal;
         else if (fewest.kind != PourHint::Kind::Next)
@@ -150,10 +151,10 @@ std::string gameStatusText(const PouringGame &game, const GameNote &note, const 
     }
     // How to pour, until the player has done something: then the status keeps to the round, so
     // that it fits its box with a hint even at the largest volumes.
-    const bool fresh = game.pours() == 0 && !game.canUndo() && !note.hint && !note.refused &&
-                       !note.source;
+    const bool fresh =
+        game.pours() == 0 && !game.canUndo() && !note.hint && !note.refused && !note.source;
     std::string text = "Gieße um, bis eine Kanne " + to_string(game.goal()) + " enthält." +
-                       (!fresh ? ""
+                       (!fresh  ? ""
                         : touch ? " Tippe einen Kreis an oder zwei Kannen: erst die, aus der du "
                                   "gießt."
                                 : " Klicke einen Kreis an oder tippe zwei Buchstaben: A B gießt A "

@@ -73,4 +73,3 @@ enum class GameStatusPlace
 // "A 8 von 8, B 0 von 5, C 0 von 3", and ", Ziel erreicht" once `reachedGoal`: the cans picture.
 [[nodiscard]] std::string cansDescription(const Capacities &caps, const CanState &state,
                                           bool reachedGoal);
-

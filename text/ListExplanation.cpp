@@ -39,12 +39,15 @@ std::string noSolutionReason(const VolumeTexts &texts, bool shortestWays,
     capC = std::min(capC, capA);
     const std::int32_t divisor = std::gcd(capA, std::gcd(capB, capC));
     if (goal % divisor != 0)
-        return "Keine Kanne kann je " + number(goal) + " enthalten: Jede Füllung ist ein "
-               "Vielfaches von " + number(divisor) + ", dem größten gemeinsamen Teiler von " +
-               number(capA) + ", " + number(capB) + " und " + number(capC) + ".";
+        return "Keine Kanne kann je " + number(goal) +
+               " enthalten: Jede Füllung ist ein "
+               "Vielfaches von " +
+               number(divisor) + ", dem größten gemeinsamen Teiler von " + number(capA) + ", " +
+               number(capB) + " und " + number(capC) + ".";
     if (!shortestWays && shortestSolutions(capA, capB, capC, goal)->next())
         return "Die beiden festen Umfüllfolgen erreichen keinen Zustand mit dem Zielvolumen, "
-               "andere Umfüllungen schon: " + std::string(shortestWaysCommand) + " zeigt sie.";
+               "andere Umfüllungen schon: " +
+               std::string(shortestWaysCommand) + " zeigt sie.";
     return "Von der vollen Kanne A aus erreicht keine Folge von Umfüllungen einen Zustand mit "
            "dem Zielvolumen.";
 }

@@ -103,12 +103,15 @@ std::string aboutText(const CommandWords &words, const std::string &version,
                       const std::string &libraries)
 {
     std::string text =
-        "Kannenspiel " + version + "\n\n"
+        "Kannenspiel " + version +
+        "\n\n"
         "Löst das Umfüllrätsel mit drei Kannen: Es listet die Verteilungen mit dem "
-        "Zielvolumen, die die zwei festen Umfüllfolgen erreichen, unter " + words.shortestWays +
+        "Zielvolumen, die die zwei festen Umfüllfolgen erreichen, unter " +
+        words.shortestWays +
         " jede erreichbare mit ihrem kürzesten Weg, und zeigt eine gewählte Lösung "
         "Schritt für Schritt als Weg durch ein Dreiecksgitter aller Verteilungen.\n\n" +
-        words.selfPour + ": Gieße selbst, mit einem Klick auf einen Kreis im "
+        words.selfPour +
+        ": Gieße selbst, mit einem Klick auf einen Kreis im "
         "Diagramm oder mit zwei Buchstaben, erst die Kanne, aus der du gießt, dann die, "
         "in die du gießt: A B gießt A in B. Tipp: H.\n\n"
         "Lizenz: proprietär, alle Rechte vorbehalten.";

@@ -181,7 +181,8 @@ PuzzleList readPuzzleList(std::string_view text, ListKind kind, std::string_view
             words.pop_back();
         }
         if (words.size() != 4)
-            return fail(which + ": vier Volumen erwartet (Kanne A, B, C und Ziel), etwa „8 5 3 4“.");
+            return fail(which +
+                        ": vier Volumen erwartet (Kanne A, B, C und Ziel), etwa „8 5 3 4“.");
         for (const std::string &w : words) {
             if (!readsAsVolume(w))
                 return fail(which + ": " + quoted(w) +
@@ -214,7 +215,8 @@ std::string puzzleListText(const std::vector<WorksheetPuzzle> &puzzles)
 std::unique_ptr<StepSequence> fewestPoursAnswer(const WorksheetPuzzle &puzzle)
 {
     const DiagramVolumes &v = puzzle.volumes;
-    const std::optional<Solution> fewest = fewestPoursSolution(puzzle.kind, v.capA, v.capB, v.capC, v.goal);
+    const std::optional<Solution> fewest =
+        fewestPoursSolution(puzzle.kind, v.capA, v.capB, v.capC, v.goal);
     if (!fewest)
         return nullptr;
     return listSteps(puzzle.kind, v.capA, v.capB, v.capC, fewest->state);

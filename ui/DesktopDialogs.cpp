@@ -38,8 +38,9 @@ std::unique_ptr<QFileDialog> saveFileDialog(QWidget *parent, const QString &titl
         dialog->selectFile(name);
     QFileDialog *shown = dialog.get();
     shown->setDefaultSuffix(filterSuffix(shown->selectedNameFilter()));
-    QObject::connect(shown, &QFileDialog::filterSelected, shown,
-                     [shown](const QString &filter) { shown->setDefaultSuffix(filterSuffix(filter)); });
+    QObject::connect(shown, &QFileDialog::filterSelected, shown, [shown](const QString &filter) {
+        shown->setDefaultSuffix(filterSuffix(filter));
+    });
     return dialog;
 }
 

@@ -44,9 +44,10 @@ struct DesktopDialogs
 // `selectedFilter` offered first (when not empty), and a name typed without an extension gets
 // the chosen filter's before the dialog checks for an existing file, so its overwrite question
 // names the file to be written. Choosing another filter gives the name that filter's extension.
-[[nodiscard]] std::unique_ptr<QFileDialog>
-saveFileDialog(QWidget *parent, const QString &title, const QString &filters,
-               const QString &selectedFilter, const QString &name = {});
+[[nodiscard]] std::unique_ptr<QFileDialog> saveFileDialog(QWidget *parent, const QString &title,
+                                                          const QString &filters,
+                                                          const QString &selectedFilter,
+                                                          const QString &name = {});
 
 // The "Über" box that withStandardDialogs opens: the program's icon beside `text` (plain text),
 // with an OK button, the text kept clear of the box's right edge.

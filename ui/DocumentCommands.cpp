@@ -108,8 +108,9 @@ void printWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes
 
 void saveWorksheet(const DesktopDialogs &dialogs, const std::vector<WorksheetPuzzle> &puzzles)
 {
-    const QString stem = puzzles.size() == 1 ? documentFileStem(puzzles.front().volumes)
-                                             : QStringLiteral("kannenspiel-%1-raetsel").arg(puzzles.size());
+    const QString stem = puzzles.size() == 1
+                             ? documentFileStem(puzzles.front().volumes)
+                             : QStringLiteral("kannenspiel-%1-raetsel").arg(puzzles.size());
     saveWorksheetAs(dialogs, stem,
                     [&](const QString &path) { return writeWorksheetPdf(path, puzzles); });
 }

@@ -2,8 +2,8 @@
 // Frames of one pixel that stay whole at fractional scales. A frame line one logical pixel wide
 // falls across device pixels at 125 % or 150 %, and the contents painted beside it cover what
 // is left of it; this style draws the frames of the text box and the lists on whole device
-// pixels that the contents leave free. At whole scales, and with any style but Fusion, it draws as the style
-// it wraps.
+// pixels that the contents leave free. At whole scales, and with any style but Fusion, it draws as
+// the style it wraps.
 
 #include <QProxyStyle>
 

@@ -38,7 +38,8 @@ MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
     m_finder = namedAction(file, "actionFinder", QStringLiteral("&Rätsel suchen …"));
     file->addSeparator();
     m_openSeries = namedAction(file, "actionOpenSeries", QStringLiteral("Rätselreihe ö&ffnen …"));
-    m_saveSeries = namedAction(file, "actionSaveSeries", QStringLiteral("Rätselreihe spei&chern …"));
+    m_saveSeries =
+        namedAction(file, "actionSaveSeries", QStringLiteral("Rätselreihe spei&chern …"));
     file->addSeparator();
     m_quit = namedAction(file, "actionQuit", QStringLiteral("&Beenden"), QKeySequence::Quit);
     m_quit->setMenuRole(QAction::QuitRole);
@@ -52,8 +53,8 @@ MainMenu::MainMenu(QWidget *parent) : QMenuBar(parent)
     m_view->menuAction()->setVisible(false);
 
     QMenu *help = namedMenu(this, "menuHilfe", QStringLiteral("&Hilfe"));
-    m_guide = namedAction(help, "actionGuide", QStringLiteral("&Anleitung"),
-                          QKeySequence::HelpContents);
+    m_guide =
+        namedAction(help, "actionGuide", QStringLiteral("&Anleitung"), QKeySequence::HelpContents);
     m_about = namedAction(help, "actionAbout", QStringLiteral("Ü&ber Kannenspiel"));
     m_about->setMenuRole(QAction::AboutRole);
 }

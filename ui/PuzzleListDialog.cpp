@@ -11,8 +11,8 @@
 
 PuzzleListDialog::PuzzleListDialog(
     KannenForm &form, const DesktopDialogs &dialogs,
-    std::function<void(const std::function<void(KannenForm &)> &)> change, std::function<void()> play,
-    QWidget *parent)
+    std::function<void(const std::function<void(KannenForm &)> &)> change,
+    std::function<void()> play, QWidget *parent)
     : QDialog(parent), m_form(form), m_dialogs(dialogs), m_change(std::move(change)),
       m_playSeries(std::move(play))
 {
@@ -43,9 +43,11 @@ PuzzleListDialog::PuzzleListDialog(
     auto *buttons = new QDialogButtonBox(this);
     m_print = buttons->addButton(QStringLiteral("&Drucken …"), QDialogButtonBox::ActionRole);
     m_print->setObjectName(QStringLiteral("printPuzzles"));
-    m_save = buttons->addButton(QStringLiteral("Als &PDF speichern …"), QDialogButtonBox::ActionRole);
+    m_save =
+        buttons->addButton(QStringLiteral("Als &PDF speichern …"), QDialogButtonBox::ActionRole);
     m_save->setObjectName(QStringLiteral("savePuzzles"));
-    m_play = buttons->addButton(QStringLiteral("Als Rätsel&reihe spielen"), QDialogButtonBox::ActionRole);
+    m_play = buttons->addButton(QStringLiteral("Als Rätsel&reihe spielen"),
+                                QDialogButtonBox::ActionRole);
     m_play->setObjectName(QStringLiteral("playPuzzles"));
     buttons->addButton(QDialogButtonBox::Close);
     layout->addWidget(buttons);

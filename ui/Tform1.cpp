@@ -70,8 +70,9 @@ Tform1::Tform1(ErrorBox errorBox, DesktopDialogs dialogs, QWidget *parent)
     m_steps->setLines([this](std::uint64_t row) { return m_form.stepLines(row, 1).front(); });
     describeControls(*this);
     layout()->activate(); // the paint box has its final size before the first paint
-    m_game = new GameMode({this, Panel1, Memo1, Label3, LBox1, LBox2, PaintB1}, m_form,
-                          [this] { showForm(); }, m_errorBox, this);
+    m_game = new GameMode(
+        {this, Panel1, Memo1, Label3, LBox1, LBox2, PaintB1}, m_form, [this] { showForm(); },
+        m_errorBox, this);
     createActions();
     createMenus();
     wireEvents();
@@ -109,12 +110,14 @@ void Tform1::wireEvents()
     const std::array<QLineEdit *, KannenForm::kEdits> edits{Edit1, Edit2, Edit3, Edit4};
     const std::array<UpDown *, KannenForm::kEdits> upDowns{UpDown1, UpDown2, UpDown3, UpDown4};
     for (int i = 0; i < KannenForm::kEdits; ++i) {
-        connect(edits[std::size_t(i)], &QLineEdit::textChanged, this, [this, i](const QString &text) {
-            if (!m_showing)
-                act([i, &text](KannenForm &form) { form.setText(i, text.toStdString()); });
+        connect(edits[std::size_t(i)], &QLineEdit::textChanged, this,
+                [this, i](const QString &text) {
+                    if (!m_showing)
+                        act([i, &text](KannenForm &form) { form.setText(i, text.toStdString()); });
+                });
+        upDowns[std::size_t(i)]->setStepper([this, i](int delta) {
+            act([i, delta](KannenForm &form) { form.UpDownStep(i, delta); });
         });
-        upDowns[std::size_t(i)]->setStepper(
-            [this, i](int delta) { act([i, delta](KannenForm &form) { form.UpDownStep(i, delta); }); });
     }
     const std::pair<ListBox *, KannenForm::List> lists[] = {{LBox1, KannenForm::List::Solutions},
                                                             {LBox2, KannenForm::List::Steps}};
@@ -261,7 +264,8 @@ void Tform1::showReadable(QLineEdit *edit, bool readable)
         colours.setColor(QPalette::Base, base);
         edit->setPalette(colours);
     }
-    const QString note = readable ? QString() : QStringLiteral("Kein Volumen: gerechnet wird mit 1");
+    const QString note =
+        readable ? QString() : QStringLiteral("Kein Volumen: gerechnet wird mit 1");
     if (edit->accessibleDescription() != note)
         edit->setAccessibleDescription(note);
 }
@@ -282,9 +286,8 @@ QImage Tform1::renderDiagramImage(const PaintBox::Key &key)
     // Called from the paint box's paint: a failure is shown by the error box, the box white.
     QImage image;
     runHandler(m_errorBox, [&] {
-        image = renderDiagram(key.size, key.content.volumes, m_form.steps(),
-                              key.devicePixelRatio, key.content.markedStep, m_form.gameMarks(),
-                              m_form.distanceMarks());
+        image = renderDiagram(key.size, key.content.volumes, m_form.steps(), key.devicePixelRatio,
+                              key.content.markedStep, m_form.gameMarks(), m_form.distanceMarks());
     });
     return image;
 }

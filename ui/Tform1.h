@@ -145,9 +145,9 @@ private:
     QAction *m_seriesNextAction = nullptr;
     QAction *m_seriesStartOverAction = nullptr;
     GameMode *m_game = nullptr;
-    QPointer<GuideWindow> m_guide; // made when first asked for
+    QPointer<GuideWindow> m_guide;           // made when first asked for
     QPointer<PuzzleListDialog> m_puzzleList; // made when first asked for
-    QPointer<PuzzleFinderDialog> m_finder;    // made when first asked for
+    QPointer<PuzzleFinderDialog> m_finder;   // made when first asked for
 
     // The controls, named as the window's design names them.
     PaintBox *PaintB1 = nullptr;

@@ -124,8 +124,8 @@ void Tform1::createControls()
     Memo1->document()->setDocumentMargin(2);
     Memo1->setPlainText(QString::fromStdString(m_form.taskText()));
 
-    Label3 = makeLabel(Panel1, "Label3", QString::fromStdString(m_form.solutionsCaption()),
-                       {24, 256});
+    Label3 =
+        makeLabel(Panel1, "Label3", QString::fromStdString(m_form.solutionsCaption()), {24, 256});
     Label3->setToolTip(QString::fromStdString(m_form.solutionsMeaning()));
     LBox1 = makeListBox(Panel1, "LBox1", {24, 280, 217, 116}, 40, m_solutions);
     Label5 = makeLabel(Panel1, "Label5", QString::fromStdString(m_form.stepsCaption()), {24, 408});

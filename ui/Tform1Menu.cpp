@@ -70,7 +70,8 @@ void Tform1::createMenus()
             guarded(&Tform1::printWorksheetPages));
     connect(m_menu->saveWorksheetAction(), &QAction::triggered, this,
             guarded(&Tform1::saveWorksheetFile));
-    connect(m_menu->puzzleListAction(), &QAction::triggered, this, guarded(&Tform1::openPuzzleList));
+    connect(m_menu->puzzleListAction(), &QAction::triggered, this,
+            guarded(&Tform1::openPuzzleList));
     connect(m_menu->finderAction(), &QAction::triggered, this, guarded(&Tform1::openFinder));
     connect(m_menu->quitAction(), &QAction::triggered, this, &QWidget::close);
     connect(m_menu->copyAction(), &QAction::triggered, this, guarded(&Tform1::copySelection));
@@ -84,12 +85,10 @@ void Tform1::createMenus()
     m_menu->addViewAction(m_seriesAction);
     m_menu->addViewAction(m_seriesNextAction);
     m_menu->addViewAction(m_seriesStartOverAction);
-    connect(m_seriesAction, &QAction::toggled, this, [this](bool on) {
-        runHandler(m_errorBox, [this, on] { setSeries(on); });
-    });
-    connect(m_seriesNextAction, &QAction::triggered, this, [this] {
-        act([](KannenForm &form) { form.seriesNext(); });
-    });
+    connect(m_seriesAction, &QAction::toggled, this,
+            [this](bool on) { runHandler(m_errorBox, [this, on] { setSeries(on); }); });
+    connect(m_seriesNextAction, &QAction::triggered, this,
+            [this] { act([](KannenForm &form) { form.seriesNext(); }); });
     connect(m_seriesStartOverAction, &QAction::triggered, this, [this] {
         const std::string question = m_form.seriesStartOverQuestion();
         if (!question.empty() &&
@@ -165,8 +164,8 @@ void Tform1::openFinder()
                 form.setGameMode(false);
                 form.setShortestWays(puzzle.kind == ListKind::ShortestWays);
                 const DiagramVolumes &v = puzzle.volumes;
-                for (const auto &[edit, volume] : {std::pair{0, v.capA}, {1, v.capB}, {2, v.capC},
-                                                   {3, v.goal}})
+                for (const auto &[edit, volume] :
+                     {std::pair{0, v.capA}, {1, v.capB}, {2, v.capC}, {3, v.goal}})
                     form.setText(edit, std::to_string(volume));
             });
         };

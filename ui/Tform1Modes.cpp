@@ -120,9 +120,10 @@ bool Tform1::openSeriesFile(const QString &path)
             series = PuzzleSeries::read(text.toStdString(), error);
     }
     if (!error.empty()) {
-        m_dialogs.warning(QStringLiteral("Rätselreihe öffnen"),
-                          QStringLiteral("Die Rätselreihe lässt sich nicht lesen.\n\nDatei: %1\nGrund: %2")
-                              .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
+        m_dialogs.warning(
+            QStringLiteral("Rätselreihe öffnen"),
+            QStringLiteral("Die Rätselreihe lässt sich nicht lesen.\n\nDatei: %1\nGrund: %2")
+                .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
         return false;
     }
     startSeries(std::move(series));
@@ -132,7 +133,8 @@ bool Tform1::openSeriesFile(const QString &path)
 void Tform1::openSeries()
 {
     QString filter = kSeriesFilter;
-    const QString path = m_dialogs.openFileName(QStringLiteral("Rätselreihe öffnen"), kSeriesFilter, &filter);
+    const QString path =
+        m_dialogs.openFileName(QStringLiteral("Rätselreihe öffnen"), kSeriesFilter, &filter);
     if (!path.isEmpty())
         openSeriesFile(path);
 }
@@ -145,14 +147,17 @@ void Tform1::saveSeries()
                                           QStringLiteral("kannenspiel-reihe.txt"), &filter);
     if (path.isEmpty())
         return;
-    const std::optional<QString> failure = writeFileAtomically(path, [&](QIODevice &out) -> std::optional<QString> {
-        out.write(QByteArray::fromStdString(series.text() + "\n"));
-        return std::nullopt;
-    });
+    const std::optional<QString> failure =
+        writeFileAtomically(path, [&](QIODevice &out) -> std::optional<QString> {
+            out.write(QByteArray::fromStdString(series.text() + "\n"));
+            return std::nullopt;
+        });
     if (failure)
-        m_dialogs.warning(QStringLiteral("Rätselreihe speichern"),
-                          QStringLiteral("Die Rätselreihe konnte nicht gespeichert werden.\n\nDatei: %1\nGrund: %2")
-                              .arg(QDir::toNativeSeparators(path), *failure));
+        m_dialogs.warning(
+            QStringLiteral("Rätselreihe speichern"),
+            QStringLiteral(
+                "Die Rätselreihe konnte nicht gespeichert werden.\n\nDatei: %1\nGrund: %2")
+                .arg(QDir::toNativeSeparators(path), *failure));
 }
 
 void Tform1::setGameMode(bool on)

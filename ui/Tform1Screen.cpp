@@ -52,11 +52,10 @@ void Tform1::fitClientArea(QWidget *client)
     m_scroll->setObjectName(QStringLiteral("ClientScroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidget(client);
-    m_scroll->setFixedSize(
-        scrolledSize(clientSize,
-                     QSize(room.width(), room.height() - whole.height() + clientSize.height()),
-                     m_scroll->verticalScrollBar()->sizeHint().width(),
-                     m_scroll->horizontalScrollBar()->sizeHint().height()));
+    m_scroll->setFixedSize(scrolledSize(
+        clientSize, QSize(room.width(), room.height() - whole.height() + clientSize.height()),
+        m_scroll->verticalScrollBar()->sizeHint().width(),
+        m_scroll->horizontalScrollBar()->sizeHint().height()));
     frame->addWidget(m_scroll);
 }
 

@@ -98,7 +98,7 @@ void listFocus(KannenForm &page, int list, bool byPointer)
 bool listKey(KannenForm &page, int list, const std::string &key, int visibleRows)
 {
     static const std::pair<const char *, KannenForm::ListKey> kKeys[] = {
-        {"ArrowUp", KannenForm::ListKey::Up},     {"ArrowDown", KannenForm::ListKey::Down},
+        {"ArrowUp", KannenForm::ListKey::Up},    {"ArrowDown", KannenForm::ListKey::Down},
         {"PageUp", KannenForm::ListKey::PageUp}, {"PageDown", KannenForm::ListKey::PageDown},
         {"Home", KannenForm::ListKey::Home},     {"End", KannenForm::ListKey::End}};
     for (const auto &[name, move] : kKeys) {
@@ -586,15 +586,14 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("addFoundPuzzle", &addFoundPuzzle);
 
     emscripten::function("platformTimespan", &platformTimespan);
-    emscripten::function("platformNotSent", emscripten::optional_override([] {
-                             return std::string(kPlatformNotSent);
-                         }));
-    emscripten::function("searchInputError",
-                         emscripten::optional_override([](const std::string &maxCapacity,
-                                                          const std::string &pours, bool shortest) {
-                             return PuzzleSearch::inputError(
-                                 searchInputs(maxCapacity, pours, shortest, false));
-                         }));
+    emscripten::function("platformNotSent", emscripten::optional_override(
+                                                [] { return std::string(kPlatformNotSent); }));
+    emscripten::function(
+        "searchInputError",
+        emscripten::optional_override(
+            [](const std::string &maxCapacity, const std::string &pours, bool shortest) {
+                return PuzzleSearch::inputError(searchInputs(maxCapacity, pours, shortest, false));
+            }));
     emscripten::function("searchWithoutMirrorsLabel", emscripten::optional_override([] {
                              return std::string(PuzzleSearch::kWithoutMirrors);
                          }));

@@ -13,8 +13,8 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <streambuf>
@@ -40,8 +40,8 @@ protected:
     std::streamsize xsputn(const char *text, std::streamsize count) override
     {
         const char *end = text + count;
-        while (const char *lineEnd = static_cast<const char *>(
-                   std::memchr(text, '\n', std::size_t(end - text)))) {
+        while (const char *lineEnd =
+                   static_cast<const char *>(std::memchr(text, '\n', std::size_t(end - text)))) {
             m_rest.append(text, lineEnd);
             m_line(m_rest);
             m_rest.clear();
@@ -86,11 +86,11 @@ std::optional<Listed> readLine(const std::string &line, bool json)
         return error == std::errc();
     };
     Listed listed;
-    const bool read = json ? number("{\"state\":[", listed.state.A) &&
-                                 number(",", listed.state.B) && number(",", listed.state.C) &&
-                                 number("],\"pours\":", listed.pours)
-                           : number("(", listed.state.A) && number(",", listed.state.B) &&
-                                 number(",", listed.state.C) && number(")\t", listed.pours);
+    const bool read = json
+                          ? number("{\"state\":[", listed.state.A) && number(",", listed.state.B) &&
+                                number(",", listed.state.C) && number("],\"pours\":", listed.pours)
+                          : number("(", listed.state.A) && number(",", listed.state.B) &&
+                                number(",", listed.state.C) && number(")\t", listed.pours);
     if (!read)
         return std::nullopt;
     return listed;
@@ -181,31 +181,31 @@ void checkAgainstSearch(const Capacities &caps, bool json)
     std::optional<CanState> previous;
     int jumps = 0;
     bool bothFullListed = false;
-    const std::uint64_t lines = listDistances(caps, json, [&](const Listed &listed,
-                                                              const std::string &line) {
-        const CanState &s = listed.state;
-        const std::optional<std::uint64_t> distance = search.distance(s);
-        ASSERT_TRUE(distance) << "not reachable: " << line;
-        ASSERT_EQ(line, expectedLine(s, *distance, json));
-        ASSERT_TRUE(seen.insert(s)) << "listed twice: " << line;
-        ++count;
-        ASSERT_FALSE(bothFullListed) << "after the state with B and C full: " << line;
-        if (!previous) {
-            ASSERT_EQ(s, (CanState{caps.A, 0, 0}));
-        } else if (count == 2) {
-            ASSERT_EQ(s, (CanState{caps.A - c, 0, c})) << "not A into C first";
-        } else if (!isPour(caps, *previous, s)) {
-            ++jumps;
-            if (rectangle) {
-                ASSERT_EQ(s, (CanState{caps.A - b - c, b, c})) << "jump to " << s;
-                bothFullListed = true;
-            } else {
-                ASSERT_EQ(s, (CanState{0, b, caps.A - b})) << "jump to " << s;
+    const std::uint64_t lines =
+        listDistances(caps, json, [&](const Listed &listed, const std::string &line) {
+            const CanState &s = listed.state;
+            const std::optional<std::uint64_t> distance = search.distance(s);
+            ASSERT_TRUE(distance) << "not reachable: " << line;
+            ASSERT_EQ(line, expectedLine(s, *distance, json));
+            ASSERT_TRUE(seen.insert(s)) << "listed twice: " << line;
+            ++count;
+            ASSERT_FALSE(bothFullListed) << "after the state with B and C full: " << line;
+            if (!previous) {
+                ASSERT_EQ(s, (CanState{caps.A, 0, 0}));
+            } else if (count == 2) {
+                ASSERT_EQ(s, (CanState{caps.A - c, 0, c})) << "not A into C first";
+            } else if (!isPour(caps, *previous, s)) {
+                ++jumps;
+                if (rectangle) {
+                    ASSERT_EQ(s, (CanState{caps.A - b - c, b, c})) << "jump to " << s;
+                    bothFullListed = true;
+                } else {
+                    ASSERT_EQ(s, (CanState{0, b, caps.A - b})) << "jump to " << s;
+                }
+                ASSERT_EQ(jumps, 1) << "a second jump to " << s;
             }
-            ASSERT_EQ(jumps, 1) << "a second jump to " << s;
-        }
-        previous = s;
-    });
+            previous = s;
+        });
     ASSERT_EQ(lines, search.states().size());
 }
 

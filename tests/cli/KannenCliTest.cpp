@@ -1,5 +1,5 @@
-#include "FileSizeLimit.h"
 #include "KannenCli.h"
+#include "FileSizeLimit.h"
 #include "Printable.h"
 #include "ProgramRun.h"
 #include "SolutionSearch.h"
@@ -300,9 +300,9 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"ExtraArgument", {"8", "5", "3", "4", "5"}, "unerwartetes Argument '5'"},
         RejectedCase{"PickZero", {"8", "5", "3", "4", "--pick", "0"}, "--pick: '0'"},
         RejectedCase{"PickNotANumber", {"8", "5", "3", "4", "--pick", "two"}, "--pick: 'two'"},
-        RejectedCase{"PickPastLastLine", {"8", "5", "3", "4", "--pick", "4"}, "keine Lösungszeile 4"},
-        RejectedCase{"PickPastALongList",
-                     kLongList + QStringList{"--pick", "2147483650"},
+        RejectedCase{
+            "PickPastLastLine", {"8", "5", "3", "4", "--pick", "4"}, "keine Lösungszeile 4"},
+        RejectedCase{"PickPastALongList", kLongList + QStringList{"--pick", "2147483650"},
                      "--pick: es gibt keine Lösungszeile 2147483650"},
         RejectedCase{"PickWithoutValue", {"8", "5", "3", "4", "--pick"}, "pick"},
         RejectedCase{
@@ -333,7 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"8", "5", "3", "4", "--worksheet", "w.png"},
                      "--worksheet: 'w.png' endet nicht auf .pdf"},
         RejectedCase{"WorksheetWithoutFile", {"8", "5", "3", "4", "--worksheet"}, "worksheet"},
-        RejectedCase{"PuzzlesWithoutWorksheet", {"--puzzles", "8 5 3 4"}, "--puzzles braucht --worksheet"},
+        RejectedCase{
+            "PuzzlesWithoutWorksheet", {"--puzzles", "8 5 3 4"}, "--puzzles braucht --worksheet"},
         RejectedCase{"PuzzlesThatDoNotRead",
                      {"--puzzles", "8 5 3 4; 8 5 x 4", "--worksheet", "w.pdf"},
                      "--puzzles: Rätsel 2: „x“ ist kein Volumen"},
@@ -344,7 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"PuzzlesWhoseStartHoldsTheGoal",
                      {"--puzzles", "8 5 3 8", "--worksheet", "w.pdf"},
                      "--puzzles: Rätsel 1: Schon der Anfang hält das Zielvolumen."},
-        RejectedCase{"PuzzlesOfThreeVolumes", {"--puzzles", "8 5 3", "--worksheet", "w.pdf"},
+        RejectedCase{"PuzzlesOfThreeVolumes",
+                     {"--puzzles", "8 5 3", "--worksheet", "w.pdf"},
                      "--puzzles: Rätsel 1: vier Volumen erwartet"},
         RejectedCase{"PuzzlesBesideVolumes",
                      {"8", "--puzzles", "8 5 3 4", "--worksheet", "w.pdf"},
@@ -352,7 +354,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"PuzzlesWithPick",
                      {"--puzzles", "8 5 3 4", "--worksheet", "w.pdf", "--pick", "1"},
                      "--puzzles geht nur mit --worksheet und --shortest"},
-        RejectedCase{"PuzzlesWithFind", {"--puzzles", "8 5 3 4", "--find"},
+        RejectedCase{"PuzzlesWithFind",
+                     {"--puzzles", "8 5 3 4", "--find"},
                      "--puzzles geht nicht mit --find"},
         RejectedCase{"ImagePickPastLastLine",
                      {"8", "5", "3", "4", "--pick", "4", "--image", "d.png"},
@@ -428,8 +431,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "keine Lösungszeile 2147483647"},
         BadCommandLine{"ValueAfterHelp", {"--help=1"}, "unerwarteter Wert nach '--help'"},
         BadCommandLine{"ManyArguments", manyArguments("", 3000), "unerwartetes Argument '5'"},
-        BadCommandLine{"ManyUnknownOptions",
-                       manyArguments("--x", 3000),
+        BadCommandLine{"ManyUnknownOptions", manyArguments("--x", 3000),
                        "unbekannte Optionen: '--x1', '--x2'"},
         BadCommandLine{"LongArgument", {std::string(100000, '8'), "5", "3", "4"}, "888..."},
         BadCommandLine{"LongImageName",
@@ -512,18 +514,17 @@ protected:
 TEST_P(FindOutOfMemoryTest, WritesTheSmallerTriplesAndSaysSo)
 {
     const std::int32_t failing = GetParam().failingCapA;
-    const Outcome outcome =
-        find(20, [failing](std::int32_t capA, std::int32_t capB, std::int32_t capC,
-                           const StateVisitor &visit) {
-            if (capA == failing && capB == 1)
-                throw std::bad_alloc();
-            fixedRunStates(capA, capB, capC, visit);
-        });
+    const Outcome outcome = find(20, [failing](std::int32_t capA, std::int32_t capB,
+                                               std::int32_t capC, const StateVisitor &visit) {
+        if (capA == failing && capB == 1)
+            throw std::bad_alloc();
+        fixedRunStates(capA, capB, capC, visit);
+    });
     EXPECT_EQ(outcome.status, KannenFailure);
     EXPECT_EQ(outcome.err, "kannen: zu wenig Speicher\n");
-    const std::string smaller =
-        failing > 1 ? find(failing - 1, fixedRunStates).out
-                    : (GetParam().json ? "" : "capA\tcapB\tcapC\tgoal\tpours\n");
+    const std::string smaller = failing > 1
+                                    ? find(failing - 1, fixedRunStates).out
+                                    : (GetParam().json ? "" : "capA\tcapB\tcapC\tgoal\tpours\n");
     EXPECT_TRUE(outcome.out == smaller) << "not the puzzles up to capA " << failing - 1;
 }
 
@@ -807,8 +808,8 @@ void expectNoFolder(const KannenImageFileTest &test, std::vector<std::string> ar
     const Outcome failed = runProgram(arguments);
     EXPECT_EQ(failed.status, 1);
     EXPECT_THAT(failed.out, IsEmpty());
-    EXPECT_EQ(failed.err,
-              "kannen: kann '" + missing + "' nicht schreiben: Datei oder Ordner nicht vorhanden\n");
+    EXPECT_EQ(failed.err, "kannen: kann '" + missing +
+                              "' nicht schreiben: Datei oder Ordner nicht vorhanden\n");
 }
 
 // The picture the window shows after choosing the first line, and the lines as usual.
@@ -936,8 +937,8 @@ TEST_P(UnwritableTest, SaysWhyInGerman)
         const Outcome outcome = runProgram({"8", "5", "3", "4", option, path});
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.out, IsEmpty());
-        EXPECT_EQ(outcome.err, "kannen: kann " + quotedPath(path) + " nicht schreiben: " +
-                                   GetParam().reason + "\n");
+        EXPECT_EQ(outcome.err, "kannen: kann " + quotedPath(path) +
+                                   " nicht schreiben: " + GetParam().reason + "\n");
     }
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"folder.pdf", "plain"}));
@@ -972,8 +973,8 @@ TEST_F(KannenImageFileTest, FailedWriteLeavesTheOldFile)
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.out, IsEmpty());
         // The PNG library may say so first, on a line of its own.
-        EXPECT_THAT(outcome.err,
-                    HasSubstr("kannen: kann '" + file(name) + "' nicht schreiben: Datei zu groß\n"));
+        EXPECT_THAT(outcome.err, HasSubstr("kannen: kann '" + file(name) +
+                                           "' nicht schreiben: Datei zu groß\n"));
         QFile earlier(qfile(name));
         ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
         EXPECT_EQ(earlier.readAll(), old);

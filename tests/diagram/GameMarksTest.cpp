@@ -83,7 +83,7 @@ TEST(GameMarksTest, HintedTargetAndSuccessStandOut)
 
     const QImage solved = paint({std::nullopt, true});
     const std::vector<int> green = runsUp(solved, current, clSolvedGreen);
-    ASSERT_EQ(green.size(), 2u); // two rings
+    ASSERT_EQ(green.size(), 2u);                                 // two rings
     EXPECT_GT(green[0], runsUp(hint, current, clFuchsia).at(0)); // wider than the usual one
     EXPECT_TRUE(runsUp(solved, current, clFuchsia).empty());
 }

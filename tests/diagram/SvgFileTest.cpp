@@ -143,7 +143,10 @@ TEST_P(SvgFileTest, DrawnAsThePng)
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewers, SvgFileTest,
-                         testing::Values(Viewer{"Qt", drawnByQt}, Viewer{"Librsvg", drawnByLibrsvg}),
-                         [](const testing::TestParamInfo<Viewer> &info) { return info.param.name; });
+                         testing::Values(Viewer{"Qt", drawnByQt},
+                                         Viewer{"Librsvg", drawnByLibrsvg}),
+                         [](const testing::TestParamInfo<Viewer> &info) {
+                             return info.param.name;
+                         });
 
 } // namespace

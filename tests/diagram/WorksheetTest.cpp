@@ -276,7 +276,8 @@ TEST_P(FailedWriteTest, OnlyTheFileNamed)
     EXPECT_EQ(write(unpaired), invalidNameReason());
 
     // A replacement character that is the name's own is written.
-    const QString own = m_dir.filePath(QStringLiteral("\uFFFDown-") + QLatin1String(GetParam().file));
+    const QString own =
+        m_dir.filePath(QStringLiteral("\uFFFDown-") + QLatin1String(GetParam().file));
     EXPECT_EQ(write(own), std::nullopt);
     EXPECT_TRUE(QFile::exists(own));
 }

@@ -19,12 +19,12 @@ int main(int argc, char **argv)
         std::cout << "[\n";
         for (std::size_t i = 0; i < scripts.size(); ++i) {
             formscript::FormFace face;
-            std::cout << "{\"name\":" << formscript::jsonString(scripts[i].name)
-                      << ",\"checks\":[";
-            formscript::run(scripts[i], face, [](int check, int line, const formscript::Shown &shown) {
-                std::cout << (check > 0 ? ",\n" : "\n") << "{\"line\":" << line
-                          << ",\"shown\":" << formscript::toJson(shown) << "}";
-            });
+            std::cout << "{\"name\":" << formscript::jsonString(scripts[i].name) << ",\"checks\":[";
+            formscript::run(scripts[i], face,
+                            [](int check, int line, const formscript::Shown &shown) {
+                                std::cout << (check > 0 ? ",\n" : "\n") << "{\"line\":" << line
+                                          << ",\"shown\":" << formscript::toJson(shown) << "}";
+                            });
             std::cout << "]}" << (i + 1 < scripts.size() ? ",\n" : "\n");
         }
         std::cout << "]\n";

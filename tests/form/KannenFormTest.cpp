@@ -207,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"EmptyTextStaysEmpty", "#8,,3,4", {"8", "", "3", "4"}, "8,,3,4"},
         LinkCase{"EmptyLastText", "#8,5,3,", {"8", "5", "3", ""}, "8,5,3,"},
         LinkCase{"TypedTextKept", "#8,5,3,4a", {"8", "5", "3", "4a"}, "8,5,3,4a"},
-        LinkCase{"EscapesDecoded", "#%208,5%2C5,3,%C3%A4", {" 8", "5,5", "3", "ä"},
+        LinkCase{"EscapesDecoded",
+                 "#%208,5%2C5,3,%C3%A4",
+                 {" 8", "5,5", "3", "ä"},
                  "%208,5%2C5,3,%C3%A4"},
         LinkCase{"PercentSignEscaped", "#8,5,3,%25", {"8", "5", "3", "%"}, "8,5,3,%25"},
         LinkCase{"BrokenEscapeKept", "#8,5,3,%4", {"8", "5", "3", "%4"}, "8,5,3,%254"},
@@ -239,8 +241,7 @@ TEST(Game, TwoLettersPourAndTheStatusCounts)
     page.canKey(Can::C);
     EXPECT_EQ(page.game()->state(), (CanState{5, 0, 3}));
     // The played steps say which pour each was, beside the state.
-    EXPECT_EQ(page.stepLines(0, 5),
-              (std::vector<std::string>{"\t8\t0\t0", "\t5\t0\t3  1: A → C"}));
+    EXPECT_EQ(page.stepLines(0, 5), (std::vector<std::string>{"\t8\t0\t0", "\t5\t0\t3  1: A → C"}));
     EXPECT_NE(page.taskText().find("1 Umfüllung, 0 Tipps."), std::string::npos) << page.taskText();
     page.canKey(Can::C);
     page.canKey(Can::B);
@@ -498,11 +499,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReasonCase{"WithSolutions", {"8", "5", "3", "4"}, false, ""},
         ReasonCase{"Unreadable", {"8", "x", "3", "4"}, false, "Kanne B: „x“ ist kein Volumen"},
-        ReasonCase{"GoalAboveA", {"8", "5", "3", "9"}, true,
+        ReasonCase{"GoalAboveA",
+                   {"8", "5", "3", "9"},
+                   true,
                    "Das Zielvolumen 9 ist größer als Kanne A (8)"},
-        ReasonCase{"NoMultipleOfTheDivisor", {"8", "6", "4", "3"}, false,
+        ReasonCase{"NoMultipleOfTheDivisor",
+                   {"8", "6", "4", "3"},
+                   false,
                    "Keine Kanne kann je 3 enthalten: Jede Füllung ist ein Vielfaches von 2"},
-        ReasonCase{"OnlyOtherPours", {"4", "1", "1", "2"}, false,
+        ReasonCase{"OnlyOtherPours",
+                   {"4", "1", "1", "2"},
+                   false,
                    "Die beiden festen Umfüllfolgen erreichen keinen Zustand mit dem "
                    "Zielvolumen, andere Umfüllungen schon: „Kürzeste Wege“ (Strg+K) zeigt sie."}),
     [](const testing::TestParamInfo<ReasonCase> &info) { return std::string(info.param.name); });
@@ -782,22 +789,28 @@ TEST_P(ReachReason, SaysWhyWhileTheMapIsOn)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReachReason,
     testing::Values(
-        ReachCase{"FixedRunsAsFast", {"8", "5", "3", "4"},
+        ReachCase{"FixedRunsAsFast",
+                  {"8", "5", "3", "4"},
                   "Erreichbar: (1,4,3) mit 6 Umfüllungen, so schnell wie mit den festen "
                   "Umfüllfolgen."},
-        ReachCase{"FixedRunsSlower", {"8", "5", "2", "1"},
+        ReachCase{"FixedRunsSlower",
+                  {"8", "5", "2", "1"},
                   "Erreichbar: (1,5,2) mit 2 Umfüllungen; die festen Umfüllfolgen brauchen 4 "
                   "Umfüllungen."},
-        ReachCase{"OnlyOtherPours", {"4", "1", "1", "2"},
+        ReachCase{"OnlyOtherPours",
+                  {"4", "1", "1", "2"},
                   "Nur mit freiem Umfüllen erreichbar: (2,1,1) mit 2 Umfüllungen. Die festen "
                   "Umfüllfolgen erreichen 2 nie."},
-        ReachCase{"GoalAboveA", {"8", "5", "3", "9"},
+        ReachCase{"GoalAboveA",
+                  {"8", "5", "3", "9"},
                   "Nicht erreichbar: Das Zielvolumen 9 ist größer als Kanne A (8), die alles "
                   "enthält."},
-        ReachCase{"NoMultipleOfTheDivisor", {"8", "6", "4", "3"},
+        ReachCase{"NoMultipleOfTheDivisor",
+                  {"8", "6", "4", "3"},
                   "Nicht erreichbar: Jede Umfüllung bewegt ein Vielfaches von 2, dem größten "
                   "gemeinsamen Teiler von 8, 6 und 4, also enthält keine Kanne je 3."},
-        ReachCase{"StartHoldsTheGoal", {"8", "5", "3", "8"},
+        ReachCase{"StartHoldsTheGoal",
+                  {"8", "5", "3", "8"},
                   "Erreichbar: (8,0,0) mit 0 Umfüllungen; die festen Umfüllfolgen brauchen 15 "
                   "Umfüllungen."}),
     [](const testing::TestParamInfo<ReachCase> &info) { return std::string(info.param.name); });

@@ -51,8 +51,8 @@ TEST(PuzzleSeries, StarsByPoursAndHints)
         std::uint64_t pours, least, hints;
         int stars;
     } cases[] = {
-        {6, 6, 0, 3}, {9, 6, 0, 2}, {10, 6, 0, 1}, {6, 6, 1, 2}, {6, 6, 2, 1}, {6, 6, 9, 1},
-        {2, 1, 0, 2}, {3, 1, 0, 1}, {1, 1, 0, 3}, {12, 6, 1, 1},
+        {6, 6, 0, 3}, {9, 6, 0, 2}, {10, 6, 0, 1}, {6, 6, 1, 2}, {6, 6, 2, 1},
+        {6, 6, 9, 1}, {2, 1, 0, 2}, {3, 1, 0, 1},  {1, 1, 0, 3}, {12, 6, 1, 1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(PuzzleSeries::starsFor(c.pours, c.least, c.hints), c.stars)
@@ -84,7 +84,8 @@ TEST(PuzzleSeries, PlayedToItsEndThroughTheForm)
     EXPECT_TRUE(form.series()->isComplete());
     // The last puzzle stays; solved again it keeps its stars and says the series is done.
     playShortest(form);
-    EXPECT_NE(form.taskText().find("die ganze Reihe ist gelöst"), std::string::npos) << form.taskText();
+    EXPECT_NE(form.taskText().find("die ganze Reihe ist gelöst"), std::string::npos)
+        << form.taskText();
 
     // The second puzzle again, without the hint: the better stars are kept.
     form.seriesGo(1);
@@ -108,8 +109,9 @@ TEST(PuzzleSeries, ProgressGoesThereAndBackAndRejectsWhatDoesNotFit)
     ASSERT_TRUE(again.readProgress(played.progressText()));
     EXPECT_EQ(again, played);
     EXPECT_EQ(again.progressText(), "3,0,0,1,0,0,0,0,0,0|4");
-    for (const char *bad : {"", "3,0|0", "3,0,0,1,0,0,0,0,0,4|0", "3,0,0,1,0,0,0,0,0,0|10",
-                            "3,0,0,1,0,0,0,0,0,0", "3,0,0,1,0,0,0,0,0,x|0", "3,,0,1,0,0,0,0,0,0|0"}) {
+    for (const char *bad :
+         {"", "3,0|0", "3,0,0,1,0,0,0,0,0,4|0", "3,0,0,1,0,0,0,0,0,0|10", "3,0,0,1,0,0,0,0,0,0",
+          "3,0,0,1,0,0,0,0,0,x|0", "3,,0,1,0,0,0,0,0,0|0"}) {
         EXPECT_FALSE(again.readProgress(bad)) << bad;
         EXPECT_EQ(again, played) << bad;
     }

@@ -13,9 +13,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <optional>
 

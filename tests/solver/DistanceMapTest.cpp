@@ -57,7 +57,7 @@ StateSet runStates(std::int32_t a, std::int32_t b, std::int32_t c)
 
 // What nearest() must give for t = first..last, from a distance for each state and the run's
 // states.
-template <typename Distance, typename OnRuns>
+template<typename Distance, typename OnRuns>
 DistanceMap::Nearest expectedNearest(const DistanceMap &map, Side side, std::int64_t first,
                                      std::int64_t last, Distance distance, OnRuns onRuns)
 {
@@ -193,8 +193,8 @@ TEST_P(RandomDistanceMapTest, StretchesMatchTheShortestWaysStateByState)
                     r.first + std::int64_t(random() % std::uint64_t(r.last - r.first + 1));
                 const std::int64_t last = std::min(r.last, first + length);
                 expectSame(map.nearest(side, first, last),
-                           expectedNearest(map, side, first, last, distance, isOnRuns), side,
-                           first, last);
+                           expectedNearest(map, side, first, last, distance, isOnRuns), side, first,
+                           last);
             }
         }
         if (testing::Test::HasFailure())
@@ -209,8 +209,10 @@ INSTANTIATE_TEST_SUITE_P(Seed, RandomDistanceMapTest, testing::Range(0, 4), seed
 TEST(LargestDistanceMapTest, WholeSidesAndSingleStatesAgree)
 {
     constexpr std::int32_t kMax = 2147483647;
-    const Capacities cases[] = {{kMax, kMax - 1, 2}, {kMax, 1073741824, 1073741823},
-                                {kMax, 2147483646, 2147483646}, {kMax, kMax, kMax}};
+    const Capacities cases[] = {{kMax, kMax - 1, 2},
+                                {kMax, 1073741824, 1073741823},
+                                {kMax, 2147483646, 2147483646},
+                                {kMax, kMax, kMax}};
     for (const Capacities &caps : cases) {
         SCOPED_TRACE(testing::Message() << caps.A << "," << caps.B << "," << caps.C);
         const DistanceMap map(caps.A, caps.B, caps.C);

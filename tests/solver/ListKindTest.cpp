@@ -77,9 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"FixedRunsMiss", ListKind::FixedRuns, {5, 4, 2}, 1, {4, 1, 0}, std::nullopt},
         KindCase{"ShortestWaysReach", ListKind::ShortestWays, {5, 4, 2}, 1, {4, 1, 0}, 4},
         // No can empty or full: no pours reach it.
-        KindCase{"FixedRunsOffTheBorder", ListKind::FixedRuns, {8, 5, 3}, 2, {4, 2, 2},
-                 std::nullopt},
-        KindCase{"ShortestWaysOffTheBorder", ListKind::ShortestWays, {8, 5, 3}, 2, {4, 2, 2},
+        KindCase{
+            "FixedRunsOffTheBorder", ListKind::FixedRuns, {8, 5, 3}, 2, {4, 2, 2}, std::nullopt},
+        KindCase{"ShortestWaysOffTheBorder",
+                 ListKind::ShortestWays,
+                 {8, 5, 3},
+                 2,
+                 {4, 2, 2},
                  std::nullopt}),
     [](const testing::TestParamInfo<KindCase> &info) { return info.param.name; });
 

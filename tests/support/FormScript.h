@@ -203,8 +203,8 @@ inline void run(const Script &script, Face &face,
         };
         if (a.verb == "type") {
             const std::string &edit = word(0);
-            face.type(std::stoi(edit), a.rest.size() > edit.size() ? a.rest.substr(edit.size() + 1)
-                                                                     : std::string());
+            face.type(std::stoi(edit),
+                      a.rest.size() > edit.size() ? a.rest.substr(edit.size() + 1) : std::string());
         } else if (a.verb == "step") {
             face.step(std::stoi(word(0)), std::stoi(word(1)));
         } else if (a.verb == "choose") {

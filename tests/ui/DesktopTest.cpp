@@ -184,8 +184,8 @@ private slots:
         m_offeredName.clear();
         m_printTo.clear();
         DesktopDialogs dialogs;
-        dialogs.saveFileName = [this](const QString &, const QString &filters,
-                                      const QString &name, QString *selectedFilter) {
+        dialogs.saveFileName = [this](const QString &, const QString &filters, const QString &name,
+                                      QString *selectedFilter) {
             m_offeredFilters = filters;
             m_offeredName = name;
             if (selectedFilter && !m_saveFilter.isEmpty())
@@ -942,8 +942,8 @@ private slots:
     {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("key name") << QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)
-                                  << "Strg+S";
+        QTest::newRow("key name")
+            << QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText) << "Strg+S";
         QTest::newRow("shifted key")
             << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toString(QKeySequence::NativeText)
             << "Strg+Umschalt+Z";
@@ -953,8 +953,8 @@ private slots:
                    .arg("x.png")
                    .section(u'\n', 0, 0)
             << "Die Datei x.png existiert bereits.";
-        QTest::newRow("print dialog") << QCoreApplication::translate("QPrintDialog", "Print")
-                                      << "Drucken";
+        QTest::newRow("print dialog")
+            << QCoreApplication::translate("QPrintDialog", "Print") << "Drucken";
     }
 
     void qtTextsInGerman()
@@ -995,9 +995,9 @@ private slots:
         }
         const QString filters =
             QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)");
-        const std::unique_ptr<QFileDialog> dialog = saveFileDialog(
-            m_form.get(), QStringLiteral("Diagramm speichern"), filters,
-            QStringLiteral("PNG-Bild (*.png)"));
+        const std::unique_ptr<QFileDialog> dialog =
+            saveFileDialog(m_form.get(), QStringLiteral("Diagramm speichern"), filters,
+                           QStringLiteral("PNG-Bild (*.png)"));
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setDirectory(m_dir->path());
         QCOMPARE(dialog->defaultSuffix(), QStringLiteral("png"));
@@ -1009,7 +1009,8 @@ private slots:
         QTest::keyClick(types, Qt::Key_Up);
         QCOMPARE(dialog->defaultSuffix(), QStringLiteral("png"));
 
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("x"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+            ->setText(QStringLiteral("x"));
         QString asked;
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {

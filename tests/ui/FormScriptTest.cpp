@@ -47,8 +47,9 @@ public:
     void key(KannenForm::List list, const std::string &key) override
     {
         static const std::pair<const char *, Qt::Key> kKeys[] = {
-            {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down}, {"PageUp", Qt::Key_PageUp},
-            {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
+            {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
+            {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+            {"Home", Qt::Key_Home},     {"End", Qt::Key_End}};
         const formscript::ListKeyName pressed = formscript::listKeyName(key);
         for (const auto &[name, qtKey] : kKeys) {
             if (pressed.name == name) {
@@ -69,7 +70,9 @@ public:
     void command(const std::string &name) override
     {
         GameMode *game = m_window.gameMode();
-        (name == "hint" ? game->hintAction() : name == "undo" ? game->undoAction() : game->redoAction())
+        (name == "hint"   ? game->hintAction()
+         : name == "undo" ? game->undoAction()
+                          : game->redoAction())
             ->trigger();
     }
     void open(const std::string &) override { QFAIL("the window opens no links"); }
@@ -172,11 +175,12 @@ private slots:
         WindowFace face(window);
         formscript::run(actions, face, [&](int check, int line, const formscript::Shown &shown) {
             if (!(shown == expected[std::size_t(check)]))
-                QFAIL(qPrintable(QStringLiteral("check at line %1: the window shows\n%2\nthe form\n%3")
-                                     .arg(line)
-                                     .arg(QString::fromStdString(formscript::toJson(shown)),
-                                          QString::fromStdString(
-                                              formscript::toJson(expected[std::size_t(check)])))));
+                QFAIL(qPrintable(
+                    QStringLiteral("check at line %1: the window shows\n%2\nthe form\n%3")
+                        .arg(line)
+                        .arg(QString::fromStdString(formscript::toJson(shown)),
+                             QString::fromStdString(
+                                 formscript::toJson(expected[std::size_t(check)])))));
         });
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
     }

@@ -173,15 +173,16 @@ private slots:
         KannenForm round;
         round.FormCreate();
         GameMode *shown = nullptr;
-        GameMode mode({&form, panel, task, solutionsCaption, solutions, stepList, diagram}, round,
-                      [&] {
-                          stepLines->show(round.steps());
-                          if (shown)
-                              shown->showGame();
-                          if (failing)
-                              throw std::runtime_error("Zeichnen misslungen");
-                      },
-                      [&](const QString &text) { errors << text; });
+        GameMode mode(
+            {&form, panel, task, solutionsCaption, solutions, stepList, diagram}, round,
+            [&] {
+                stepLines->show(round.steps());
+                if (shown)
+                    shown->showGame();
+                if (failing)
+                    throw std::runtime_error("Zeichnen misslungen");
+            },
+            [&](const QString &text) { errors << text; });
         shown = &mode;
         mode.enter();
         QVERIFY(mode.pour(Pour{Can::A, Can::B}));
@@ -199,8 +200,9 @@ private slots:
         else if (handler == QLatin1String("letters"))
             emit form.findChild<QShortcut *>(QStringLiteral("canKeyB"))->activated();
         else
-            QTest::mouseClick(diagram, Qt::LeftButton, {},
-                              toQPoint(LatticeGeometry(toSize(diagram->size()), 8).StatePoint(8, 0)));
+            QTest::mouseClick(
+                diagram, Qt::LeftButton, {},
+                toQPoint(LatticeGeometry(toSize(diagram->size()), 8).StatePoint(8, 0)));
         QCOMPARE(errors, QStringList{QStringLiteral("Zeichnen misslungen")});
         failing = false;
         QVERIFY(mode.isActive());
@@ -443,11 +445,21 @@ private slots:
         QTest::addColumn<QString>("editName");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("said");
-        QTest::newRow("goal with a letter") << "Edit4" << "4a" << "Zielvolumen: „4a“";
-        QTest::newRow("empty can A") << "Edit1" << "" << "Kanne A: kein Volumen";
-        QTest::newRow("zero") << "Edit2" << "0" << "Kanne B: „0“";
-        QTest::newRow("past the largest") << "Edit3" << "2147483648" << "Kanne C: „2147483648“";
-        QTest::newRow("negative goal") << "Edit4" << "-3" << "Zielvolumen: „-3“";
+        QTest::newRow("goal with a letter") << "Edit4"
+                                            << "4a"
+                                            << "Zielvolumen: „4a“";
+        QTest::newRow("empty can A") << "Edit1"
+                                     << ""
+                                     << "Kanne A: kein Volumen";
+        QTest::newRow("zero") << "Edit2"
+                              << "0"
+                              << "Kanne B: „0“";
+        QTest::newRow("past the largest") << "Edit3"
+                                          << "2147483648"
+                                          << "Kanne C: „2147483648“";
+        QTest::newRow("negative goal") << "Edit4"
+                                       << "-3"
+                                       << "Zielvolumen: „-3“";
     }
 
     void unreadableVolumesAreNamed()
@@ -503,8 +515,7 @@ private slots:
         QVERIFY(framed);
         QVERIFY(Memo1()->toPlainText().contains(QStringLiteral("Weiter mit „Zurück“ oder „Neu“.")));
         // (1,4,3) offers A into B, A into C, B into A and C into A; none is ringed now.
-        for (const CanState &target :
-             {CanState{0, 5, 3}, CanState{5, 0, 3}, CanState{4, 4, 0}})
+        for (const CanState &target : {CanState{0, 5, 3}, CanState{5, 0, 3}, CanState{4, 4, 0}})
             QVERIFY(pixel(pointOf(target) + QPoint(0, kTargetRingRadius)) != (clTeal & 0xFFFFFFu));
         typePour("ca");
         QTest::mouseClick(PaintB1(), Qt::LeftButton, {}, pointOf({4, 4, 0}));
@@ -544,8 +555,8 @@ private slots:
             << QStringList{"2147483647", "2147483646", "2147483645", "2147483644"} << "h" << false;
         QTest::newRow("largest, a refusal")
             << QStringList{"2147483647", "2147483646", "2147483645", "2147483644"} << "ba" << false;
-        QTest::newRow("unreadable goal") << QStringList{"2147483647", "2147483646", "2147483645", "x"}
-                                         << "" << false;
+        QTest::newRow("unreadable goal")
+            << QStringList{"2147483647", "2147483646", "2147483645", "x"} << "" << false;
     }
 
     void statusShowsItsWholeText()
@@ -572,7 +583,8 @@ private slots:
         if (allRead)
             QVERIFY(!bar->isVisible());
         else
-            QVERIFY2(Memo1()->toPlainText().startsWith(QStringLiteral("Zielvolumen: „x“ ist kein Volumen")),
+            QVERIFY2(Memo1()->toPlainText().startsWith(
+                         QStringLiteral("Zielvolumen: „x“ ist kein Volumen")),
                      qPrintable(Memo1()->toPlainText()));
     }
 
@@ -586,7 +598,9 @@ private slots:
         const auto centre = [cans](int can) {
             return QPoint(can * (cans->width() / 3) + cans->width() / 6, cans->height() / 2);
         };
-        const auto click = [&](int can) { QTest::mouseClick(cans, Qt::LeftButton, {}, centre(can)); };
+        const auto click = [&](int can) {
+            QTest::mouseClick(cans, Qt::LeftButton, {}, centre(can));
+        };
         QCOMPARE(cans->canButton(Can::A)->accessibleName(), QStringLiteral("Kanne A, 8 von 8"));
         click(0);
         QCOMPARE(cans->canButton(Can::A)->accessibleName(),
@@ -606,8 +620,8 @@ private slots:
             cans->canButton(can)->setFocus(Qt::TabFocusReason);
             QTest::keyClick(cans->canButton(can), Qt::Key_Space);
         };
-        for (const auto &[from, into] : {std::pair{Can::C, Can::A}, {Can::B, Can::C},
-                                         {Can::A, Can::B}, {Can::B, Can::C}}) {
+        for (const auto &[from, into] :
+             {std::pair{Can::C, Can::A}, {Can::B, Can::C}, {Can::A, Can::B}, {Can::B, Can::C}}) {
             press(from);
             press(into);
         }

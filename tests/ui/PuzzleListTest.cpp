@@ -28,9 +28,8 @@ QString expectedAnswer(ListKind kind, std::int32_t a, std::int32_t b, std::int32
                        std::int32_t goal)
 {
     const std::vector<Solution> lines = drain(*solutionList(kind, a, b, c, goal));
-    const auto fewest = std::min_element(lines.begin(), lines.end(), [](const auto &x, const auto &y) {
-        return x.pours < y.pours;
-    });
+    const auto fewest = std::min_element(
+        lines.begin(), lines.end(), [](const auto &x, const auto &y) { return x.pours < y.pours; });
     return QStringLiteral("Eine Lösung: (%1,%2,%3) mit %4 %5")
         .arg(fewest->state.A)
         .arg(fewest->state.B)
@@ -58,8 +57,8 @@ private:
             return m_savePath;
         };
         dialogs.warning = [](const QString &, const QString &text) { QFAIL(qPrintable(text)); };
-        m_form = std::make_unique<Tform1>([](const QString &text) { QFAIL(qPrintable(text)); },
-                                          dialogs);
+        m_form =
+            std::make_unique<Tform1>([](const QString &text) { QFAIL(qPrintable(text)); }, dialogs);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }

@@ -25,7 +25,6 @@ private:
         return available.width() >= 976 + 16 && available.height() >= 685 + 30 + 48;
     }
 
-
 private slots:
     void init() { showNewForm(); }
 
@@ -103,8 +102,8 @@ private slots:
             QVERIFY(scroll->viewport()->rect().contains(widget->mapTo(scroll->viewport(), corner)));
         }
         // The viewport shows as much of the client area as the screen has room for.
-        QVERIFY(available.contains(QRect(scroll->viewport()->mapToGlobal(QPoint(0, 0)),
-                                         scroll->viewport()->size())));
+        QVERIFY(available.contains(
+            QRect(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size())));
     }
 };
 

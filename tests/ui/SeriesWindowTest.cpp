@@ -37,16 +37,18 @@ private:
     void showFormWithFiles()
     {
         DesktopDialogs dialogs;
-        dialogs.openFileName = [this](const QString &, const QString &, QString *) { return m_openPath; };
-        dialogs.saveFileName = [this](const QString &, const QString &, const QString &, QString *) {
-            return m_savePath;
+        dialogs.openFileName = [this](const QString &, const QString &, QString *) {
+            return m_openPath;
         };
+        dialogs.saveFileName = [this](const QString &, const QString &, const QString &,
+                                      QString *) { return m_savePath; };
         dialogs.warning = [this](const QString &, const QString &text) { m_warnings << text; };
         dialogs.question = [this](const QString &title, const QString &text, const QString &yes) {
             m_questions << title + u'|' + text + u'|' + yes;
             return m_answer;
         };
-        m_form = std::make_unique<Tform1>([](const QString &text) { QFAIL(qPrintable(text)); }, dialogs);
+        m_form =
+            std::make_unique<Tform1>([](const QString &text) { QFAIL(qPrintable(text)); }, dialogs);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
@@ -157,7 +159,7 @@ private slots:
         QVERIFY(m_form->seriesNextAction()->isEnabled());
         m_form->seriesNextAction()->trigger();
         QCOMPARE(edit(4), QStringLiteral("4")); // 5 3 2 4
-        m_form->seriesAction()->trigger(); // off: the game goes on
+        m_form->seriesAction()->trigger();      // off: the game goes on
         QVERIFY(!m_form->form().series());
         QVERIFY(!m_form->seriesNextAction()->isEnabled());
 

@@ -618,9 +618,9 @@ private slots:
                 LBox1()->setCurrentIndex(LBox1()->model()->index(row, 0));
                 const QString state = fromLines[row].section(u'\t', 0, 0);
                 m_form->setShortestWays(!from);
-                const auto same = std::find_if(toLines.begin(), toLines.end(), [&](const QString &l) {
-                    return l.section(u'\t', 0, 0) == state;
-                });
+                const auto same =
+                    std::find_if(toLines.begin(), toLines.end(),
+                                 [&](const QString &l) { return l.section(u'\t', 0, 0) == state; });
                 const QModelIndexList selected = LBox1()->selectionModel()->selectedIndexes();
                 if (same == toLines.end() || state.isEmpty() || !state.startsWith(u'(')) {
                     QVERIFY2(selected.isEmpty(), qPrintable(state));
@@ -646,13 +646,14 @@ private slots:
         QTest::addColumn<bool>("shortestWays");
         QTest::addColumn<QString>("reason"); // the start of the list's tooltip; empty: none
         QTest::newRow("solutions") << QStringList{"8", "5", "3", "4"} << false << "";
-        QTest::newRow("goal above A")
-            << QStringList{"8", "5", "3", "9"} << false << "Das Zielvolumen 9 ist größer als Kanne A (8)";
-        QTest::newRow("goal above A, shortest")
-            << QStringList{"8", "5", "3", "9"} << true << "Das Zielvolumen 9 ist größer als Kanne A (8)";
+        QTest::newRow("goal above A") << QStringList{"8", "5", "3", "9"} << false
+                                      << "Das Zielvolumen 9 ist größer als Kanne A (8)";
+        QTest::newRow("goal above A, shortest") << QStringList{"8", "5", "3", "9"} << true
+                                                << "Das Zielvolumen 9 ist größer als Kanne A (8)";
         QTest::newRow("no multiple of the divisor")
             << QStringList{"12", "8", "4", "6"} << false
-            << "Keine Kanne kann je 6 enthalten: Jede Füllung ist ein Vielfaches von 4, dem größten "
+            << "Keine Kanne kann je 6 enthalten: Jede Füllung ist ein Vielfaches von 4, dem "
+               "größten "
                "gemeinsamen Teiler von 12, 8 und 4.";
         QTest::newRow("divisor, shortest")
             << QStringList{"9", "6", "3", "4"} << true << "Keine Kanne kann je 4 enthalten";
@@ -677,8 +678,9 @@ private slots:
         for (int i = 0; i < 4; ++i)
             retype(edits[i], volumes[i]);
         const QString meaning = control<QLabel>("Label3")->toolTip();
-        QVERIFY2(meaning.contains(shortestWays ? QStringLiteral("sechs") : QStringLiteral("festen")),
-                 qPrintable(meaning));
+        QVERIFY2(
+            meaning.contains(shortestWays ? QStringLiteral("sechs") : QStringLiteral("festen")),
+            qPrintable(meaning));
         const QString tip = LBox1()->toolTip();
         if (reason.isEmpty()) {
             QVERIFY2(tip.isEmpty(), qPrintable(tip));
