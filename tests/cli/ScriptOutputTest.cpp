@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -301,7 +302,10 @@ TEST(FindProgramTest, CtrlCKeepsWholeLines)
 {
     ProgramRun run;
     run.arguments = {"--find", "--max-capacity", "200", "--jobs", "1", "--pours", "120-1000"};
-    run.interruptAfter = std::chrono::milliseconds(3000);
+    // The first rows of this range come after about two seconds of a plain build's search, which
+    // a sanitizer build (KANNEN_TEST_SLOWDOWN) stretches.
+    run.interruptAfter = std::chrono::milliseconds(
+        3000 * std::max(1, qEnvironmentVariableIntValue("KANNEN_TEST_SLOWDOWN")));
     const Outcome outcome = runProgram(run);
     EXPECT_EQ(outcome.signal, SIGINT);
     EXPECT_EQ(outcome.err, "kannen: abgebrochen\n");
