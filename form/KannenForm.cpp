@@ -457,61 +457,12 @@ void KannenForm::showGame()
     showSteps(std::make_unique<ListedSteps>(std::move(played)));
 }
 
-void KannenForm::played(bool changed)
+void KannenForm::play(const std::function<void(GameRound &round)> &move)
 {
-    if (changed)
+    const std::uint64_t before = m_session.revision();
+    move(m_session);
+    if (m_session.revision() != before)
         showGame();
-}
-
-bool KannenForm::pour(Pour pour)
-{
-    if (!m_session.game())
-        return false;
-    const bool poured = m_session.pour(pour);
-    showGame(); // a refused pour changes the status
-    return poured;
-}
-
-void KannenForm::canKey(Can can)
-{
-    played(m_session.canKey(can));
-}
-
-void KannenForm::cancelLetter()
-{
-    played(m_session.cancelLetter());
-}
-
-void KannenForm::undo()
-{
-    played(m_session.undo());
-}
-
-void KannenForm::redo()
-{
-    played(m_session.redo());
-}
-
-void KannenForm::restart()
-{
-    played(m_session.restart());
-}
-
-void KannenForm::hint()
-{
-    played(m_session.hint());
-}
-
-bool KannenForm::pourAt(Point click, Size box, int reach)
-{
-    const bool poured = m_session.pourAt(click, box, reach);
-    played(poured || m_session.cancelLetter());
-    return poured;
-}
-
-std::vector<Point> KannenForm::targetPoints(Size box) const
-{
-    return m_session.targetPoints(box);
 }
 
 void KannenForm::paintCans(Canvas &canvas, Size box) const
@@ -519,35 +470,7 @@ void KannenForm::paintCans(Canvas &canvas, Size box) const
     if (const PouringGame *game = m_session.game())
         ::paintCans(canvas, box, game->capacities(), game->state(),
                     game->isSolved() ? std::optional(game->goal()) : std::nullopt,
-                    m_session.waitingSource());
-}
-
-void KannenForm::canTap(Can can)
-{
-    if (chosenCan() == can)
-        cancelLetter();
-    else
-        canKey(can);
-}
-
-void KannenForm::cansTap(Point point, Size box)
-{
-    if (const std::optional<Can> can = canAt(box, point))
-        canTap(*can);
-    else
-        cancelLetter();
-}
-
-void KannenForm::cansDrag(Point from, Point to, Size box)
-{
-    const std::optional<Can> source = canAt(box, from);
-    const std::optional<Can> target = canAt(box, to);
-    if (!source || !target || *source == *target) {
-        cansTap(to, box);
-        return;
-    }
-    cancelLetter();
-    pour({*source, *target});
+                    m_session.chosenCan());
 }
 
 // --- the worksheet and the link -----------------------------------------------------------------

@@ -10,7 +10,7 @@
 #include "CanState.h"
 #include "Canvas.h"
 #include "DiagramVolumes.h"
-#include "GameSession.h"
+#include "GameRound.h"
 #include "LatticeDiagram.h"
 #include "ListKind.h"
 #include "PuzzleSeries.h"
@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -173,46 +174,13 @@ public:
     [[nodiscard]] bool isTouch() const { return m_session.isTouch(); }
     // The game being played; null while the mode is off or a volume does not read.
     [[nodiscard]] const PouringGame *game() const { return m_session.game(); }
-    // The states one pour away, in the order of the pours.
-    [[nodiscard]] std::vector<PouringGame::Move> gameMoves() const { return m_session.moves(); }
-    [[nodiscard]] GameSession::Commands gameCommands() const { return m_session.commands(); }
-    // What a screen reader announces after the game's last command ("A in B: A 3, B 5, C 0",
-    // the status's last line), and how many were made: a face speaks each new one once.
-    [[nodiscard]] std::string gameAnnouncement() const { return m_session.announcement(); }
-    [[nodiscard]] std::uint64_t gameAnnouncements() const { return m_session.announcements(); }
-    bool pour(Pour pour);
-    // A can's letter: the first names the source, the next one the target and pours.
-    void canKey(Can can);
-    // Esc: a first letter waiting for its second is dropped.
-    void cancelLetter();
-    void undo();
-    void redo();
-    void restart();
-    void hint();
-    // Pours into the game's target nearest to `click` in a diagram of `box` pixels, if one lies
-    // near enough (`reach` pixels of the box: more where a finger taps a diagram shown smaller);
-    // a click that pours nothing drops a waiting first letter.
-    bool pourAt(Point click, Size box, int reach = kTargetClickRadius);
-    // Where the states one pour away lie in a diagram of `box` pixels, in the order of
-    // gameMoves().
-    [[nodiscard]] std::vector<Point> targetPoints(Size box) const;
-    // The game's rings on the diagram; nothing while the mode is off.
-    [[nodiscard]] DiagramOverlay gameMarks() const { return m_session.marks(); }
-    // The game's cans in a box of `box` pixels, and in words; each can as a control.
+    // The round: the game, its note, its commands and its texts, for the faces to show.
+    [[nodiscard]] const GameRound &round() const { return m_session; }
+    // A move of the round (a pour, a letter, a tap, a command): run on it, and the played steps
+    // shown again when it changed what the round shows.
+    void play(const std::function<void(GameRound &round)> &move);
+    // The game's cans in a box of `box` pixels.
     void paintCans(Canvas &canvas, Size box) const;
-    [[nodiscard]] std::string cansDescription() const { return m_session.cansDescription(); }
-    [[nodiscard]] std::string canLabel(Can can) const { return m_session.canLabel(can); }
-    // The can chosen first, waiting for the one to pour into (by a tap or its letter).
-    [[nodiscard]] std::optional<Can> chosenCan() const { return m_session.waitingSource(); }
-    // A tap or a click on a can: the first chooses it, a second can pours the first into it, the
-    // first again drops it.
-    void canTap(Can can);
-    // A tap on the cans' picture of `box` pixels at `point`: on a can as canTap, elsewhere it
-    // drops a chosen can.
-    void cansTap(Point point, Size box);
-    // A can dragged onto another in the picture pours the one into the other; a drag that ends
-    // on the can it began on taps it.
-    void cansDrag(Point from, Point to, Size box);
 
     // --- "Rätselreihe"
     // ---------------------------------------------------------------------------- Plays `series`
@@ -323,8 +291,6 @@ private:
     void clearSteps();
     void showGame();
     void newGame();
-    // A game command's result: shown when it changed something.
-    void played(bool changed);
 
     std::string m_shortestWaysCommand;
     VolumeTexts m_texts;
@@ -348,7 +314,7 @@ private:
     bool m_seriesMoving = false; // the edits take the series' next puzzle
     std::string m_seriesLeft;    // why the series ended while the game goes on
     bool m_gameMode = false;
-    GameSession m_session;
+    GameRound m_session;
     DiagramVolumes m_volumesBefore;
     std::int64_t m_markedBefore = -1;
 

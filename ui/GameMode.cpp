@@ -71,14 +71,14 @@ void GameMode::createActions()
         form->addAction(action);
     }
     // A command acts on the round; the window shows it again.
-    const auto command = [this](QAction *action, void (KannenForm::*act)()) {
+    const auto command = [this](QAction *action, bool (GameRound::*act)()) {
         connect(action, &QAction::triggered, this,
-                [this, act] { play([act](KannenForm &form) { (form.*act)(); }); });
+                [this, act] { playRound([act](GameRound &round) { (round.*act)(); }); });
     };
-    command(m_undo, &KannenForm::undo);
-    command(m_redo, &KannenForm::redo);
-    command(m_restart, &KannenForm::restart);
-    command(m_hint, &KannenForm::hint);
+    command(m_undo, &GameRound::undo);
+    command(m_redo, &GameRound::redo);
+    command(m_restart, &GameRound::restart);
+    command(m_hint, &GameRound::hint);
 
     // Esc drops a first letter that waits for its second.
     auto *cancel = new QShortcut(QKeySequence(Qt::Key_Escape), form);
@@ -86,7 +86,7 @@ void GameMode::createActions()
     cancel->setContext(Qt::WindowShortcut);
     cancel->setEnabled(false);
     connect(cancel, &QShortcut::activated, this,
-            [this] { play([](KannenForm &form) { form.cancelLetter(); }); });
+            [this] { playRound([](GameRound &round) { round.cancelLetter(); }); });
     m_pourKeys.push_back(cancel);
 
     // Two letters pour: the source can's, then the target can's. An edit with the focus takes
@@ -128,13 +128,13 @@ void GameMode::buildPanel()
     // A tap chooses a can, a second pours into it; a can dragged onto another pours too.
     const auto box = [this] { return toSize(m_cans->size()); };
     connect(m_cans, &CansView::tapped, this, [this, box](QPoint point) {
-        play([&](KannenForm &form) { form.cansTap(toPoint(point), box()); });
+        playRound([&](GameRound &round) { round.cansTap(toPoint(point), box()); });
     });
     connect(m_cans, &CansView::dragged, this, [this, box](QPoint from, QPoint to) {
-        play([&](KannenForm &form) { form.cansDrag(toPoint(from), toPoint(to), box()); });
+        playRound([&](GameRound &round) { round.cansDrag(toPoint(from), toPoint(to), box()); });
     });
     connect(m_cans, &CansView::canPressed, this,
-            [this](Can can) { play([can](KannenForm &form) { form.canTap(can); }); });
+            [this](Can can) { playRound([can](GameRound &round) { round.canTap(can); }); });
     m_cans->setObjectName(QStringLiteral("CansView"));
     placeCans(1);
     m_gamePanel->hide();
@@ -206,13 +206,13 @@ bool GameMode::pour(Pour p)
     if (!m_form.game())
         return false;
     bool poured = false;
-    play([&](KannenForm &form) { poured = form.pour(p); });
+    playRound([&](GameRound &round) { poured = round.pour(p); });
     return poured;
 }
 
 void GameMode::canKey(Can can)
 {
-    play([can](KannenForm &form) { form.canKey(can); });
+    playRound([can](GameRound &round) { round.canKey(can); });
 }
 
 bool GameMode::pourAt(QPoint point)
@@ -220,8 +220,8 @@ bool GameMode::pourAt(QPoint point)
     if (!m_form.game())
         return false;
     bool poured = false;
-    play([&](KannenForm &form) {
-        poured = form.pourAt(toPoint(point), toSize(m_controls.diagram->size()));
+    playRound([&](GameRound &round) {
+        poured = round.pourAt(toPoint(point), toSize(m_controls.diagram->size()));
     });
     return poured;
 }
@@ -232,6 +232,11 @@ void GameMode::play(const std::function<void(KannenForm &form)> &move)
         move(m_form);
         m_show();
     });
+}
+
+void GameMode::playRound(const std::function<void(GameRound &round)> &move)
+{
+    play([&](KannenForm &form) { form.play(move); });
 }
 
 void GameMode::showGame()
@@ -251,10 +256,10 @@ void GameMode::showGame()
             m_controls.steps->scrollTo(m_controls.steps->model()->index(rows - 1, 0));
         std::array<QString, 3> labels;
         for (const Can can : {Can::A, Can::B, Can::C})
-            labels[int(can)] = QString::fromStdString(m_form.canLabel(can));
+            labels[int(can)] = QString::fromStdString(m_form.round().canLabel(can));
         m_cans->setCans(game->capacities(), game->state(),
                         game->isSolved() ? std::optional(game->goal()) : std::nullopt,
-                        m_form.chosenCan(), labels);
+                        m_form.round().chosenCan(), labels);
     }
     // While a series runs its next puzzle is a button below the commands, the cans below it.
     const bool offersNext = m_seriesNext && m_form.offersSeriesNext();
@@ -263,7 +268,7 @@ void GameMode::showGame()
     placeCans(offersNext ? 2 : 1);
     // Without a game (a volume does not read) there is nothing to pour: no cans, no commands.
     m_cans->setVisible(game != nullptr);
-    const GameSession::Commands enabled = m_form.gameCommands();
+    const GameRound::Commands enabled = m_form.round().commands();
     m_undo->setEnabled(enabled.undo);
     m_redo->setEnabled(enabled.redo);
     m_restart->setEnabled(enabled.restart);

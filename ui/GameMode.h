@@ -89,8 +89,10 @@ private:
     void createActions();
     // `handler` as a handler of the mode: what escapes it goes to the error box.
     void handle(const std::function<void()> &handler) const;
-    // Acts on the form's round and shows the form.
+    // Acts on the form and shows it.
     void play(const std::function<void(KannenForm &form)> &move);
+    // A move of the form's round, played through the form, which then is shown.
+    void playRound(const std::function<void(GameRound &round)> &move);
     // The letters and the game's keys act on the game: the diagram takes the focus.
     void focusGame();
     // The game's panel, commands and keys in place of the solution list, or the list back; the

@@ -212,12 +212,12 @@ void Tform1::showForm()
     if (Memo1->toPlainText() != task)
         Memo1->setPlainText(task);
     // The game's last command spoken from the status, which shows the same words.
-    if (m_form.gameAnnouncements() != m_shownAnnouncements) {
-        m_shownAnnouncements = m_form.gameAnnouncements();
-        const QString words = QString::fromStdString(m_form.gameAnnouncement());
+    if (m_form.round().announcements() != m_shownAnnouncements) {
+        m_shownAnnouncements = m_form.round().announcements();
+        const QString words = QString::fromStdString(m_form.round().announcement());
         if (!words.isEmpty())
             announce(*Memo1, words);
-    } else if (m_form.gameAnnouncement().empty() && !Memo1->accessibleDescription().isEmpty()) {
+    } else if (m_form.round().announcement().empty() && !Memo1->accessibleDescription().isEmpty()) {
         Memo1->setAccessibleDescription({}); // off the game, or a new one: nothing said yet
     }
     const QString stepsName = QString::fromStdString(m_form.stepsName());
@@ -286,8 +286,9 @@ QImage Tform1::renderDiagramImage(const PaintBox::Key &key)
     // Called from the paint box's paint: a failure is shown by the error box, the box white.
     QImage image;
     runHandler(m_errorBox, [&] {
-        image = renderDiagram(key.size, key.content.volumes, m_form.steps(), key.devicePixelRatio,
-                              key.content.markedStep, m_form.gameMarks(), m_form.distanceMarks());
+        image =
+            renderDiagram(key.size, key.content.volumes, m_form.steps(), key.devicePixelRatio,
+                          key.content.markedStep, m_form.round().marks(), m_form.distanceMarks());
     });
     return image;
 }

@@ -121,7 +121,7 @@ void Tform1::saveDiagramFile()
         const std::optional<std::uint64_t> mark =
             m_form.markedStep() >= 0 ? std::optional(std::uint64_t(m_form.markedStep()))
                                      : std::nullopt;
-        paintDiagram(painter, box, m_form.volumes(), m_form.steps(), mark, m_form.gameMarks(),
+        paintDiagram(painter, box, m_form.volumes(), m_form.steps(), mark, m_form.round().marks(),
                      m_form.distanceMarks());
     });
 }

@@ -131,7 +131,7 @@ val gameState(const KannenForm &page)
     state.set("state", stateArray(game->state()));
     state.set("solved", game->isSolved());
     val moves = val::array();
-    for (const PouringGame::Move &move : page.gameMoves()) {
+    for (const PouringGame::Move &move : page.round().moves()) {
         val entry = val::object();
         entry.set("from", int(move.pour.from));
         entry.set("into", int(move.pour.into));
@@ -145,7 +145,7 @@ val gameState(const KannenForm &page)
 // Which of the game's buttons act now: all off while a volume does not read.
 val gameCommands(const KannenForm &page)
 {
-    const GameSession::Commands commands = page.gameCommands();
+    const GameRound::Commands commands = page.round().commands();
     val enabled = val::object();
     enabled.set("undo", commands.undo);
     enabled.set("redo", commands.redo);
@@ -154,41 +154,51 @@ val gameCommands(const KannenForm &page)
     return enabled;
 }
 
+// A command of the round (undo, redo, …), played through the form.
+template<auto Command> void played(KannenForm &page)
+{
+    page.play([](GameRound &round) { (round.*Command)(); });
+}
+
 void canKey(KannenForm &page, int can)
 {
-    page.canKey(canOf(can));
+    page.play([can](GameRound &round) { round.canKey(canOf(can)); });
 }
 
 void canTap(KannenForm &page, int can)
 {
-    page.canTap(canOf(can));
+    page.play([can](GameRound &round) { round.canTap(canOf(can)); });
 }
 
 void cansTap(KannenForm &page, int x, int y, int width, int height)
 {
-    page.cansTap({x, y}, {width, height});
+    page.play([&](GameRound &round) { round.cansTap({x, y}, {width, height}); });
 }
 
 void cansDrag(KannenForm &page, int fromX, int fromY, int toX, int toY, int width, int height)
 {
-    page.cansDrag({fromX, fromY}, {toX, toY}, {width, height});
+    page.play([&](GameRound &round) {
+        round.cansDrag({fromX, fromY}, {toX, toY}, {width, height});
+    });
 }
 
 std::string canLabelOf(const KannenForm &page, int can)
 {
-    return page.canLabel(canOf(can));
+    return page.round().canLabel(canOf(can));
 }
 
 // The can chosen first, 0 to 2, or -1.
 int chosenCan(const KannenForm &page)
 {
-    const std::optional<Can> chosen = page.chosenCan();
+    const std::optional<Can> chosen = page.round().chosenCan();
     return chosen ? int(*chosen) : -1;
 }
 
 bool pour(KannenForm &page, int from, int into)
 {
-    return page.pour({canOf(from), canOf(into)});
+    bool poured = false;
+    page.play([&](GameRound &round) { poured = round.pour({canOf(from), canOf(into)}); });
+    return poured;
 }
 
 double revision(const KannenForm &page)
@@ -221,14 +231,16 @@ void paintPageCans(const KannenForm &page, int width, int height)
 
 bool pourAt(KannenForm &page, int x, int y, int width, int height, int reach)
 {
-    return page.pourAt({x, y}, {width, height}, reach);
+    bool poured = false;
+    page.play([&](GameRound &round) { poured = round.pourAt({x, y}, {width, height}, reach); });
+    return poured;
 }
 
 val gameTargets(const KannenForm &page, int width, int height)
 {
     val targets = val::array();
-    const std::vector<PouringGame::Move> moves = page.gameMoves();
-    const std::vector<Point> points = page.targetPoints({width, height});
+    const std::vector<PouringGame::Move> moves = page.round().moves();
+    const std::vector<Point> points = page.round().targetPoints({width, height});
     for (std::size_t i = 0; i < moves.size(); ++i) {
         val target = val::object();
         target.set("state", stateArray(moves[i].to));
@@ -500,7 +512,7 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("UpDownStep", &KannenForm::UpDownStep)
         .function("volumes", &volumes)
         .function("isReadable", &KannenForm::isReadable)
-        .function("cancelLetter", &KannenForm::cancelLetter)
+        .function("cancelLetter", &played<&GameRound::cancelLetter>)
         .function("setTouch", &KannenForm::setTouch)
         .function("setShortestWays", &KannenForm::setShortestWays)
         .function("isShortestWays", &KannenForm::isShortestWays)
@@ -523,9 +535,11 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("stepLines", &stepLines)
         .function("stepsCaption", &KannenForm::stepsCaption)
         .function("stepsName", &KannenForm::stepsName)
-        .function("gameAnnouncement", &KannenForm::gameAnnouncement)
+        .function("gameAnnouncement", emscripten::optional_override([](const KannenForm &page) {
+                      return page.round().announcement();
+                  }))
         .function("gameAnnouncements", emscripten::optional_override([](const KannenForm &page) {
-                      return double(page.gameAnnouncements());
+                      return double(page.round().announcements());
                   }))
         .function("offersSeriesNext", &KannenForm::offersSeriesNext)
         .function("markStep", &markStep)
@@ -543,11 +557,13 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("cansDrag", &cansDrag)
         .function("canLabel", &canLabelOf)
         .function("chosenCan", &chosenCan)
-        .function("undo", &KannenForm::undo)
-        .function("redo", &KannenForm::redo)
-        .function("restart", &KannenForm::restart)
-        .function("hint", &KannenForm::hint)
-        .function("cansDescription", &KannenForm::cansDescription)
+        .function("undo", &played<&GameRound::undo>)
+        .function("redo", &played<&GameRound::redo>)
+        .function("restart", &played<&GameRound::restart>)
+        .function("hint", &played<&GameRound::hint>)
+        .function("cansDescription", emscripten::optional_override([](const KannenForm &page) {
+                      return page.round().cansDescription();
+                  }))
         .function("link", &KannenForm::link)
         .function("openLink",
                   emscripten::optional_override([](KannenForm &page, const std::string &fragment) {

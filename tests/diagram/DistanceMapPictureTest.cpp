@@ -37,8 +37,8 @@ KannenForm formWithMap(const std::string &a, const std::string &b, const std::st
 
 QImage picture(const KannenForm &form)
 {
-    return renderDiagram(kPaintBox, form.diagramVolumes(), form.steps(), 1.0, {}, form.gameMarks(),
-                         form.distanceMarks());
+    return renderDiagram(kPaintBox, form.diagramVolumes(), form.steps(), 1.0, {},
+                         form.round().marks(), form.distanceMarks());
 }
 
 // The pixels where two pictures differ by more than a trace of anti-aliasing.

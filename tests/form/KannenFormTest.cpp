@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +27,14 @@ void setVolumes(KannenForm &page, const std::vector<std::string> &texts)
 {
     for (int i = 0; i < int(texts.size()); ++i)
         page.setText(i, texts[std::size_t(i)]);
+}
+
+// A move of the round played as the faces play it, through the form; what the move says.
+bool played(KannenForm &form, const std::function<bool(GameRound &round)> &move)
+{
+    bool result = false;
+    form.play([&](GameRound &round) { result = move(round); });
+    return result;
 }
 
 // The lines a fresh search gives from `first` on, read by next() alone.
@@ -235,16 +243,16 @@ TEST(Game, TwoLettersPourAndTheStatusCounts)
     KannenForm page = startedForm();
     page.setGameMode(true);
     ASSERT_TRUE(page.isGameMode());
-    page.canKey(Can::A);
+    page.play([](GameRound &r) { r.canKey(Can::A); });
     EXPECT_NE(page.taskText().find("A in …"), std::string::npos) << page.taskText();
-    page.canKey(Can::A); // the same letter keeps the source
-    page.canKey(Can::C);
+    page.play([](GameRound &r) { r.canKey(Can::A); }); // the same letter keeps the source
+    page.play([](GameRound &r) { r.canKey(Can::C); });
     EXPECT_EQ(page.game()->state(), (CanState{5, 0, 3}));
     // The played steps say which pour each was, beside the state.
     EXPECT_EQ(page.stepLines(0, 5), (std::vector<std::string>{"\t8\t0\t0", "\t5\t0\t3  1: A → C"}));
     EXPECT_NE(page.taskText().find("1 Umfüllung, 0 Tipps."), std::string::npos) << page.taskText();
-    page.canKey(Can::C);
-    page.canKey(Can::B);
+    page.play([](GameRound &r) { r.canKey(Can::C); });
+    page.play([](GameRound &r) { r.canKey(Can::B); });
     EXPECT_EQ(page.stepLines(2, 1), (std::vector<std::string>{"\t5\t3\t0  2: C → B"}));
     // Off the game, a solution's steps are the states alone.
     page.setGameMode(false);
@@ -256,9 +264,9 @@ TEST(Game, ARefusedPourIsNotedUntilTheNextMove)
 {
     KannenForm page = startedForm();
     page.setGameMode(true);
-    EXPECT_FALSE(page.pour({Can::B, Can::A}));
+    EXPECT_FALSE(played(page, [](GameRound &r) { return r.pour({Can::B, Can::A}); }));
     EXPECT_NE(page.taskText().find("B in A gießen bewegt nichts."), std::string::npos);
-    page.hint();
+    page.play([](GameRound &r) { r.hint(); });
     EXPECT_EQ(page.taskText().find("bewegt nichts"), std::string::npos);
     EXPECT_NE(page.taskText().find("Tipp: "), std::string::npos);
 }
@@ -282,22 +290,22 @@ void play(KannenForm &page, std::string_view keys)
     for (const char key : keys) {
         switch (key) {
         case 'u':
-            page.undo();
+            page.play([](GameRound &r) { r.undo(); });
             break;
         case 'r':
-            page.redo();
+            page.play([](GameRound &r) { r.redo(); });
             break;
         case 'n':
-            page.restart();
+            page.play([](GameRound &r) { r.restart(); });
             break;
         case 'h':
-            page.hint();
+            page.play([](GameRound &r) { r.hint(); });
             break;
         case 'd':
-            page.pour({Can::A, Can::B});
+            page.play([](GameRound &r) { r.pour({Can::A, Can::B}); });
             break;
         default:
-            page.canKey(Can(key - 'a'));
+            page.play([key](GameRound &r) { r.canKey(Can(key - 'a')); });
         }
     }
 }
@@ -307,17 +315,17 @@ TEST_P(Announcement, SaysWhichPourAndWhatTheCansHold)
     const AnnouncementCase &c = GetParam();
     KannenForm page = startedForm();
     page.setGameMode(true);
-    EXPECT_EQ(page.gameAnnouncement(), "");
+    EXPECT_EQ(page.round().announcement(), "");
     play(page, c.keys);
-    EXPECT_EQ(page.gameAnnouncement(), c.said);
+    EXPECT_EQ(page.round().announcement(), c.said);
     // The status shows the same words, on a line of their own.
     const std::string status = '\n' + page.taskText() + '\n';
     EXPECT_NE(status.find('\n' + std::string(c.said) + '\n'), std::string::npos) << status;
     // The next command is announced anew, even with words heard before.
-    const std::uint64_t before = page.gameAnnouncements();
+    const std::uint64_t before = page.round().announcements();
     play(page, "u");
     play(page, "r");
-    EXPECT_EQ(page.gameAnnouncements(), before + (page.game()->canUndo() ? 2 : 0));
+    EXPECT_EQ(page.round().announcements(), before + (page.game()->canUndo() ? 2 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -351,12 +359,14 @@ TEST(Game, ClicksPourIntoTheNearestTarget)
     KannenForm page = startedForm();
     page.setGameMode(true);
     const Size box{713, 685};
-    const std::vector<Point> targets = page.targetPoints(box);
-    const std::vector<PouringGame::Move> moves = page.gameMoves();
+    const std::vector<Point> targets = page.round().targetPoints(box);
+    const std::vector<PouringGame::Move> moves = page.round().moves();
     ASSERT_EQ(targets.size(), moves.size());
     ASSERT_FALSE(moves.empty());
-    EXPECT_FALSE(page.pourAt({0, 0}, box));
-    EXPECT_TRUE(page.pourAt(targets.back() + Point{3, -2}, box));
+    EXPECT_FALSE(played(page, [&](GameRound &r) { return r.pourAt({0, 0}, box); }));
+    EXPECT_TRUE(played(page, [&](GameRound &r) {
+        return r.pourAt(targets.back() + Point{3, -2}, box);
+    }));
     EXPECT_EQ(page.game()->state(), moves.back().to);
 }
 
@@ -367,7 +377,7 @@ TEST(Game, LeavingGivesBackTheChosenSolutionAndItsMark)
     page.markStep(2);
     const std::vector<std::string> steps = page.stepLines(0, 100);
     page.setGameMode(true);
-    page.pour({Can::A, Can::B});
+    page.play([](GameRound &r) { r.pour({Can::A, Can::B}); });
     page.setGameMode(false);
     EXPECT_EQ(page.selectedSolution(), 1);
     EXPECT_EQ(page.stepLines(0, 100), steps);
@@ -379,7 +389,7 @@ TEST(Game, NewVolumesDuringTheGameStartANewGameAndANewListAfter)
     KannenForm page = startedForm();
     page.LBox1Click(1);
     page.setGameMode(true);
-    page.pour({Can::A, Can::B});
+    page.play([](GameRound &r) { r.pour({Can::A, Can::B}); });
     page.setText(1, "4");
     EXPECT_EQ(page.game()->pours(), 0u);
     EXPECT_EQ(page.game()->capacities().B, 4);
@@ -396,23 +406,23 @@ TEST(Game, SuccessWaitsForUndoOrNew)
     const std::vector<Pour> solve = {{Can::A, Can::B}, {Can::B, Can::C}, {Can::C, Can::A},
                                      {Can::B, Can::C}, {Can::A, Can::B}, {Can::B, Can::C}};
     for (const Pour pour : solve)
-        ASSERT_TRUE(page.pour(pour));
+        ASSERT_TRUE(played(page, [&](GameRound &r) { return r.pour(pour); }));
     ASSERT_TRUE(page.game()->isSolved());
     const CanState solved = page.game()->state();
     EXPECT_NE(page.taskText().find("Weiter mit „Zurück“ oder „Neu“."), std::string::npos)
         << page.taskText();
-    EXPECT_NE(page.cansDescription().find("Ziel erreicht"), std::string::npos);
-    EXPECT_TRUE(page.gameMoves().empty());
-    EXPECT_TRUE(page.targetPoints({713, 685}).empty());
-    EXPECT_FALSE(page.pour({Can::A, Can::C}));
-    page.canKey(Can::A);
-    page.canKey(Can::C);
-    page.hint();
+    EXPECT_NE(page.round().cansDescription().find("Ziel erreicht"), std::string::npos);
+    EXPECT_TRUE(page.round().moves().empty());
+    EXPECT_TRUE(page.round().targetPoints({713, 685}).empty());
+    EXPECT_FALSE(played(page, [](GameRound &r) { return r.pour({Can::A, Can::C}); }));
+    page.play([](GameRound &r) { r.canKey(Can::A); });
+    page.play([](GameRound &r) { r.canKey(Can::C); });
+    page.play([](GameRound &r) { r.hint(); });
     EXPECT_EQ(page.game()->state(), solved);
     EXPECT_EQ(page.game()->hintsUsed(), 0u);
-    page.undo();
-    EXPECT_FALSE(page.gameMoves().empty());
-    EXPECT_TRUE(page.pour(solve.back()));
+    page.play([](GameRound &r) { r.undo(); });
+    EXPECT_FALSE(page.round().moves().empty());
+    EXPECT_TRUE(played(page, [&](GameRound &r) { return r.pour(solve.back()); }));
 }
 
 TEST(Game, SuccessLeavesOnlyUndoAndNew)
@@ -420,11 +430,11 @@ TEST(Game, SuccessLeavesOnlyUndoAndNew)
     KannenForm page = startedForm();
     setVolumes(page, {"4", "3", "1", "3"});
     page.setGameMode(true);
-    EXPECT_TRUE(page.gameCommands().hint);
-    EXPECT_FALSE(page.gameCommands().undo);
-    ASSERT_TRUE(page.pour({Can::A, Can::B}));
+    EXPECT_TRUE(page.round().commands().hint);
+    EXPECT_FALSE(page.round().commands().undo);
+    ASSERT_TRUE(played(page, [](GameRound &r) { return r.pour({Can::A, Can::B}); }));
     ASSERT_TRUE(page.game()->isSolved());
-    const GameSession::Commands commands = page.gameCommands();
+    const GameRound::Commands commands = page.round().commands();
     EXPECT_TRUE(commands.undo);
     EXPECT_FALSE(commands.redo);
     EXPECT_TRUE(commands.restart);
@@ -444,14 +454,14 @@ TEST(Game, UnreadableVolumeIsNamedAndOffersNoPour)
                                    "von 1 bis 2147483647)."),
               std::string::npos)
         << page.taskText();
-    EXPECT_FALSE(page.pour({Can::A, Can::B}));
-    page.canKey(Can::A);
-    page.canKey(Can::B);
-    EXPECT_FALSE(page.pourAt({0, 0}, {713, 685}));
-    EXPECT_TRUE(page.gameMoves().empty());
+    EXPECT_FALSE(played(page, [](GameRound &r) { return r.pour({Can::A, Can::B}); }));
+    page.play([](GameRound &r) { r.canKey(Can::A); });
+    page.play([](GameRound &r) { r.canKey(Can::B); });
+    EXPECT_FALSE(played(page, [](GameRound &r) { return r.pourAt({0, 0}, {713, 685}); }));
+    EXPECT_TRUE(page.round().moves().empty());
     EXPECT_EQ(page.stepCount(), 0u);
-    EXPECT_EQ(page.cansDescription(), "");
-    const GameSession::Commands commands = page.gameCommands();
+    EXPECT_EQ(page.round().cansDescription(), "");
+    const GameRound::Commands commands = page.round().commands();
     EXPECT_FALSE(commands.undo || commands.redo || commands.restart || commands.hint);
     EXPECT_EQ(page.link(), "8,5,3,4a,spiel");
 
@@ -462,7 +472,7 @@ TEST(Game, UnreadableVolumeIsNamedAndOffersNoPour)
     page.setText(3, "4");
     ASSERT_NE(page.game(), nullptr);
     EXPECT_EQ(page.game()->goal(), 4);
-    EXPECT_TRUE(page.pour({Can::A, Can::B}));
+    EXPECT_TRUE(played(page, [](GameRound &r) { return r.pour({Can::A, Can::B}); }));
 }
 
 // --- the list's tooltips: what it means, and why it is empty --------------------------------
@@ -718,13 +728,14 @@ TEST(Game, EscAndAMissedClickDropAWaitingLetter)
 {
     KannenForm form = startedForm();
     form.setGameMode(true);
-    form.canKey(Can::A);
+    form.play([](GameRound &r) { r.canKey(Can::A); });
     ASSERT_NE(form.taskText().find("A in …"), std::string::npos);
-    form.cancelLetter();
+    form.play([](GameRound &r) { r.cancelLetter(); });
     EXPECT_EQ(form.taskText().find("A in …"), std::string::npos);
-    form.canKey(Can::B); // a new source, not a pour from A
+    form.play([](GameRound &r) { r.canKey(Can::B); }); // a new source, not a pour from A
     EXPECT_NE(form.taskText().find("B in …"), std::string::npos);
-    EXPECT_FALSE(form.pourAt({0, 0}, {713, 685})); // a corner of the box, far from any ring
+    // A corner of the box, far from any ring.
+    EXPECT_FALSE(played(form, [](GameRound &r) { return r.pourAt({0, 0}, {713, 685}); }));
     EXPECT_EQ(form.taskText().find("B in …"), std::string::npos);
     EXPECT_EQ(form.game()->pours(), 0u);
 }
@@ -735,8 +746,8 @@ TEST(Game, AGameThatCannotBeWonSaysSoAndOffersNoHint)
     setVolumes(form, {"8", "8", "8", "4"});
     form.setGameMode(true);
     EXPECT_NE(form.taskText().find("Das Zielvolumen ist nicht erreichbar."), std::string::npos);
-    EXPECT_FALSE(form.gameCommands().hint);
-    form.hint();
+    EXPECT_FALSE(form.round().commands().hint);
+    form.play([](GameRound &r) { r.hint(); });
     EXPECT_EQ(form.game()->hintsUsed(), 0u);
 }
 

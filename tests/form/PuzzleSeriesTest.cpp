@@ -23,9 +23,9 @@ void playShortest(KannenForm &form)
     const std::unique_ptr<StepSequence> way = shortestSteps(v.capA, v.capB, v.capC, fewest->state);
     for (std::uint64_t i = 1; i < way->size(); ++i) {
         bool poured = false;
-        for (const PouringGame::Move &move : form.gameMoves()) {
+        for (const PouringGame::Move &move : form.round().moves()) {
             if (move.to == way->state(i)) {
-                poured = form.pour(move.pour);
+                form.play([&](GameRound &round) { poured = round.pour(move.pour); });
                 break;
             }
         }
@@ -75,7 +75,7 @@ TEST(PuzzleSeries, PlayedToItsEndThroughTheForm)
         EXPECT_EQ(form.text(0), std::to_string(puzzle.capA));
         EXPECT_EQ(form.text(3), std::to_string(puzzle.goal));
         if (i == 1)
-            form.hint(); // one hint: a star less
+            form.play([](GameRound &round) { round.hint(); }); // one hint: a star less
         playShortest(form);
         EXPECT_EQ(form.seriesEarned(), i == 1 ? 2 : 3);
         form.seriesNext();

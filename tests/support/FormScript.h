@@ -303,15 +303,20 @@ public:
         else
             m_form.endSeries();
     }
-    void letter(char can) override { m_form.canKey(Can(can - 'A')); }
+    void letter(char can) override
+    {
+        m_form.play([can](GameRound &round) { round.canKey(Can(can - 'A')); });
+    }
     void command(const std::string &name) override
     {
-        if (name == "hint")
-            m_form.hint();
-        else if (name == "undo")
-            m_form.undo();
-        else
-            m_form.redo();
+        m_form.play([&name](GameRound &round) {
+            if (name == "hint")
+                round.hint();
+            else if (name == "undo")
+                round.undo();
+            else
+                round.redo();
+        });
     }
     void open(const std::string &fragment) override { m_form.openLink(fragment); }
     [[nodiscard]] Shown shown() override { return formShown(m_form, true); }

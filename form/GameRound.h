@@ -2,7 +2,8 @@
 // One round of "Selbst umfüllen" as the window and the page play it: the game, the note on what
 // the player last did at the current state, the target of the pour the last hint named, and the
 // least pours from the start; or, while a volume does not read, no game and the reason. The
-// controls around it (buttons, keys, lists) only show what this holds.
+// controls around it (buttons, keys, lists, the cans) only show what this holds, and hand it
+// every move through the form.
 
 #include "DiagramVolumes.h"
 #include "GameMarks.h"
@@ -15,7 +16,7 @@
 #include <string>
 #include <vector>
 
-class GameSession
+class GameRound
 {
 public:
     // A new game for `volumes`; none while `unreadable` names a volume that does not read.
@@ -29,23 +30,33 @@ public:
     // Pours, unless the goal is reached, and says whether it poured; a pour that moves nothing
     // is noted as refused, so the status changes either way while a game runs.
     bool pour(Pour pour);
-    // The rest return whether what the session shows changed.
+    // The rest return whether what the round shows changed.
     // A can's letter: the first names the source, the next one the target, and then it pours.
     // The same letter twice keeps the source.
     bool canKey(Can can);
     // Drops a source letter that waits for its target; whether there was one.
     bool cancelLetter();
-    // The can named first, waiting for the can to pour into.
-    [[nodiscard]] std::optional<Can> waitingSource() const { return m_note.source; }
+    // The can chosen first, waiting for the one to pour into (by a tap or its letter).
+    [[nodiscard]] std::optional<Can> chosenCan() const { return m_note.source; }
     bool undo();
     bool redo();
     bool restart();
     // Names the next pour of a shortest way and marks its target; nothing once solved, and
     // nothing where no pours reach the goal (the status says so from the start).
     bool hint();
-    // Pours into the target nearest to `click` in a diagram of `box` pixels, if one is near
-    // enough; whether it poured.
+    // Pours into the target nearest to `click` in a diagram of `box` pixels, if one lies near
+    // enough (`reach` pixels of the box: more where a finger taps a diagram shown smaller);
+    // whether it poured. A click that pours nothing drops a waiting first letter.
     bool pourAt(Point click, Size box, int reach = kTargetClickRadius);
+    // A tap or a click on a can: the first chooses it, a second can pours the first into it, the
+    // first again drops it.
+    void canTap(Can can);
+    // A tap on the cans' picture of `box` pixels at `point`: on a can as canTap, elsewhere it
+    // drops a chosen can.
+    void cansTap(Point point, Size box);
+    // A can dragged onto another in the picture pours the one into the other; a drag that ends
+    // on the can it began on taps it.
+    void cansDrag(Point from, Point to, Size box);
 
     // The pours offered: none once the goal is reached (until an undo or a new start).
     [[nodiscard]] std::vector<PouringGame::Move> moves() const;
@@ -63,7 +74,11 @@ public:
     [[nodiscard]] Commands commands() const;
 
     // Whether the player points with a finger: the status speaks of tapping then.
-    void setTouch(bool touch) { m_touch = touch; }
+    void setTouch(bool touch)
+    {
+        m_touch = touch;
+        changed();
+    }
     [[nodiscard]] bool isTouch() const { return m_touch; }
     // The status: the game's, or which volume to mend; in a series a success is told briefly.
     [[nodiscard]] std::string statusText(GameStatusPlace place = GameStatusPlace::OnItsOwn) const;
@@ -81,8 +96,14 @@ public:
     // One can as a control: "Kanne A, 8 von 8"; empty without a game.
     [[nodiscard]] std::string canLabel(Can can) const;
 
+    // Counts every change of what the round shows (the game, the note, the status), so that the
+    // form shows the game again only after a move that changed it.
+    [[nodiscard]] std::uint64_t revision() const { return m_revision; }
+
 private:
     void clearNote();
+    // What the round shows changed.
+    void changed() { ++m_revision; }
     // A pour, undo, redo or new start done: noted, and announced.
     void noteDone(GameAction action, std::optional<Pour> pour);
     // A hint, a refusal or a letter noted: announced.
@@ -95,4 +116,5 @@ private:
     PourHint m_fewest;
     bool m_touch = false;
     std::uint64_t m_announcements = 0;
+    std::uint64_t m_revision = 0;
 };

@@ -1,10 +1,12 @@
-#include "GameSession.h"
+#include "GameRound.h"
 
+#include "CansPicture.h"
 #include "GameMarks.h"
 #include "LatticeGeometry.h"
 
-void GameSession::start(const DiagramVolumes &volumes, std::optional<std::string> unreadable)
+void GameRound::start(const DiagramVolumes &volumes, std::optional<std::string> unreadable)
 {
+    changed();
     clearNote();
     m_unreadable = std::move(unreadable);
     if (m_unreadable) {
@@ -16,29 +18,31 @@ void GameSession::start(const DiagramVolumes &volumes, std::optional<std::string
     m_fewest = nextPourHint(m_game->capacities(), m_game->goal(), m_game->start());
 }
 
-void GameSession::stop()
+void GameRound::stop()
 {
+    changed();
     clearNote();
     m_game.reset();
     m_unreadable.reset();
 }
 
-void GameSession::clearNote()
+void GameRound::clearNote()
 {
     m_note = {};
     m_hinted.reset();
 }
 
-void GameSession::noteDone(GameAction action, std::optional<Pour> pour)
+void GameRound::noteDone(GameAction action, std::optional<Pour> pour)
 {
     m_note.done = actionText(action, pour, m_game->state(), m_game->isSolved());
     announce();
 }
 
-bool GameSession::pour(Pour pour)
+bool GameRound::pour(Pour pour)
 {
     if (!m_game)
         return false;
+    changed(); // a refused pour changes the status
     clearNote();
     // Once a can holds the goal the game waits for an undo or a new start.
     const bool poured = !m_game->isSolved() && m_game->pour(pour);
@@ -51,10 +55,11 @@ bool GameSession::pour(Pour pour)
     return poured;
 }
 
-bool GameSession::canKey(Can can)
+bool GameRound::canKey(Can can)
 {
     if (!m_game || m_game->isSolved())
         return false;
+    changed();
     if (m_note.source && *m_note.source != can) {
         pour({*m_note.source, can});
         return true;
@@ -66,52 +71,57 @@ bool GameSession::canKey(Can can)
     return true;
 }
 
-bool GameSession::cancelLetter()
+bool GameRound::cancelLetter()
 {
     if (!m_note.source)
         return false;
+    changed();
     m_note.source.reset();
     return true;
 }
 
-bool GameSession::undo()
+bool GameRound::undo()
 {
     if (!m_game)
         return false;
     const CanState before = m_game->state();
     if (!m_game->undo())
         return false;
+    changed();
     clearNote();
     noteDone(GameAction::Undone, pourBetween(m_game->state(), before));
     return true;
 }
 
-bool GameSession::redo()
+bool GameRound::redo()
 {
     if (!m_game)
         return false;
     const CanState before = m_game->state();
     if (!m_game->redo())
         return false;
+    changed();
     clearNote();
     noteDone(GameAction::Redone, pourBetween(before, m_game->state()));
     return true;
 }
 
-bool GameSession::restart()
+bool GameRound::restart()
 {
     if (!m_game)
         return false;
+    changed();
     m_game->restart();
     clearNote();
     noteDone(GameAction::Restarted, std::nullopt);
     return true;
 }
 
-bool GameSession::hint()
+bool GameRound::hint()
 {
     if (!m_game || m_game->isSolved() || m_fewest.kind == PourHint::Kind::Unreachable)
         return false;
+    changed();
     clearNote();
     m_note.hint = m_game->hint();
     if (m_note.hint->kind == PourHint::Kind::Next) {
@@ -124,25 +134,57 @@ bool GameSession::hint()
     return true;
 }
 
-std::vector<PouringGame::Move> GameSession::moves() const
+std::vector<PouringGame::Move> GameRound::moves() const
 {
     return m_game && !m_game->isSolved() ? m_game->moves() : std::vector<PouringGame::Move>{};
 }
 
-bool GameSession::pourAt(Point click, Size box, int reach)
+bool GameRound::pourAt(Point click, Size box, int reach)
 {
-    if (!m_game)
-        return false;
-    const std::vector<PouringGame::Move> offered = moves();
-    std::vector<CanState> targets;
-    for (const PouringGame::Move &move : offered)
-        targets.push_back(move.to);
-    const LatticeGeometry geometry(box, m_game->capacities().A);
-    const std::optional<std::size_t> hit = targetAt(geometry, targets, click, reach);
-    return hit && pour(offered[*hit].pour);
+    bool poured = false;
+    if (m_game) {
+        const std::vector<PouringGame::Move> offered = moves();
+        std::vector<CanState> targets;
+        for (const PouringGame::Move &move : offered)
+            targets.push_back(move.to);
+        const LatticeGeometry geometry(box, m_game->capacities().A);
+        const std::optional<std::size_t> hit = targetAt(geometry, targets, click, reach);
+        poured = hit && pour(offered[*hit].pour);
+    }
+    if (!poured)
+        cancelLetter();
+    return poured;
 }
 
-std::vector<Point> GameSession::targetPoints(Size box) const
+void GameRound::canTap(Can can)
+{
+    if (chosenCan() == can)
+        cancelLetter();
+    else
+        canKey(can);
+}
+
+void GameRound::cansTap(Point point, Size box)
+{
+    if (const std::optional<Can> can = canAt(box, point))
+        canTap(*can);
+    else
+        cancelLetter();
+}
+
+void GameRound::cansDrag(Point from, Point to, Size box)
+{
+    const std::optional<Can> source = canAt(box, from);
+    const std::optional<Can> target = canAt(box, to);
+    if (!source || !target || *source == *target) {
+        cansTap(to, box);
+        return;
+    }
+    cancelLetter();
+    pour({*source, *target});
+}
+
+std::vector<Point> GameRound::targetPoints(Size box) const
 {
     std::vector<Point> points;
     if (!m_game)
@@ -153,7 +195,7 @@ std::vector<Point> GameSession::targetPoints(Size box) const
     return points;
 }
 
-GameSession::Commands GameSession::commands() const
+GameRound::Commands GameRound::commands() const
 {
     if (!m_game)
         return {};
@@ -163,19 +205,19 @@ GameSession::Commands GameSession::commands() const
             .hint = !m_game->isSolved() && m_fewest.kind != PourHint::Kind::Unreachable};
 }
 
-std::string GameSession::statusText(GameStatusPlace place) const
+std::string GameRound::statusText(GameStatusPlace place) const
 {
     if (m_unreadable)
         return *m_unreadable + "\nSobald alle vier Volumen lesbar sind, kannst du umfüllen.";
     return m_game ? gameStatusText(*m_game, m_note, m_fewest, m_touch, place) : std::string();
 }
 
-std::string GameSession::announcement() const
+std::string GameRound::announcement() const
 {
     return m_game && m_announcements > 0 ? noteText(m_note, m_game->state()) : std::string();
 }
 
-DiagramOverlay GameSession::marks() const
+DiagramOverlay GameRound::marks() const
 {
     if (!m_game)
         return {};
@@ -185,13 +227,13 @@ DiagramOverlay GameSession::marks() const
     return gameMarks(m_game->state(), std::move(targets), {m_hinted, m_game->isSolved()});
 }
 
-std::string GameSession::canLabel(Can can) const
+std::string GameRound::canLabel(Can can) const
 {
     return m_game ? ::canLabel(m_game->capacities(), m_game->state(), can, m_note.source == can)
                   : std::string();
 }
 
-std::string GameSession::cansDescription() const
+std::string GameRound::cansDescription() const
 {
     return m_game ? ::cansDescription(m_game->capacities(), m_game->state(), m_game->isSolved())
                   : std::string();
