@@ -152,8 +152,8 @@ void KannenForm::setDistanceMap(bool on)
     if (on == m_distanceMap || (on && !offered().distanceMap))
         return;
     m_distanceMap = on;
-    if (on && m_series && m_gameMode)
-        m_peekedMap = true;
+    if (on && m_gameMode)
+        m_seriesPlay.sawMap();
     ++m_revision;
 }
 
@@ -216,22 +216,10 @@ std::string KannenForm::stepsName() const
 
 std::string KannenForm::taskText() const
 {
-    if (m_gameMode && m_series) {
-        std::string text = "Rätselreihe: " + m_series->progressLine() + "\n";
-        if (const int peeks = seriesPeeks(); peeks > 0)
-            text += std::string(m_peekedLists && m_peekedMap ? "Lösungen und Entfernungen"
-                                : m_peekedLists              ? "Lösungen"
-                                                             : "Entfernungen") +
-                    " angesehen: " + (peeks == 1 ? "ein Stern" : "zwei Sterne") +
-                    " weniger, wie mit " + (peeks == 1 ? "einem Tipp" : "Tipps") + ".\n";
-        if (m_seriesEarned > 0)
-            text += "Gelöst: " + PuzzleSeries::starText(m_seriesEarned) +
-                    (m_series->isComplete() ? " – die ganze Reihe ist gelöst!\n"
-                                            : " – weiter mit „Nächstes Rätsel“.\n");
-        return text + m_session.statusText(GameStatusPlace::InSeries);
-    }
+    if (m_gameMode && m_seriesPlay.series())
+        return m_seriesPlay.statusLines() + m_session.statusText(GameStatusPlace::InSeries);
     if (m_gameMode)
-        return m_seriesLeft + m_session.statusText();
+        return m_seriesPlay.endedLine() + m_session.statusText();
     const std::string notes = volumeNotes(m_texts);
     return notes.empty() ? std::string(kTaskText) : notes;
 }
@@ -401,10 +389,10 @@ void KannenForm::setGameMode(bool on)
         return;
     ++m_revision;
     m_gameMode = on;
-    m_seriesLeft.clear();
+    m_seriesPlay.forgetEnded();
     // The lists show the answers to the series' puzzle.
-    if (!on && m_series)
-        m_peekedLists = true;
+    if (!on)
+        m_seriesPlay.sawLists();
     if (on) {
         m_volumesBefore = volumes();
         m_markedBefore = markedStep();
@@ -430,15 +418,10 @@ void KannenForm::setTouch(bool touch)
 
 void KannenForm::newGame()
 {
-    m_seriesEarned = 0;
     // Other volumes than the series' puzzle leave the series: no stars for them.
-    if (m_series && !m_seriesMoving && !(volumes() == m_series->puzzle(m_series->current()))) {
-        m_seriesLeft = "Rätselreihe beendet: Diese Volumen gehören nicht zu " +
-                       puzzleTitle(m_series->current() + 1, m_series->size()) + ".\n";
-        m_series.reset();
-    }
-    if (m_series && m_distanceMap)
-        m_peekedMap = true;
+    m_seriesPlay.newGame(volumes(), m_seriesMoving);
+    if (m_distanceMap)
+        m_seriesPlay.sawMap();
     m_session.start(volumes(), unreadableVolume(m_texts));
     showGame();
 }
@@ -446,11 +429,7 @@ void KannenForm::newGame()
 void KannenForm::showGame()
 {
     // A solved puzzle of the series earns its stars (the best of them are kept).
-    const PouringGame *solved = m_session.game();
-    if (m_series && solved && solved->isSolved() &&
-        volumes() == m_series->puzzle(m_series->current()))
-        m_seriesEarned = m_series->solved(m_series->current(), solved->pours(),
-                                          solved->hintsUsed() + std::uint64_t(seriesPeeks()));
+    m_seriesPlay.noteGame(m_session.game(), volumes());
     std::vector<CanState> played;
     if (const PouringGame *game = m_session.game())
         played.assign(game->steps().begin(), game->steps().end());
@@ -495,107 +474,73 @@ std::unique_ptr<StepSequence> KannenForm::worksheetAnswer() const
 
 void KannenForm::startSeries(PuzzleSeries series)
 {
-    if (m_graded)
-        return;
-    m_series = std::move(series);
-    m_seriesLeft.clear();
-    m_peekedLists = m_peekedMap = false;
-    if (m_series->size() == 0) {
-        m_series.reset();
-        return;
-    }
-    seriesGo(m_series->current());
+    if (m_seriesPlay.start(std::move(series)))
+        seriesGo(m_seriesPlay.series()->current());
+}
+
+std::optional<PuzzleSeries> KannenForm::puzzleListSeries() const
+{
+    std::string error;
+    PuzzleSeries series = PuzzleSeries::read(puzzleListText(), error);
+    if (!error.empty())
+        return std::nullopt;
+    return series;
 }
 
 bool KannenForm::startSeriesFromPuzzleList()
 {
-    std::string error;
-    PuzzleSeries series = PuzzleSeries::read(puzzleListText(), error);
-    if (!error.empty() || m_graded)
+    std::optional<PuzzleSeries> series = puzzleListSeries();
+    if (!series || m_seriesPlay.isGraded())
         return false;
-    startSeries(std::move(series));
+    startSeries(std::move(*series));
     return true;
 }
 
 void KannenForm::endSeries()
 {
-    if (!offered().series)
-        return;
-    m_series.reset();
-    m_seriesEarned = 0;
-    ++m_revision;
+    m_seriesPlay.end();
 }
 
 void KannenForm::seriesGo(std::size_t i)
 {
-    if (!m_series || i >= m_series->size())
+    const std::optional<DiagramVolumes> puzzle = m_seriesPlay.go(i);
+    if (!puzzle)
         return;
-    if (i != m_series->current())
-        m_peekedLists = m_peekedMap = false;
-    m_series->setCurrent(i);
-    const DiagramVolumes &v = m_series->puzzle(i);
-    const std::int32_t volumes[] = {v.capA, v.capB, v.capC, v.goal};
     // The edits take the puzzle as if typed, without leaving the series on the way.
     m_seriesMoving = true;
     setGameMode(true);
-    for (int edit = 0; edit < kEdits; ++edit)
-        m_texts[std::size_t(edit)] = std::to_string(volumes[edit]);
+    openVolumes(*puzzle);
     m_seriesMoving = false;
     rm1Change();
 }
 
 void KannenForm::seriesNext()
 {
-    if (m_series)
-        seriesGo(std::min(m_series->current() + 1, m_series->size() - 1));
+    seriesGo(m_seriesPlay.nextIndex());
 }
 
 void KannenForm::seriesRestore(const std::string &progress)
 {
-    // Graded, the progress is the one the series was opened with.
-    if (m_series && !m_graded && m_series->readProgress(progress))
-        seriesGo(m_series->current());
+    if (m_seriesPlay.restore(progress))
+        seriesGo(m_seriesPlay.series()->current());
 }
 
 void KannenForm::seriesStartOver()
 {
-    if (!m_series)
-        return;
-    m_series->startOver();
-    m_peekedLists = m_peekedMap = false;
-    seriesGo(0);
+    if (m_seriesPlay.startOver())
+        seriesGo(0);
 }
 
 PuzzleSeries KannenForm::packageSeries() const
 {
-    if (m_series) {
-        PuzzleSeries series = *m_series;
-        series.startOver();
-        return series;
-    }
-    // As a series reads its puzzles: the numbers, the goal's lines drawn.
-    DiagramVolumes puzzle = volumes();
-    puzzle.goalLines = true;
-    return PuzzleSeries::of({puzzle});
-}
-
-std::string KannenForm::seriesStartOverQuestion() const
-{
-    if (!m_series || m_series->totalStars() == 0)
-        return {};
-    const int stars = m_series->totalStars();
-    return "Die Reihe neu beginnen? " +
-           (stars == 1 ? std::string("Der eine Stern geht")
-                       : "Alle " + std::to_string(stars) + " Sterne gehen") +
-           " verloren.";
+    return m_seriesPlay.package(volumes());
 }
 
 void KannenForm::setGraded(bool on)
 {
-    if (on == m_graded)
+    if (on == m_seriesPlay.isGraded())
         return;
-    ++m_revision;
-    m_graded = on;
+    m_seriesPlay.setGraded(on);
     if (on) {
         setDistanceMap(false);
         setGameMode(true);
@@ -604,7 +549,7 @@ void KannenForm::setGraded(bool on)
 
 KannenForm::Offered KannenForm::offered() const
 {
-    if (!m_graded)
+    if (!m_seriesPlay.isGraded())
         return {};
     return {.shortestWays = false,
             .distanceMap = false,
@@ -616,12 +561,24 @@ KannenForm::Offered KannenForm::offered() const
 
 std::string KannenForm::packageProblem() const
 {
-    if (m_series)
-        return {};
-    std::string problem = unreadableVolume(m_texts).value_or(std::string());
-    if (problem.empty())
-        problem = puzzleProblem(volumes());
-    return problem.empty() ? problem : "Kein Lernpaket: " + problem;
+    return m_seriesPlay.packageProblem(m_texts, volumes());
+}
+
+void KannenForm::openPuzzle(const WorksheetPuzzle &puzzle)
+{
+    if (!offered().edits)
+        return;
+    setGameMode(false);
+    setShortestWays(puzzle.kind == ListKind::ShortestWays);
+    openVolumes(puzzle.volumes);
+    rm1Change();
+}
+
+void KannenForm::openVolumes(const DiagramVolumes &v)
+{
+    const std::int32_t volumes[] = {v.capA, v.capB, v.capC, v.goal};
+    for (int edit = 0; edit < kEdits; ++edit)
+        m_texts[std::size_t(edit)] = std::to_string(volumes[edit]);
 }
 
 void KannenForm::setPuzzleListText(const std::string &text)
@@ -654,8 +611,8 @@ PuzzleList KannenForm::puzzleList() const
 
 std::string KannenForm::link() const
 {
-    if (m_series && m_gameMode)
-        return std::string(kSeriesLinkPrefix) + m_series->linkText();
+    if (m_seriesPlay.series() && m_gameMode)
+        return m_seriesPlay.link();
     const std::string_view mode = m_gameMode         ? kGameLinkMode
                                   : isShortestWays() ? kShortestLinkMode
                                                      : std::string_view();
@@ -664,7 +621,7 @@ std::string KannenForm::link() const
 
 void KannenForm::openLink(std::string_view fragment)
 {
-    if (m_graded)
+    if (m_seriesPlay.isGraded())
         return;
     if (fragment.starts_with('#'))
         fragment.remove_prefix(1);

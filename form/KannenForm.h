@@ -14,6 +14,7 @@
 #include "LatticeDiagram.h"
 #include "ListKind.h"
 #include "PuzzleSeries.h"
+#include "SeriesPlay.h"
 #include "SolutionLines.h"
 #include "StepSequence.h"
 #include "VolumeCheck.h"
@@ -187,13 +188,14 @@ public:
     // in "Selbst umfüllen" from its current puzzle, which the edits then hold; each puzzle solved
     // keeps its best stars. endSeries() leaves the game as it is.
     void startSeries(PuzzleSeries series);
-    // The worksheet's list of puzzles (typed, or chosen in the finder) played as a series; false
-    // when the list does not read.
+    // The worksheet's list of puzzles (typed, or chosen in the finder) as a series; none when the
+    // list does not read.
+    [[nodiscard]] std::optional<PuzzleSeries> puzzleListSeries() const;
+    // That list played as a series; false when the list does not read.
     bool startSeriesFromPuzzleList();
     void endSeries();
-    [[nodiscard]] const PuzzleSeries *series() const { return m_series ? &*m_series : nullptr; }
-    // Whether "Nächstes Rätsel" is offered: beside the game's commands, while a series runs.
-    [[nodiscard]] bool offersSeriesNext() const { return m_series.has_value(); }
+    // The series in play: the series, its stars and what its puzzle's answers cost.
+    [[nodiscard]] const SeriesPlay &seriesPlay() const { return m_seriesPlay; }
     // To puzzle `i` of the series (a new game of it); the next one after the current.
     void seriesGo(std::size_t i);
     void seriesNext();
@@ -202,20 +204,9 @@ public:
     // The progress kept from an earlier round of the same series (PuzzleSeries::progressText);
     // one that does not fit is ignored, and so is any once the series is graded.
     void seriesRestore(const std::string &progress);
-    // The stars the current puzzle earned when it was solved last, 0 until then.
-    [[nodiscard]] int seriesEarned() const { return m_seriesEarned; }
-    // The question to ask before seriesStartOver(), in a box of kSeriesStartOverTitle whose
-    // button kSeriesStartOverYes starts over; empty when no star would be lost.
-    [[nodiscard]] std::string seriesStartOverQuestion() const;
-    static constexpr std::string_view kSeriesStartOverTitle = "Reihe neu beginnen";
-    static constexpr std::string_view kSeriesStartOverYes = "Neu beginnen";
-    // The answer views used on the series' current puzzle (the lists seen outside the game, the
-    // map during the game); each kind costs a star as a hint does, once per puzzle.
-    [[nodiscard]] int seriesPeeks() const { return int(m_peekedLists) + int(m_peekedMap); }
     // A learning package's page plays its series graded: only the game is offered. The game
     // stays on, the map off, the edits and the series as they are; nothing shows the answers.
     void setGraded(bool on);
-    [[nodiscard]] bool isGraded() const { return m_graded; }
     // The commands a face offers now: the modes, the series' switch, the edits and the
     // worksheets (whose keys hold the answers).
     struct Offered
@@ -234,6 +225,9 @@ public:
     // Why no learning package is made of the edits' puzzle, one line: a volume does not read, or
     // the puzzle cannot be played; empty while a series is played or the puzzle is one to play.
     [[nodiscard]] std::string packageProblem() const;
+    // A puzzle found or listed opened in the form: the game off, the list of its kind, its
+    // volumes in the edits.
+    void openPuzzle(const WorksheetPuzzle &puzzle);
 
     // --- the worksheet and the link
     // --------------------------------------------------------------- The worksheet's answer for
@@ -264,7 +258,7 @@ public:
     // --- what changed
     // ----------------------------------------------------------------------------- Counts every
     // change of what the form shows, so a face redraws only what changed.
-    [[nodiscard]] std::uint64_t revision() const { return m_revision; }
+    [[nodiscard]] std::uint64_t revision() const { return m_revision + m_seriesPlay.revision(); }
     // Count the new solution lists and the new step lists alone: a list goes back to its first
     // line then.
     [[nodiscard]] std::uint64_t listRevision() const { return m_listRevision; }
@@ -292,6 +286,9 @@ private:
     void showGame();
     void newGame();
 
+    // The edits take `v` as if typed, with no change event.
+    void openVolumes(const DiagramVolumes &v);
+
     std::string m_shortestWaysCommand;
     VolumeTexts m_texts;
     std::array<UpDownRange, kEdits> m_upDowns;
@@ -305,14 +302,9 @@ private:
     // The game's round while the mode is on, and what to give back.
     bool m_distanceMap = false;
     std::optional<std::string> m_puzzleListText;
-    std::optional<PuzzleSeries> m_series;
+    SeriesPlay m_seriesPlay;
     std::string m_linkError;
-    int m_seriesEarned = 0;
-    bool m_peekedLists = false;
-    bool m_peekedMap = false;
-    bool m_graded = false;
     bool m_seriesMoving = false; // the edits take the series' next puzzle
-    std::string m_seriesLeft;    // why the series ended while the game goes on
     bool m_gameMode = false;
     GameRound m_session;
     DiagramVolumes m_volumesBefore;

@@ -262,7 +262,7 @@ void GameMode::showGame()
                         m_form.round().chosenCan(), labels);
     }
     // While a series runs its next puzzle is a button below the commands, the cans below it.
-    const bool offersNext = m_seriesNext && m_form.offersSeriesNext();
+    const bool offersNext = m_seriesNext && m_form.seriesPlay().offersNext();
     if (m_seriesNext)
         m_seriesNext->setVisible(offersNext);
     placeCans(offersNext ? 2 : 1);

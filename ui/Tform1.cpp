@@ -244,9 +244,9 @@ void Tform1::showForm()
     m_shortestWaysAction->setChecked(m_form.isShortestWays());
     m_shortestWaysAction->setEnabled(!m_form.isGameMode());
     m_distanceMapAction->setChecked(m_form.isDistanceMap());
-    m_seriesAction->setChecked(m_form.series() != nullptr);
-    m_seriesNextAction->setEnabled(m_form.offersSeriesNext());
-    m_seriesStartOverAction->setEnabled(m_form.series() != nullptr);
+    m_seriesAction->setChecked(m_form.seriesPlay().series() != nullptr);
+    m_seriesNextAction->setEnabled(m_form.seriesPlay().offersNext());
+    m_seriesStartOverAction->setEnabled(m_form.seriesPlay().series() != nullptr);
     keepSeriesProgress();
     m_game->showGame();
     if (m_puzzleList)

@@ -90,11 +90,10 @@ void Tform1::createMenus()
     connect(m_seriesNextAction, &QAction::triggered, this,
             [this] { act([](KannenForm &form) { form.seriesNext(); }); });
     connect(m_seriesStartOverAction, &QAction::triggered, this, [this] {
-        const std::string question = m_form.seriesStartOverQuestion();
-        if (!question.empty() &&
-            !m_dialogs.question(QString::fromUtf8(KannenForm::kSeriesStartOverTitle),
-                                QString::fromStdString(question),
-                                QString::fromUtf8(KannenForm::kSeriesStartOverYes)))
+        const std::string question = m_form.seriesPlay().startOverQuestion();
+        if (!question.empty() && !m_dialogs.question(QString::fromUtf8(SeriesPlay::kStartOverTitle),
+                                                     QString::fromStdString(question),
+                                                     QString::fromUtf8(SeriesPlay::kStartOverYes)))
             return;
         act([](KannenForm &form) { form.seriesStartOver(); });
     });
@@ -144,10 +143,8 @@ void Tform1::openPuzzleList()
         m_puzzleList = new PuzzleListDialog(
             m_form, m_dialogs, [this](const auto &change) { act(change); },
             [this] {
-                std::string error;
-                PuzzleSeries series = PuzzleSeries::read(m_form.puzzleListText(), error);
-                if (error.empty())
-                    startSeries(std::move(series));
+                if (std::optional<PuzzleSeries> series = m_form.puzzleListSeries())
+                    startSeries(std::move(*series));
             },
             this);
     m_puzzleList->showForm();
@@ -160,14 +157,7 @@ void Tform1::openFinder()
 {
     if (!m_finder) {
         const auto open = [this](const WorksheetPuzzle &puzzle) {
-            act([&puzzle](KannenForm &form) {
-                form.setGameMode(false);
-                form.setShortestWays(puzzle.kind == ListKind::ShortestWays);
-                const DiagramVolumes &v = puzzle.volumes;
-                for (const auto &[edit, volume] :
-                     {std::pair{0, v.capA}, {1, v.capB}, {2, v.capC}, {3, v.goal}})
-                    form.setText(edit, std::to_string(volume));
-            });
+            act([&puzzle](KannenForm &form) { form.openPuzzle(puzzle); });
         };
         const auto worksheet = [this](const std::string &list) {
             act([&list](KannenForm &form) { form.setPuzzleListText(list); });

@@ -66,7 +66,7 @@ const QString kSeriesFilter = QStringLiteral("Rätselreihe (*.txt)");
 
 void Tform1::setSeries(bool on)
 {
-    if (on == bool(m_form.series()))
+    if (on == bool(m_form.seriesPlay().series()))
         return;
     if (on)
         startSeries(PuzzleSeries::builtIn());
@@ -85,7 +85,7 @@ void Tform1::startSeries(PuzzleSeries series)
 
 void Tform1::keepSeriesProgress()
 {
-    const PuzzleSeries *series = m_form.series();
+    const PuzzleSeries *series = m_form.seriesPlay().series();
     if (!series)
         return;
     QSettings settings;
@@ -141,7 +141,8 @@ void Tform1::openSeries()
 
 void Tform1::saveSeries()
 {
-    const PuzzleSeries series = m_form.series() ? *m_form.series() : PuzzleSeries::builtIn();
+    const PuzzleSeries *played = m_form.seriesPlay().series();
+    const PuzzleSeries series = played ? *played : PuzzleSeries::builtIn();
     QString filter = kSeriesFilter;
     QString path = m_dialogs.saveFileName(QStringLiteral("Rätselreihe speichern"), kSeriesFilter,
                                           QStringLiteral("kannenspiel-reihe.txt"), &filter);

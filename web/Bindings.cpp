@@ -329,7 +329,7 @@ void paintWorksheetDiagram(KannenForm &page, int width, int height, bool withAns
 // The series being played: its puzzles, its progress to keep and its line; null without one.
 val seriesState(const KannenForm &page)
 {
-    const PuzzleSeries *series = page.series();
+    const PuzzleSeries *series = page.seriesPlay().series();
     if (!series)
         return val::null();
     val state = val::object();
@@ -357,9 +357,9 @@ val offered(const KannenForm &page)
 val seriesStartOverAsk(const KannenForm &page)
 {
     val result = val::object();
-    result.set("question", page.seriesStartOverQuestion());
-    result.set("title", std::string(KannenForm::kSeriesStartOverTitle));
-    result.set("yes", std::string(KannenForm::kSeriesStartOverYes));
+    result.set("question", page.seriesPlay().startOverQuestion());
+    result.set("title", std::string(SeriesPlay::kStartOverTitle));
+    result.set("yes", std::string(SeriesPlay::kStartOverYes));
     return result;
 }
 
@@ -395,16 +395,15 @@ val formPackage(const KannenForm &page)
 // The package of the typed list of puzzles; null when it does not read.
 val puzzleListPackage(const KannenForm &page)
 {
-    std::string error;
-    const PuzzleSeries series = PuzzleSeries::read(page.puzzleListText(), error);
-    return error.empty() ? packageOf(series) : val::null();
+    const std::optional<PuzzleSeries> series = page.puzzleListSeries();
+    return series ? packageOf(*series) : val::null();
 }
 
 // What the platform hears of the series being played; null without one.
 val platformReportOf(const KannenForm &page, const std::string &statusBefore,
                      const std::string &scoreBefore)
 {
-    const PuzzleSeries *series = page.series();
+    const PuzzleSeries *series = page.seriesPlay().series();
     if (!series)
         return val::null();
     const PlatformReport report = platformReport(*series, statusBefore, scoreBefore);
@@ -468,13 +467,7 @@ void openFoundPuzzle(KannenForm &page, PuzzleSearch &search, double row)
     const std::vector<FoundPuzzle> rows = search.rows(std::uint64_t(row), 1);
     if (rows.empty())
         return;
-    const WorksheetPuzzle puzzle = search.puzzle(rows.front());
-    page.setGameMode(false);
-    page.setShortestWays(puzzle.kind == ListKind::ShortestWays);
-    const DiagramVolumes &v = puzzle.volumes;
-    const std::int32_t volumes[] = {v.capA, v.capB, v.capC, v.goal};
-    for (int i = 0; i < 4; ++i)
-        page.setText(i, std::to_string(volumes[i]));
+    page.openPuzzle(search.puzzle(rows.front()));
 }
 
 // Row `row` added to the form's worksheet of several puzzles.
@@ -541,7 +534,9 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("gameAnnouncements", emscripten::optional_override([](const KannenForm &page) {
                       return double(page.round().announcements());
                   }))
-        .function("offersSeriesNext", &KannenForm::offersSeriesNext)
+        .function("offersSeriesNext", emscripten::optional_override([](const KannenForm &page) {
+                      return page.seriesPlay().offersNext();
+                  }))
         .function("markStep", &markStep)
         .function("markedStep", &markedStep)
         .function("taskText", &KannenForm::taskText)

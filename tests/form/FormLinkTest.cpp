@@ -104,12 +104,12 @@ TEST_P(SeriesLink, OpensTheSeriesOrChangesNothingAndSaysWhy)
     const SeriesLinkCase &c = GetParam();
     form.openLink(c.fragment);
     if (c.error.empty()) {
-        ASSERT_TRUE(form.series()) << form.linkError();
-        EXPECT_EQ(form.series()->text(), c.series);
+        ASSERT_TRUE(form.seriesPlay().series()) << form.linkError();
+        EXPECT_EQ(form.seriesPlay().series()->text(), c.series);
         EXPECT_EQ(form.linkError(), "");
         return;
     }
-    EXPECT_FALSE(form.series());
+    EXPECT_FALSE(form.seriesPlay().series());
     EXPECT_NE(form.linkError().find(c.error), std::string::npos) << form.linkError();
     EXPECT_EQ(form.texts(), (VolumeTexts{"9", "7", "4", "2"}));
     EXPECT_TRUE(form.isGameMode());
@@ -143,11 +143,11 @@ TEST(SeriesLinkRefused, TheSeriesBeingPlayedStaysAndTheNextVolumeEndsTheNote)
     KannenForm form;
     form.FormCreate();
     form.openLink("#reihe:5,3,2,1;5,3,2,4");
-    ASSERT_TRUE(form.series());
+    ASSERT_TRUE(form.seriesPlay().series());
     const std::string link = form.link();
     form.openLink("#reihe:5,3,2,1;x");
-    ASSERT_TRUE(form.series());
-    EXPECT_EQ(form.series()->text(), "5 3 2 1; 5 3 2 4");
+    ASSERT_TRUE(form.seriesPlay().series());
+    EXPECT_EQ(form.seriesPlay().series()->text(), "5 3 2 1; 5 3 2 4");
     EXPECT_EQ(form.link(), link);
     EXPECT_NE(form.linkError(), "");
     form.openLink(link);
@@ -167,7 +167,7 @@ TEST(SeriesLinkRefused, AFirstTextLikeTheSeriesPrefixTravelsAsTheEdits)
         KannenForm opened;
         opened.FormCreate();
         opened.openLink(form.link());
-        EXPECT_FALSE(opened.series()) << first << ": " << form.link();
+        EXPECT_FALSE(opened.seriesPlay().series()) << first << ": " << form.link();
         EXPECT_EQ(opened.text(0), first) << form.link();
         EXPECT_EQ(opened.linkError(), "") << form.link();
     }

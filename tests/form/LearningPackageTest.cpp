@@ -126,8 +126,8 @@ TEST(LearningPackage, APuzzleAndASeries)
     KannenForm pupil;
     pupil.FormCreate();
     pupil.openLink(series.link);
-    ASSERT_NE(pupil.series(), nullptr);
-    EXPECT_EQ(*pupil.series(), PuzzleSeries::builtIn());
+    ASSERT_NE(pupil.seriesPlay().series(), nullptr);
+    EXPECT_EQ(*pupil.seriesPlay().series(), PuzzleSeries::builtIn());
     EXPECT_TRUE(pupil.isGameMode());
 }
 
@@ -140,7 +140,7 @@ TEST(LearningPackage, ASeriesBeingPlayedIsPackedFromItsStart)
     const PuzzleSeries packed = form.packageSeries();
     EXPECT_EQ(packed.progressText(), "0,0,0,0,0,0,0,0,0,0|0");
     EXPECT_EQ(packed.text(), PuzzleSeries::builtIn().text());
-    EXPECT_EQ(form.series()->progressText(), "3,2,0,0,0,0,0,0,0,0|2")
+    EXPECT_EQ(form.seriesPlay().series()->progressText(), "3,2,0,0,0,0,0,0,0,0|2")
         << "the form's own progress stays";
 }
 

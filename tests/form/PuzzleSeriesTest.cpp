@@ -65,23 +65,23 @@ TEST(PuzzleSeries, PlayedToItsEndThroughTheForm)
     form.FormCreate();
     form.startSeries(PuzzleSeries::builtIn());
     ASSERT_TRUE(form.isGameMode());
-    ASSERT_TRUE(form.series());
+    ASSERT_TRUE(form.seriesPlay().series());
     EXPECT_EQ(form.taskText().rfind("Rätselreihe: Rätsel 1 von 10 · 0 von 30 Sternen\n", 0), 0u)
         << form.taskText();
     for (std::size_t i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(form.series()->current(), i);
-        const DiagramVolumes &puzzle = form.series()->puzzle(i);
+        EXPECT_EQ(form.seriesPlay().series()->current(), i);
+        const DiagramVolumes &puzzle = form.seriesPlay().series()->puzzle(i);
         EXPECT_EQ(form.text(0), std::to_string(puzzle.capA));
         EXPECT_EQ(form.text(3), std::to_string(puzzle.goal));
         if (i == 1)
             form.play([](GameRound &round) { round.hint(); }); // one hint: a star less
         playShortest(form);
-        EXPECT_EQ(form.seriesEarned(), i == 1 ? 2 : 3);
+        EXPECT_EQ(form.seriesPlay().earned(), i == 1 ? 2 : 3);
         form.seriesNext();
     }
-    EXPECT_EQ(form.series()->totalStars(), 29);
-    EXPECT_TRUE(form.series()->isComplete());
+    EXPECT_EQ(form.seriesPlay().series()->totalStars(), 29);
+    EXPECT_TRUE(form.seriesPlay().series()->isComplete());
     // The last puzzle stays; solved again it keeps its stars and says the series is done.
     playShortest(form);
     EXPECT_NE(form.taskText().find("die ganze Reihe ist gelöst"), std::string::npos)
@@ -89,14 +89,14 @@ TEST(PuzzleSeries, PlayedToItsEndThroughTheForm)
 
     // The second puzzle again, without the hint: the better stars are kept.
     form.seriesGo(1);
-    EXPECT_EQ(form.seriesEarned(), 0);
+    EXPECT_EQ(form.seriesPlay().earned(), 0);
     playShortest(form);
-    EXPECT_EQ(form.series()->stars(1), 3);
-    EXPECT_EQ(form.series()->totalStars(), 30);
+    EXPECT_EQ(form.seriesPlay().series()->stars(1), 3);
+    EXPECT_EQ(form.seriesPlay().series()->totalStars(), 30);
 
     form.seriesStartOver();
-    EXPECT_EQ(form.series()->totalStars(), 0);
-    EXPECT_EQ(form.series()->current(), 0u);
+    EXPECT_EQ(form.seriesPlay().series()->totalStars(), 0);
+    EXPECT_EQ(form.seriesPlay().series()->current(), 0u);
 }
 
 TEST(PuzzleSeries, ProgressGoesThereAndBackAndRejectsWhatDoesNotFit)
@@ -139,27 +139,27 @@ TEST(PuzzleSeries, TravelsAsALink)
     KannenForm opened;
     opened.FormCreate();
     opened.openLink("#" + link);
-    ASSERT_TRUE(opened.series());
+    ASSERT_TRUE(opened.seriesPlay().series());
     EXPECT_TRUE(opened.isGameMode());
-    EXPECT_EQ(opened.series()->text(), PuzzleSeries::builtIn().text());
+    EXPECT_EQ(opened.seriesPlay().series()->text(), PuzzleSeries::builtIn().text());
     EXPECT_EQ(opened.text(0), "5");
     // Progress kept elsewhere comes back; a plain link ends the series.
     opened.seriesRestore("3,3,0,0,0,0,0,0,0,0|2");
-    EXPECT_EQ(opened.series()->current(), 2u);
+    EXPECT_EQ(opened.seriesPlay().series()->current(), 2u);
     EXPECT_EQ(opened.text(0), "7");
     opened.openLink("#8,5,3,4");
-    EXPECT_FALSE(opened.series());
+    EXPECT_FALSE(opened.seriesPlay().series());
     EXPECT_FALSE(opened.isGameMode());
 
     // A series that does not read is no series; an edit's own colon is escaped in its link.
     opened.openLink("#reihe:8,5,x,4");
-    EXPECT_FALSE(opened.series());
+    EXPECT_FALSE(opened.seriesPlay().series());
     opened.setText(0, "reihe:8");
     EXPECT_EQ(opened.link().rfind("%72eihe%3A8,", 0), 0u) << opened.link();
     KannenForm typed;
     typed.FormCreate();
     typed.openLink(opened.link());
-    EXPECT_FALSE(typed.series());
+    EXPECT_FALSE(typed.seriesPlay().series());
     EXPECT_EQ(typed.text(0), "reihe:8");
 }
 
@@ -189,7 +189,7 @@ TEST_P(RefusedSeries, NamesThePuzzleAndWhy)
     form.FormCreate();
     form.setPuzzleListText(c.list);
     EXPECT_FALSE(form.startSeriesFromPuzzleList());
-    EXPECT_FALSE(form.series());
+    EXPECT_FALSE(form.seriesPlay().series());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,7 +210,7 @@ TEST(RefusedSeries, ALinkOfAnUnplayablePuzzleStartsNoSeries)
     KannenForm form;
     form.FormCreate();
     form.openLink("#reihe:8,5,3,4;8,5,3,8");
-    EXPECT_FALSE(form.series());
+    EXPECT_FALSE(form.seriesPlay().series());
 }
 
 // A puzzle tried again keeps the best stars it earned, whatever the later tries earn.
@@ -268,7 +268,7 @@ TEST_P(SeriesPeek, CostsStarsAsAHintDoes)
     if (c.mapInTheGame)
         form.setDistanceMap(true);
     playShortest(form);
-    EXPECT_EQ(form.seriesEarned(), c.stars);
+    EXPECT_EQ(form.seriesPlay().earned(), c.stars);
     const std::string said = c.said;
     if (said.empty())
         EXPECT_EQ(form.taskText().find("angesehen"), std::string::npos) << form.taskText();
@@ -277,9 +277,9 @@ TEST_P(SeriesPeek, CostsStarsAsAHintDoes)
     // The next puzzle, without the map, is clean again.
     form.setDistanceMap(false);
     form.seriesNext();
-    EXPECT_EQ(form.seriesPeeks(), 0);
+    EXPECT_EQ(form.seriesPlay().peeks(), 0);
     playShortest(form);
-    EXPECT_EQ(form.seriesEarned(), 3);
+    EXPECT_EQ(form.seriesPlay().earned(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -317,12 +317,12 @@ TEST(SeriesGraded, OffersOnlyTheGame)
     EXPECT_TRUE(form.isGameMode());
     EXPECT_FALSE(form.isDistanceMap());
     EXPECT_EQ(form.text(3), "1");
-    ASSERT_TRUE(form.series());
-    EXPECT_EQ(form.series()->size(), 2u);
+    ASSERT_TRUE(form.seriesPlay().series());
+    EXPECT_EQ(form.seriesPlay().series()->size(), 2u);
     playShortest(form);
-    EXPECT_EQ(form.seriesEarned(), 3);
+    EXPECT_EQ(form.seriesPlay().earned(), 3);
     form.seriesRestore("0,0|0");
-    EXPECT_EQ(form.series()->progressText(), "3,0|0");
+    EXPECT_EQ(form.seriesPlay().series()->progressText(), "3,0|0");
     form.seriesNext();
     EXPECT_EQ(form.text(3), "4");
 
@@ -360,14 +360,14 @@ TEST_P(SeriesLeft, ByOtherVolumesIsSaid)
         form.setGameMode(false);
     form.setText(3, "2"); // 5 3 2 2
     form.setGameMode(true);
-    EXPECT_FALSE(form.series());
+    EXPECT_FALSE(form.seriesPlay().series());
     EXPECT_EQ(form.taskText().rfind(
                   "Rätselreihe beendet: Diese Volumen gehören nicht zu Rätsel 2 von 10.\n", 0),
               0u)
         << form.taskText();
     EXPECT_EQ(form.link().rfind("reihe:", 0), std::string::npos) << form.link();
     playShortest(form);
-    EXPECT_EQ(form.seriesEarned(), 0);
+    EXPECT_EQ(form.seriesPlay().earned(), 0);
     form.setGameMode(false);
     EXPECT_EQ(form.taskText().find("Rätselreihe"), std::string::npos) << form.taskText();
 }
@@ -386,7 +386,7 @@ TEST(SeriesLeft, TheGameLeftKeepsTheSeriesButNotItsLink)
     form.startSeries(PuzzleSeries::builtIn());
     EXPECT_EQ(form.link().rfind("reihe:", 0), 0u);
     form.setGameMode(false);
-    EXPECT_TRUE(form.series());
+    EXPECT_TRUE(form.seriesPlay().series());
     EXPECT_EQ(form.link(), "5,3,2,1") << "the edits' puzzle, as the page shows it";
     form.setGameMode(true);
     EXPECT_EQ(form.link().rfind("reihe:", 0), 0u);
@@ -397,17 +397,17 @@ TEST(PuzzleSeries, StartingOverAsksWhileStarsWouldBeLost)
 {
     KannenForm form;
     form.FormCreate();
-    EXPECT_EQ(form.seriesStartOverQuestion(), "");
+    EXPECT_EQ(form.seriesPlay().startOverQuestion(), "");
     form.startSeries(PuzzleSeries::builtIn());
-    EXPECT_EQ(form.seriesStartOverQuestion(), "");
+    EXPECT_EQ(form.seriesPlay().startOverQuestion(), "");
     playShortest(form);
-    EXPECT_EQ(form.seriesStartOverQuestion(),
+    EXPECT_EQ(form.seriesPlay().startOverQuestion(),
               "Die Reihe neu beginnen? Alle 3 Sterne gehen verloren.");
     form.seriesRestore("1,0,0,0,0,0,0,0,0,0|0");
-    EXPECT_EQ(form.seriesStartOverQuestion(),
+    EXPECT_EQ(form.seriesPlay().startOverQuestion(),
               "Die Reihe neu beginnen? Der eine Stern geht verloren.");
     form.seriesStartOver();
-    EXPECT_EQ(form.seriesStartOverQuestion(), "");
+    EXPECT_EQ(form.seriesPlay().startOverQuestion(), "");
 }
 
 // How a list of puzzles reads, typed or from a file: its line ends and blanks, its encodings,
@@ -503,5 +503,117 @@ TEST(PuzzleListReading, FiftyOneInASeriesNameTheSeries)
     EXPECT_EQ(PuzzleSeries::read(manyPuzzles(50), error).size(), 50u);
     EXPECT_EQ(error, "");
 }
+
+// A puzzle found or listed opens in the form as if typed: the game off, the list of its kind,
+// no line chosen; a graded series keeps its puzzle and its game.
+struct OpenCase
+{
+    const char *name;
+    void (*before)(KannenForm &);
+    WorksheetPuzzle puzzle;
+    bool opened; // false: nothing changes
+};
+
+class OpenedPuzzle : public testing::TestWithParam<OpenCase>
+{
+};
+
+TEST_P(OpenedPuzzle, IsTheFormAsTypedIn)
+{
+    const OpenCase &c = GetParam();
+    KannenForm form;
+    form.FormCreate();
+    c.before(form);
+    const VolumeTexts before = form.texts();
+    const bool gameBefore = form.isGameMode();
+    form.openPuzzle(c.puzzle);
+    if (!c.opened) {
+        EXPECT_EQ(form.texts(), before);
+        EXPECT_EQ(form.isGameMode(), gameBefore);
+        return;
+    }
+    const DiagramVolumes &v = c.puzzle.volumes;
+    KannenForm typed;
+    typed.FormCreate();
+    typed.setShortestWays(c.puzzle.kind == ListKind::ShortestWays);
+    for (const auto &[edit, volume] : {std::pair{0, v.capA}, {1, v.capB}, {2, v.capC}, {3, v.goal}})
+        typed.setText(edit, std::to_string(volume));
+    EXPECT_EQ(form.texts(), typed.texts());
+    EXPECT_FALSE(form.isGameMode());
+    EXPECT_EQ(form.isShortestWays(), typed.isShortestWays());
+    EXPECT_EQ(form.solutionLines(0, 50), typed.solutionLines(0, 50));
+    EXPECT_EQ(form.selectedSolution(), -1);
+    EXPECT_EQ(form.stepCount(), 0u);
+    EXPECT_EQ(form.link(), typed.link());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenedPuzzle,
+    testing::Values(
+        OpenCase{"FromTheStart", [](KannenForm &) {}, {{9, 7, 4, 2}, ListKind::FixedRuns}, true},
+        OpenCase{
+            "ShortestWays", [](KannenForm &) {}, {{12, 5, 7, 6}, ListKind::ShortestWays}, true},
+        OpenCase{"FixedRunsWhileShortestWaysAreOn",
+                 [](KannenForm &form) { form.setShortestWays(true); },
+                 {{9, 7, 4, 2}, ListKind::FixedRuns},
+                 true},
+        OpenCase{"AChosenLineGoes",
+                 [](KannenForm &form) { form.LBox1Click(0); },
+                 {{8, 5, 3, 4}, ListKind::FixedRuns},
+                 true},
+        OpenCase{"TheGameGoesOff",
+                 [](KannenForm &form) { form.setGameMode(true); },
+                 {{12, 5, 7, 6}, ListKind::ShortestWays},
+                 true},
+        OpenCase{"TheSeriesGameGoesOff",
+                 [](KannenForm &form) { form.startSeries(PuzzleSeries::builtIn()); },
+                 {{9, 7, 4, 2}, ListKind::FixedRuns},
+                 true},
+        OpenCase{"GradedNothingChanges",
+                 [](KannenForm &form) {
+                     form.openLink("#reihe:5,3,2,1;5,3,2,4");
+                     form.setGraded(true);
+                 },
+                 {{9, 7, 4, 2}, ListKind::FixedRuns},
+                 false}),
+    [](const testing::TestParamInfo<OpenCase> &info) { return std::string(info.param.name); });
+
+// Every change of the series moves the form's revision, so that a face shows it.
+struct SeriesChangeCase
+{
+    const char *name;
+    void (*change)(KannenForm &);
+};
+
+class SeriesChange : public testing::TestWithParam<SeriesChangeCase>
+{
+};
+
+TEST_P(SeriesChange, MovesTheRevision)
+{
+    KannenForm form;
+    form.FormCreate();
+    form.startSeries(PuzzleSeries::builtIn());
+    playShortest(form);
+    const std::uint64_t before = form.revision();
+    GetParam().change(form);
+    EXPECT_GT(form.revision(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SeriesChange,
+    testing::Values(
+        SeriesChangeCase{"Start",
+                         [](KannenForm &form) { form.startSeries(PuzzleSeries::builtIn()); }},
+        SeriesChangeCase{"Next", [](KannenForm &form) { form.seriesNext(); }},
+        SeriesChangeCase{"Go", [](KannenForm &form) { form.seriesGo(3); }},
+        SeriesChangeCase{"StartOver", [](KannenForm &form) { form.seriesStartOver(); }},
+        SeriesChangeCase{"Restore",
+                         [](KannenForm &form) { form.seriesRestore("3,2,0,0,0,0,0,0,0,0|1"); }},
+        SeriesChangeCase{"End", [](KannenForm &form) { form.endSeries(); }},
+        SeriesChangeCase{"Graded", [](KannenForm &form) { form.setGraded(true); }}),
+    [](const testing::TestParamInfo<SeriesChangeCase> &info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace

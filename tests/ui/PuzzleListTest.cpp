@@ -123,8 +123,8 @@ private slots:
         dialog->findChild<QPlainTextEdit *>(QStringLiteral("puzzleList"))
             ->setPlainText(QStringLiteral("9 7 4 2; 12 7 5 6"));
         dialog->findChild<QPushButton *>(QStringLiteral("playPuzzles"))->click();
-        QVERIFY(m_form->form().series());
-        QCOMPARE(m_form->form().series()->text(), std::string("9 7 4 2; 12 7 5 6"));
+        QVERIFY(m_form->form().seriesPlay().series());
+        QCOMPARE(m_form->form().seriesPlay().series()->text(), std::string("9 7 4 2; 12 7 5 6"));
         QVERIFY(m_form->form().isGameMode());
         QCOMPARE(m_form->form().text(0), std::string("9"));
     }

@@ -146,7 +146,7 @@ private slots:
     {
         showFormWithFiles();
         m_form->seriesAction()->trigger();
-        QVERIFY(m_form->form().series());
+        QVERIFY(m_form->form().seriesPlay().series());
         QVERIFY(m_form->form().isGameMode());
         // Started with the game off, the window shows the game: its panel, cans and commands.
         QVERIFY(m_form->findChild<QWidget *>(QStringLiteral("GamePanel"))->isVisible());
@@ -160,16 +160,16 @@ private slots:
         m_form->seriesNextAction()->trigger();
         QCOMPARE(edit(4), QStringLiteral("4")); // 5 3 2 4
         m_form->seriesAction()->trigger();      // off: the game goes on
-        QVERIFY(!m_form->form().series());
+        QVERIFY(!m_form->form().seriesPlay().series());
         QVERIFY(!m_form->seriesNextAction()->isEnabled());
 
         // A new window takes the series up at its second puzzle.
         showFormWithFiles();
         m_form->seriesAction()->trigger();
-        QCOMPARE(m_form->form().series()->current(), std::size_t(1));
+        QCOMPARE(m_form->form().seriesPlay().series()->current(), std::size_t(1));
         QCOMPARE(edit(4), QStringLiteral("4"));
         m_form->seriesStartOverAction()->trigger();
-        QCOMPARE(m_form->form().series()->current(), std::size_t(0));
+        QCOMPARE(m_form->form().seriesPlay().series()->current(), std::size_t(0));
         QCOMPARE(edit(4), QStringLiteral("1"));
     }
 
@@ -184,8 +184,8 @@ private slots:
         }
         showFormWithFiles();
         m_form->menu()->openSeriesAction()->trigger();
-        QVERIFY(m_form->form().series());
-        QCOMPARE(m_form->form().series()->size(), std::size_t(2));
+        QVERIFY(m_form->form().seriesPlay().series());
+        QCOMPARE(m_form->form().seriesPlay().series()->size(), std::size_t(2));
         QCOMPARE(edit(1), QStringLiteral("8"));
 
         m_savePath = dir.filePath(QStringLiteral("kopie.txt"));
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(m_warnings.size(), 1);
         QVERIFY2(m_warnings.front().contains(QStringLiteral("Rätsel 1: „x“ ist kein Volumen")),
                  qPrintable(m_warnings.front()));
-        QCOMPARE(m_form->form().series()->size(), std::size_t(2));
+        QCOMPARE(m_form->form().seriesPlay().series()->size(), std::size_t(2));
     }
 
     // Each puzzle of the built-in series solved, and with the last the whole series won: the
@@ -214,14 +214,14 @@ private slots:
         showFormWithFiles();
         m_form->seriesAction()->trigger();
         m_form->seriesStartOverAction()->trigger();
-        const std::size_t size = m_form->form().series()->size();
+        const std::size_t size = m_form->form().seriesPlay().series()->size();
         for (std::size_t i = 0; i < size; ++i) {
             playShortest();
             expectTheStatusFits();
             if (i + 1 < size)
                 m_form->seriesNextAction()->trigger();
         }
-        QVERIFY(m_form->form().series()->isComplete());
+        QVERIFY(m_form->form().seriesPlay().series()->isComplete());
         QVERIFY2(task().contains(QStringLiteral("die ganze Reihe ist gelöst")), qPrintable(task()));
         QVERIFY2(task().contains(QStringLiteral("kürzer geht es nicht")), qPrintable(task()));
     }
@@ -239,13 +239,13 @@ private slots:
         }
         showFormWithFiles();
         m_form->menu()->openSeriesAction()->trigger();
-        QVERIFY(m_form->form().series());
+        QVERIFY(m_form->form().seriesPlay().series());
         m_form->gameMode()->hintAction()->trigger();
         // There and back first: 8 pours where 6 would do.
         QVERIFY(m_form->gameMode()->pour(Pour{Can::A, Can::B}));
         QVERIFY(m_form->gameMode()->pour(Pour{Can::B, Can::A}));
         playShortest();
-        QVERIFY(m_form->form().series()->isComplete());
+        QVERIFY(m_form->form().seriesPlay().series()->isComplete());
         expectTheStatusFits();
         QVERIFY2(
             task().contains(QStringLiteral("8 Umfüllungen, 1 Tipp – der kürzeste Weg braucht 6.")),
@@ -275,15 +275,16 @@ private slots:
         QVERIFY(cans->geometry().bottom() <= cans->parentWidget()->rect().bottom());
 
         QTest::mouseClick(next, Qt::LeftButton);
-        QCOMPARE(m_form->form().series()->current(), std::size_t(1));
+        QCOMPARE(m_form->form().seriesPlay().series()->current(), std::size_t(1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
-        QCOMPARE(m_form->form().series()->current(), std::size_t(2));
+        QCOMPARE(m_form->form().seriesPlay().series()->current(), std::size_t(2));
         auto *edit1 = m_form->findChild<QLineEdit *>(QStringLiteral("Edit1"));
         QTest::mouseClick(edit1, Qt::LeftButton);
         QTest::keyClick(edit1, Qt::Key_End);
         QTest::keyClick(edit1, Qt::Key_N);
         QVERIFY2(edit1->text().endsWith(u'n'), qPrintable(edit1->text()));
-        QVERIFY(!m_form->form().series() || m_form->form().series()->current() == 2);
+        QVERIFY(!m_form->form().seriesPlay().series() ||
+                m_form->form().seriesPlay().series()->current() == 2);
 
         m_form->seriesAction()->setChecked(false);
         QVERIFY(!next->isVisible());
@@ -329,7 +330,7 @@ private slots:
         QCOMPARE(m_warnings.size(), 1);
         QVERIFY2(m_warnings.front().contains(reason), qPrintable(m_warnings.front()));
         QVERIFY2(m_warnings.front().size() < 300, qPrintable(m_warnings.front()));
-        QVERIFY(!m_form->form().series());
+        QVERIFY(!m_form->form().seriesPlay().series());
     }
 
     // "Reihe neu beginnen" asks before the stars go, and keeps them when the answer is no.
@@ -342,17 +343,17 @@ private slots:
         QVERIFY2(m_questions.isEmpty(), "no stars, no question");
         m_form->gameMode()->pour({Can::A, Can::B});
         m_form->gameMode()->pour({Can::B, Can::C}); // 5 3 2 1 in two pours: three stars
-        QCOMPARE(m_form->form().series()->totalStars(), 3);
+        QCOMPARE(m_form->form().seriesPlay().series()->totalStars(), 3);
         m_answer = false;
         m_form->seriesStartOverAction()->trigger();
         QCOMPARE(m_questions, QStringList{QStringLiteral(
                                   "Reihe neu beginnen|Die Reihe neu beginnen? Alle 3 Sterne gehen "
                                   "verloren.|Neu beginnen")});
-        QCOMPARE(m_form->form().series()->totalStars(), 3);
+        QCOMPARE(m_form->form().seriesPlay().series()->totalStars(), 3);
         m_answer = true;
         m_form->seriesStartOverAction()->trigger();
         QCOMPARE(m_questions.size(), 2);
-        QCOMPARE(m_form->form().series()->totalStars(), 0);
+        QCOMPARE(m_form->form().seriesPlay().series()->totalStars(), 0);
     }
 
     void cleanup() { m_form.reset(); }
