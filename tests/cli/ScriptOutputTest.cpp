@@ -302,11 +302,17 @@ TEST(FindProgramTest, CtrlCKeepsWholeLines)
 {
     ProgramRun run;
     run.arguments = {"--find", "--max-capacity", "200", "--jobs", "1", "--pours", "120-1000"};
-    // The first rows of this range come after about two seconds of a plain build's search, which
-    // a sanitizer build (KANNEN_TEST_SLOWDOWN) stretches.
-    run.interruptAfter = std::chrono::milliseconds(
-        3000 * std::max(1, qEnvironmentVariableIntValue("KANNEN_TEST_SLOWDOWN")));
-    const Outcome outcome = runProgram(run);
+    // The first rows of this range come after about two seconds of a plain build's search on an
+    // idle core; before them only the header is right. A slower build or a busy machine waits
+    // longer: the interrupt comes later each time until rows were found.
+    Outcome outcome;
+    for (int ms = 3000 * std::max(1, qEnvironmentVariableIntValue("KANNEN_TEST_SLOWDOWN"));;
+         ms *= 2) {
+        run.interruptAfter = std::chrono::milliseconds(ms);
+        outcome = runProgram(run);
+        if (!tableRows(outcome.out).empty() || ms > 60'000)
+            break;
+    }
     EXPECT_EQ(outcome.signal, SIGINT);
     EXPECT_EQ(outcome.err, "kannen: abgebrochen\n");
     ASSERT_FALSE(outcome.out.empty());
