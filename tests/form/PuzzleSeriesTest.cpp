@@ -262,7 +262,7 @@ TEST_P(SeriesPeek, CostsStarsAsAHintDoes)
     form.startSeries(PuzzleSeries::builtIn());
     if (c.gameOffAndOn) {
         form.setGameMode(false);
-        EXPECT_GT(form.solutionCount(), 0u);
+        EXPECT_GT(form.lists().solutionCount(), 0u);
         form.setGameMode(true);
     }
     if (c.mapInTheGame)
