@@ -377,6 +377,48 @@ TEST(Game, LeavingGivesBackTheChosenSolutionAndItsMark)
     EXPECT_EQ(page.lists().markedStep(), 2);
 }
 
+// The game hides the solution list: no click, key or focus of it chooses a line or puts the
+// caret there, and the step list keeps the played steps.
+struct HiddenListCase
+{
+    const char *name;
+    void (*act)(KannenForm &page);
+};
+
+class HiddenSolutionList : public testing::TestWithParam<HiddenListCase>
+{
+};
+
+TEST_P(HiddenSolutionList, ChoosesNothingDuringTheGame)
+{
+    KannenForm page = startedForm();
+    page.setGameMode(true);
+    page.pour({Can::A, Can::B});
+    const std::vector<std::string> played = page.lists().stepLines(0, 100);
+    GetParam().act(page);
+    EXPECT_EQ(page.lists().selectedSolution(), -1);
+    EXPECT_EQ(page.lists().caret(KannenForm::List::Solutions), -1);
+    EXPECT_EQ(page.lists().stepLines(0, 100), played);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HiddenSolutionList,
+    testing::Values(
+        HiddenListCase{"Click", [](KannenForm &page) { page.LBox1Click(0); }},
+        HiddenListCase{
+            "Focus", [](KannenForm &page) { page.listFocus(KannenForm::List::Solutions, false); }},
+        HiddenListCase{"Down",
+                       [](KannenForm &page) {
+                           page.listKey(KannenForm::List::Solutions, KannenForm::ListKey::Down, 8);
+                       }},
+        HiddenListCase{"End",
+                       [](KannenForm &page) {
+                           page.listKey(KannenForm::List::Solutions, KannenForm::ListKey::End, 8);
+                       }}),
+    [](const testing::TestParamInfo<HiddenListCase> &info) {
+        return std::string(info.param.name);
+    });
+
 TEST(Game, NewVolumesDuringTheGameStartANewGameAndANewListAfter)
 {
     KannenForm page = startedForm();
