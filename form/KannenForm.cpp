@@ -52,40 +52,23 @@ void KannenForm::rm1Change()
         newGame(); // the lists come back when the game ends
         return;
     }
-    const DiagramVolumes v = volumes();
-    m_solutions.set(
-        [kind = m_kind, v] { return solutionList(kind, v.capA, v.capB, v.capC, v.goal); });
-    m_listVolumes = v;
-    ++m_listRevision;
-    m_choice[0] = {};
-    clearSteps();
+    m_lists.make(volumes());
 }
 
 void KannenForm::LBox1Click(std::int64_t row)
 {
-    if (m_gameMode || row >= std::int64_t(m_solutions.rows()))
-        return;
-    ++m_revision;
-    Choice &chosen = m_choice[0];
-    chosen.selected = row < 0 ? -1 : row;
-    if (row < 0)
-        return; // no line: the step list keeps its lines
-    chosen.caret = row;
-    // A line that names no target leaves the step list with its lines.
-    if (const std::optional<CanState> target = m_solutions.target(std::uint64_t(row))) {
-        const DiagramVolumes v = volumes();
-        if (std::unique_ptr<StepSequence> steps =
-                listSteps(m_kind, v.capA, v.capB, v.capC, *target))
-            showSteps(std::move(steps));
-    }
+    // The game hides the list; outside it every change of the volumes makes the list anew, so
+    // the list is the one for the edits' volumes.
+    if (!m_gameMode)
+        m_lists.chooseSolution(row);
 }
 
 void KannenForm::PaintB1Paint(Canvas &canvas, Size box) const
 {
     std::optional<std::uint64_t> marked;
-    if (markedStep() >= 0)
-        marked = std::uint64_t(markedStep());
-    paintDiagram(canvas, box, diagramVolumes(), m_steps.get(), marked, m_session.marks(),
+    if (m_lists.markedStep() >= 0)
+        marked = std::uint64_t(m_lists.markedStep());
+    paintDiagram(canvas, box, diagramVolumes(), m_lists.steps(), marked, m_session.marks(),
                  distanceMarks());
 }
 
@@ -185,16 +168,11 @@ void KannenForm::setShortestWays(bool on)
 {
     const ListKind kind = on ? ListKind::ShortestWays : ListKind::FixedRuns;
     // The game hides the list and keeps its kind until it ends.
-    if (kind == m_kind || m_gameMode)
+    if (kind == listKind() || m_gameMode)
         return;
-    const std::optional<CanState> chosen =
-        selectedSolution() >= 0 ? m_solutions.target(std::uint64_t(selectedSolution()))
-                                : std::nullopt;
-    m_kind = kind;
-    rm1Change();
-    // The chosen state stays chosen where the other list holds it too.
-    if (const std::optional<std::uint64_t> row = chosen ? m_solutions.rowOf(*chosen) : std::nullopt)
-        LBox1Click(std::int64_t(*row));
+    ++m_revision;
+    m_linkError.clear(); // a new list, as after new volumes
+    m_lists.switchKind(kind, volumes());
 }
 
 // --- what the form says -------------------------------------------------------------------------
@@ -231,7 +209,7 @@ std::string KannenForm::solutionsMeaning() const
 
 std::string KannenForm::noSolutionReason() const
 {
-    return m_solutions.isWithoutSolution()
+    return m_lists.solutions().isWithoutSolution()
                ? ::noSolutionReason(m_texts, isShortestWays(), m_shortestWaysCommand)
                : std::string();
 }
@@ -239,9 +217,9 @@ std::string KannenForm::noSolutionReason() const
 std::string KannenForm::diagramDescription() const
 {
     std::optional<std::uint64_t> marked;
-    if (markedStep() >= 0)
-        marked = std::uint64_t(markedStep());
-    std::string text = ::diagramDescription(diagramVolumes(), m_steps.get(), marked);
+    if (m_lists.markedStep() >= 0)
+        marked = std::uint64_t(m_lists.markedStep());
+    std::string text = ::diagramDescription(diagramVolumes(), m_lists.steps(), marked);
     if (const std::string reason = reachText(); !reason.empty())
         text += " Entfernungen: " + reason;
     return text;
@@ -249,136 +227,19 @@ std::string KannenForm::diagramDescription() const
 
 // --- the lists ----------------------------------------------------------------------------------
 
-std::vector<std::string> KannenForm::solutionLines(std::uint64_t first, std::uint64_t count) const
-{
-    return m_solutions.lines(first, count);
-}
-
-void KannenForm::showSteps(std::unique_ptr<StepSequence> steps)
-{
-    ++m_revision;
-    ++m_stepsRevision;
-    m_steps = std::move(steps);
-    m_choice[1] = {};
-}
-
-void KannenForm::clearSteps()
-{
-    ++m_revision;
-    ++m_stepsRevision;
-    m_steps.reset();
-    m_choice[1] = {};
-}
-
-std::uint64_t KannenForm::stepCount() const
-{
-    return m_steps ? std::min(m_steps->size(), kMostLines) : 0;
-}
-
-std::vector<std::string> KannenForm::stepLines(std::uint64_t first, std::uint64_t count) const
-{
-    std::vector<std::string> lines;
-    const std::uint64_t rows = stepCount();
-    for (std::uint64_t row = first; row < rows && row - first < count; ++row) {
-        std::string line = stepLine(m_steps->state(row));
-        // Two blanks after C, not a column of its own: the list has no room for one.
-        if (m_gameMode && row > 0)
-            line += "  " +
-                    playedPourText(row, pourBetween(m_steps->state(row - 1), m_steps->state(row)));
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-std::string KannenForm::copyText(List list) const
-{
-    const bool solutions = list == List::Solutions;
-    const auto lines = [&](std::uint64_t first, std::uint64_t count) {
-        return solutions ? solutionLines(first, count) : stepLines(first, count);
-    };
-    const std::int64_t chosen = choice(list).selected;
-    if (chosen >= 0)
-        return lines(std::uint64_t(chosen), 1).front();
-    std::string text;
-    for (const std::string &line : lines(0, std::min(rowsOf(list), kMostCopiedLines))) {
-        text += line;
-        text += '\n';
-    }
-    return text;
-}
-
 void KannenForm::markStep(std::int64_t row)
 {
-    const std::int64_t marked = row >= 0 && std::uint64_t(row) < stepCount() ? row : -1;
-    Choice &step = m_choice[1];
-    if (marked == step.selected && (marked < 0 || marked == step.caret))
-        return;
-    ++m_revision;
-    step.selected = marked;
-    if (marked >= 0)
-        step.caret = marked;
-}
-
-std::uint64_t KannenForm::rowsOf(List list) const
-{
-    return list == List::Solutions ? (m_gameMode ? 0 : m_solutions.rows()) : stepCount();
-}
-
-void KannenForm::choose(List list, std::int64_t row)
-{
-    if (list == List::Solutions) {
-        if (row != selectedSolution())
-            LBox1Click(row);
-    } else {
-        markStep(row);
-    }
+    m_lists.markStep(row);
 }
 
 void KannenForm::listFocus(List list, bool byPointer)
 {
-    Choice &focused = m_choice[std::size_t(list)];
-    if (byPointer || focused.caret >= 0 || rowsOf(list) == 0)
-        return;
-    ++m_revision;
-    focused.caret = focused.selected >= 0 ? focused.selected : 0;
+    m_lists.listFocus(list, byPointer);
 }
 
 void KannenForm::listKey(List list, ListKey key, int visibleRows)
 {
-    const std::uint64_t rows = rowsOf(list);
-    if (rows == 0)
-        return;
-    const std::int64_t from = choice(list).caret;
-    const std::int64_t page = std::max(1, visibleRows - 1);
-    std::int64_t to = from;
-    switch (key) {
-    case ListKey::Up:
-        to = from - 1;
-        break;
-    case ListKey::Down:
-        to = from + 1;
-        break;
-    case ListKey::PageUp:
-        to = from - page;
-        break;
-    case ListKey::PageDown:
-        to = from + page;
-        break;
-    case ListKey::Home:
-        to = 0;
-        break;
-    case ListKey::End:
-        to = std::int64_t(rows) - 1;
-        break;
-    }
-    to = std::clamp<std::int64_t>(to, 0, std::int64_t(rows) - 1);
-    // A key that leaves the caret where it is chooses that line too.
-    choose(list, to);
-    Choice &moved = m_choice[std::size_t(list)];
-    if (moved.caret != to) {
-        ++m_revision;
-        moved.caret = to;
-    }
+    m_lists.listKey(list, key, visibleRows);
 }
 
 // --- "Selbst umfüllen" --------------------------------------------------------------------------
@@ -395,18 +256,18 @@ void KannenForm::setGameMode(bool on)
         m_seriesPlay.sawLists();
     if (on) {
         m_volumesBefore = volumes();
-        m_markedBefore = markedStep();
+        m_markedBefore = m_lists.markedStep();
         newGame();
         return;
     }
     m_session.stop();
-    clearSteps();
+    m_lists.clearSteps();
     if (!(volumes() == m_volumesBefore)) {
         rm1Change(); // as the edits' changes would have left the form
         return;
     }
     // The solution list was only hidden; its chosen line gives the steps again.
-    LBox1Click(selectedSolution());
+    LBox1Click(m_lists.selectedSolution());
     markStep(m_markedBefore);
 }
 
@@ -433,7 +294,7 @@ void KannenForm::showGame()
     std::vector<CanState> played;
     if (const PouringGame *game = m_session.game())
         played.assign(game->steps().begin(), game->steps().end());
-    showSteps(std::make_unique<ListedSteps>(std::move(played)));
+    m_lists.showPlayed(std::move(played));
 }
 
 void KannenForm::play(const std::function<void(GameRound &round)> &move)
@@ -458,16 +319,16 @@ std::unique_ptr<StepSequence> KannenForm::worksheetAnswer() const
 {
     const DiagramVolumes v = volumes();
     std::optional<CanState> target;
-    if (m_listVolumes == v && selectedSolution() >= 0)
-        target = m_solutions.target(std::uint64_t(selectedSolution()));
+    if (m_lists.listVolumes() == v)
+        target = m_lists.chosenTarget();
     if (!target) {
         const std::optional<Solution> fewest =
-            fewestPoursSolution(m_kind, v.capA, v.capB, v.capC, v.goal);
+            fewestPoursSolution(listKind(), v.capA, v.capB, v.capC, v.goal);
         if (!fewest)
             return nullptr;
         target = fewest->state;
     }
-    return listSteps(m_kind, v.capA, v.capB, v.capC, *target);
+    return listSteps(listKind(), v.capA, v.capB, v.capC, *target);
 }
 
 // --- "Rätselreihe" -----------------------------------------------------------------------------
@@ -601,12 +462,12 @@ std::string KannenForm::puzzleListText() const
     // A text that does not read would be listed as the 1 it counts as.
     if (unreadableVolume(m_texts))
         return {};
-    return ::puzzleListText({WorksheetPuzzle{volumes(), m_kind}});
+    return ::puzzleListText({WorksheetPuzzle{volumes(), listKind()}});
 }
 
 PuzzleList KannenForm::puzzleList() const
 {
-    return readPuzzleList(puzzleListText(), m_kind);
+    return readPuzzleList(puzzleListText(), listKind());
 }
 
 std::string KannenForm::link() const

@@ -10,6 +10,7 @@
 #include "CanState.h"
 #include "Canvas.h"
 #include "DiagramVolumes.h"
+#include "FormLists.h"
 #include "GameRound.h"
 #include "LatticeDiagram.h"
 #include "ListKind.h"
@@ -33,25 +34,8 @@ class KannenForm
 {
 public:
     static constexpr int kEdits = 4; // capA, capB, capC, goal
-    // The longest list shown; a longer step list shows its first lines.
-    static constexpr std::uint64_t kMostLines = SolutionLines::kMostRows;
-
-    // The two lists: LBox1 with the solutions, LBox2 with the steps.
-    enum class List
-    {
-        Solutions,
-        Steps
-    };
-    // The keys that move through a list.
-    enum class ListKey
-    {
-        Up,
-        Down,
-        PageUp,
-        PageDown,
-        Home,
-        End
-    };
+    using List = FormLists::List;
+    using ListKey = FormLists::ListKey;
 
     // The window's start: 8, 5, 3 and 4, nothing listed until FormCreate. `shortestWaysCommand`
     // names where the face turns the shortest ways on, for the list's tooltip.
@@ -94,8 +78,8 @@ public:
     // The solution list lists the shortest ways and the steps follow one; the chosen state stays
     // chosen where the other list holds it too. No change while the game runs.
     void setShortestWays(bool on);
-    [[nodiscard]] bool isShortestWays() const { return m_kind == ListKind::ShortestWays; }
-    [[nodiscard]] ListKind listKind() const { return m_kind; }
+    [[nodiscard]] bool isShortestWays() const { return listKind() == ListKind::ShortestWays; }
+    [[nodiscard]] ListKind listKind() const { return m_lists.kind(); }
 
     // --- "Entfernungen" --------------------------------------------------------------------------
     // The map of distances over the diagram: every reachable distribution in the colour of its
@@ -124,43 +108,15 @@ public:
     [[nodiscard]] std::string noSolutionReason() const;
     [[nodiscard]] std::string diagramDescription() const;
 
-    // --- the lists
-    // -------------------------------------------------------------------------------- The solution
-    // list: at least one line ("keine Lösungsmöglichkeit" when there is none).
-    [[nodiscard]] const SolutionLines &solutions() const { return m_solutions; }
-    [[nodiscard]] std::uint64_t solutionCount() const { return m_solutions.rows(); }
-    [[nodiscard]] std::vector<std::string> solutionLines(std::uint64_t first,
-                                                         std::uint64_t count) const;
-    [[nodiscard]] std::int64_t selectedSolution() const { return m_choice[0].selected; }
-
-    // The step list: the chosen solution's steps, or the game's played steps.
-    [[nodiscard]] const StepSequence *steps() const { return m_steps.get(); }
-    [[nodiscard]] std::uint64_t stepCount() const;
-    // The step lines; in the game each played step says which pour it was ("3: B → C").
-    [[nodiscard]] std::vector<std::string> stepLines(std::uint64_t first,
-                                                     std::uint64_t count) const;
-    // A whole list is copied up to this many lines: 100 000 lines of up to 40 characters are a
-    // few megabytes, which every clipboard and editor takes; a list of two billion lines is not
-    // read in full.
-    static constexpr std::uint64_t kMostCopiedLines = 100'000;
-    // What "Kopieren" takes from a list: the chosen line, or with none the whole list up to
-    // kMostCopiedLines lines, each as the list shows it (TABs kept) and ending in a newline, as
-    // kannen prints them.
-    [[nodiscard]] std::string copyText(List list) const;
-
+    // --- the lists ------------------------------------------------------------------------------
+    // The solution list and the step list, each with its choice and caret.
+    [[nodiscard]] const FormLists &lists() const { return m_lists; }
+    // The steps the diagram draws: the chosen solution's, or the game's played steps.
+    [[nodiscard]] const StepSequence *steps() const { return m_lists.steps(); }
     // Marks step `row` (< stepCount()) in the diagram, or none for -1.
     void markStep(std::int64_t row);
-    [[nodiscard]] std::int64_t markedStep() const { return m_choice[1].selected; }
-
-    // The line a list's keys move from (-1 for none): the chosen line, or where the focus put the
-    // caret. A new list has none.
-    [[nodiscard]] std::int64_t caret(List list) const { return choice(list).caret; }
-    // The list took the focus; from the keyboard it puts the caret on the first line when it has
-    // none, as the desktop's list boxes do (a pointer chooses a line itself).
+    // The list took the focus, and a move key in a list: as FormLists has them.
     void listFocus(List list, bool byPointer);
-    // A move key in a list that shows `visibleRows` lines: Up and Down one line, PageUp and
-    // PageDown one page less a line, Home and End to the ends; without a caret the moves start
-    // just above the first line. The line moved to is chosen.
     void listKey(List list, ListKey key, int visibleRows);
 
     // --- "Selbst umfüllen"
@@ -258,11 +214,10 @@ public:
     // --- what changed
     // ----------------------------------------------------------------------------- Counts every
     // change of what the form shows, so a face redraws only what changed.
-    [[nodiscard]] std::uint64_t revision() const { return m_revision + m_seriesPlay.revision(); }
-    // Count the new solution lists and the new step lists alone: a list goes back to its first
-    // line then.
-    [[nodiscard]] std::uint64_t listRevision() const { return m_listRevision; }
-    [[nodiscard]] std::uint64_t stepsRevision() const { return m_stepsRevision; }
+    [[nodiscard]] std::uint64_t revision() const
+    {
+        return m_revision + m_lists.revision() + m_seriesPlay.revision();
+    }
 
 private:
     struct UpDownRange
@@ -271,18 +226,6 @@ private:
         std::int32_t max;
         std::int32_t position;
     };
-    // A list's chosen line and caret, -1 for none.
-    struct Choice
-    {
-        std::int64_t selected = -1;
-        std::int64_t caret = -1;
-    };
-
-    [[nodiscard]] const Choice &choice(List list) const { return m_choice[std::size_t(list)]; }
-    [[nodiscard]] std::uint64_t rowsOf(List list) const;
-    void choose(List list, std::int64_t row);
-    void showSteps(std::unique_ptr<StepSequence> steps);
-    void clearSteps();
     void showGame();
     void newGame();
 
@@ -292,12 +235,7 @@ private:
     std::string m_shortestWaysCommand;
     VolumeTexts m_texts;
     std::array<UpDownRange, kEdits> m_upDowns;
-    ListKind m_kind = ListKind::FixedRuns;
-
-    SolutionLines m_solutions;
-    DiagramVolumes m_listVolumes; // what the solution list was made for
-    std::unique_ptr<StepSequence> m_steps;
-    std::array<Choice, 2> m_choice;
+    FormLists m_lists;
 
     // The game's round while the mode is on, and what to give back.
     bool m_distanceMap = false;
@@ -311,6 +249,4 @@ private:
     std::int64_t m_markedBefore = -1;
 
     std::uint64_t m_revision = 0;
-    std::uint64_t m_listRevision = 0;
-    std::uint64_t m_stepsRevision = 0;
 };

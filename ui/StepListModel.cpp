@@ -8,8 +8,8 @@
 
 StepListModel::StepListModel(QObject *parent) : QAbstractListModel(parent) {}
 
-StepListModel::StepListModel(std::function<DiagramVolumes()> volumes, QObject *parent)
-    : QAbstractListModel(parent), m_volumes(std::move(volumes))
+StepListModel::StepListModel(std::function<std::string()> widestLine, QObject *parent)
+    : QAbstractListModel(parent), m_widestLine(std::move(widestLine))
 {
 }
 
@@ -17,15 +17,7 @@ void StepListModel::show(const StepSequence *steps)
 {
     beginResetModel();
     m_steps = steps;
-    m_widest.clear();
-    if (steps && steps->size() > 0) {
-        const CanState start = steps->state(0);
-        const std::int32_t water = std::int32_t(std::int64_t(start.A) + start.B + start.C);
-        const DiagramVolumes cans =
-            m_volumes ? m_volumes() : DiagramVolumes{water, water, water, 1};
-        m_widest = QString::fromStdString(stepLine(
-            {std::min(cans.capA, water), std::min(cans.capB, water), std::min(cans.capC, water)}));
-    }
+    m_widest = m_widestLine ? QString::fromStdString(m_widestLine()) : QString();
     endResetModel();
 }
 

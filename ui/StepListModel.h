@@ -2,20 +2,21 @@
 // The step lines as a Qt model, made by row from a step sequence that the form holds: nothing is
 // kept per line, so a list of a billion lines opens at once.
 
-#include "DiagramVolumes.h"
 #include "StepSequence.h"
 
 #include <QAbstractListModel>
 #include <functional>
+#include <string>
 
 class StepListModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
     explicit StepListModel(QObject *parent = nullptr);
-    // `volumes` gives the cans the steps are poured in when they are shown; a column of the
-    // list is as wide as the volume of its can, so ListBox lines the columns up for them.
-    explicit StepListModel(std::function<DiagramVolumes()> volumes, QObject *parent = nullptr);
+    // `widestLine` gives, when steps are shown, the line no step line is wider than in any
+    // column (the form's widest step line), so ListBox lines the columns up for them; without it
+    // the list has no widest line.
+    explicit StepListModel(std::function<std::string()> widestLine, QObject *parent = nullptr);
 
     // Shows `steps` (null for none), which stays alive until the next call. Rows are ints: of a
     // longer list the first INT_MAX lines are shown.
@@ -27,13 +28,12 @@ public:
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
-    // ListBox::WidestLineRole: the step line of the fullest each can gets, the water of the
-    // start state or less where a can is smaller (the window's digits are all of one width).
+    // ListBox::WidestLineRole: the widest line, as given when the steps were shown.
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation,
                                       int role) const override;
 
 private:
-    std::function<DiagramVolumes()> m_volumes;
+    std::function<std::string()> m_widestLine;
     std::function<std::string(std::uint64_t row)> m_line;
     const StepSequence *m_steps = nullptr;
     QString m_widest;

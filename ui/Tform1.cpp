@@ -60,14 +60,16 @@ Tform1::Tform1(ErrorBox errorBox, DesktopDialogs dialogs, QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_errorBox(errorBox ? std::move(errorBox) : standardErrorBox(this)),
       m_dialogs(withStandardDialogs(std::move(dialogs), this)), m_form(shortestWaysCommand()),
-      m_solutions(new SolutionListModel(m_form.solutions(), this)),
-      m_steps(new StepListModel([this] { return m_form.volumes(); }, this))
+      m_solutions(new SolutionListModel(m_form.lists().solutions(), this)),
+      m_steps(new StepListModel([this] { return m_form.lists().widestStepLine(m_form.volumes()); },
+                                this))
 {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("Kannenspiel"));
     setFont(formFont());
     createControls();
-    m_steps->setLines([this](std::uint64_t row) { return m_form.stepLines(row, 1).front(); });
+    m_steps->setLines(
+        [this](std::uint64_t row) { return m_form.lists().stepLines(row, 1).front(); });
     describeControls(*this);
     layout()->activate(); // the paint box has its final size before the first paint
     m_game = new GameMode(
@@ -190,8 +192,8 @@ void Tform1::showForm()
             edit->setText(text);
         showReadable(edit, m_form.isReadable(i));
     }
-    if (m_form.listRevision() != m_shownList) {
-        m_shownList = m_form.listRevision();
+    if (m_form.lists().listRevision() != m_shownList) {
+        m_shownList = m_form.lists().listRevision();
         m_solutions->reset();
         const QString caption = QString::fromStdString(m_form.solutionsCaption());
         if (Label3->text() != caption) {
@@ -202,12 +204,13 @@ void Tform1::showForm()
         Label3->setToolTip(plainToolTip(QString::fromStdString(m_form.solutionsMeaning())));
         LBox1->setToolTip(plainToolTip(QString::fromStdString(m_form.noSolutionReason())));
     }
-    if (m_form.stepsRevision() != m_shownSteps) {
-        m_shownSteps = m_form.stepsRevision();
+    if (m_form.lists().stepsRevision() != m_shownSteps) {
+        m_shownSteps = m_form.lists().stepsRevision();
         m_steps->show(m_form.steps());
     }
-    showChoice(LBox1, m_form.selectedSolution(), m_form.caret(KannenForm::List::Solutions));
-    showChoice(LBox2, m_form.markedStep(), m_form.caret(KannenForm::List::Steps));
+    showChoice(LBox1, m_form.lists().selectedSolution(),
+               m_form.lists().caret(KannenForm::List::Solutions));
+    showChoice(LBox2, m_form.lists().markedStep(), m_form.lists().caret(KannenForm::List::Steps));
     const QString task = QString::fromStdString(m_form.taskText());
     if (Memo1->toPlainText() != task)
         Memo1->setPlainText(task);
@@ -230,8 +233,8 @@ void Tform1::showForm()
     Memo1->setVerticalScrollBarPolicy(m_form.isGameMode() || !allRead ? Qt::ScrollBarAsNeeded
                                                                       : Qt::ScrollBarAlwaysOff);
     // Choosing "keine Lösungsmöglichkeit" says why, in the step list, which has no steps then.
-    const bool explains = !m_form.isGameMode() && m_form.solutions().isWithoutSolution() &&
-                          m_form.selectedSolution() == 0;
+    const bool explains = !m_form.isGameMode() && m_form.lists().solutions().isWithoutSolution() &&
+                          m_form.lists().selectedSolution() == 0;
     const QString reason = explains ? QString::fromStdString(m_form.noSolutionReason()) : QString();
     if (m_listReason->text() != reason)
         m_listReason->setText(reason);
@@ -273,9 +276,10 @@ void Tform1::showReadable(QLineEdit *edit, bool readable)
 void Tform1::showDiagram()
 {
     const std::optional<std::uint64_t> mark =
-        m_form.markedStep() >= 0 ? std::optional(std::uint64_t(m_form.markedStep())) : std::nullopt;
+        m_form.lists().markedStep() >= 0 ? std::optional(std::uint64_t(m_form.lists().markedStep()))
+                                         : std::nullopt;
     // The game's rings follow the round, which the form's revision counts.
-    PaintB1->setContent({m_form.diagramVolumes(), m_form.stepsRevision(), mark,
+    PaintB1->setContent({m_form.diagramVolumes(), m_form.lists().stepsRevision(), mark,
                          m_form.isGameMode() ? m_form.revision() : 0, m_form.isDistanceMap()});
     PaintB1->setAccessibleDescription(QString::fromStdString(m_form.diagramDescription()));
     PaintB1->repaint();

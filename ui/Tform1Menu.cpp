@@ -118,8 +118,9 @@ void Tform1::saveDiagramFile()
     const QSize box = PaintB1->size();
     saveDiagram(m_dialogs, box, m_form.volumes(), [&](QPainter &painter) {
         const std::optional<std::uint64_t> mark =
-            m_form.markedStep() >= 0 ? std::optional(std::uint64_t(m_form.markedStep()))
-                                     : std::nullopt;
+            m_form.lists().markedStep() >= 0
+                ? std::optional(std::uint64_t(m_form.lists().markedStep()))
+                : std::nullopt;
         paintDiagram(painter, box, m_form.volumes(), m_form.steps(), mark, m_form.round().marks(),
                      m_form.distanceMarks());
     });
@@ -182,7 +183,7 @@ void Tform1::copySelection()
     else if (auto *memo = qobject_cast<QPlainTextEdit *>(focus))
         memo->copy();
     else if (focus == LBox1 || focus == LBox2)
-        QApplication::clipboard()->setText(QString::fromStdString(m_form.copyText(
+        QApplication::clipboard()->setText(QString::fromStdString(m_form.lists().copyText(
             focus == LBox1 ? KannenForm::List::Solutions : KannenForm::List::Steps)));
     else if (focus == PaintB1)
         copyDiagram();

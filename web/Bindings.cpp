@@ -40,22 +40,22 @@ Can canOf(int index)
 
 double solutionCount(const KannenForm &page)
 {
-    return double(page.solutionCount());
+    return double(page.lists().solutionCount());
 }
 
 val solutionLines(KannenForm &page, double first, double count)
 {
-    return lineArray(page.solutionLines(std::uint64_t(first), std::uint64_t(count)));
+    return lineArray(page.lists().solutionLines(std::uint64_t(first), std::uint64_t(count)));
 }
 
 double stepCount(const KannenForm &page)
 {
-    return double(page.stepCount());
+    return double(page.lists().stepCount());
 }
 
 val stepLines(const KannenForm &page, double first, double count)
 {
-    return lineArray(page.stepLines(std::uint64_t(first), std::uint64_t(count)));
+    return lineArray(page.lists().stepLines(std::uint64_t(first), std::uint64_t(count)));
 }
 
 void selectSolution(KannenForm &page, double row)
@@ -65,7 +65,7 @@ void selectSolution(KannenForm &page, double row)
 
 double selectedSolution(const KannenForm &page)
 {
-    return double(page.selectedSolution());
+    return double(page.lists().selectedSolution());
 }
 
 void markStep(KannenForm &page, double row)
@@ -75,7 +75,7 @@ void markStep(KannenForm &page, double row)
 
 double markedStep(const KannenForm &page)
 {
-    return double(page.markedStep());
+    return double(page.lists().markedStep());
 }
 
 // The lists by number: 0 the solutions, 1 the steps.
@@ -86,7 +86,7 @@ KannenForm::List listOf(int list)
 
 double caret(const KannenForm &page, int list)
 {
-    return double(page.caret(listOf(list)));
+    return double(page.lists().caret(listOf(list)));
 }
 
 void listFocus(KannenForm &page, int list, bool byPointer)
@@ -208,12 +208,12 @@ double revision(const KannenForm &page)
 
 double listRevision(const KannenForm &page)
 {
-    return double(page.listRevision());
+    return double(page.lists().listRevision());
 }
 
 double stepsRevision(const KannenForm &page)
 {
-    return double(page.stepsRevision());
+    return double(page.lists().stepsRevision());
 }
 
 // The pictures, painted onto the surface the page has begun (painter.js).
@@ -521,7 +521,7 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("listFocus", &listFocus)
         .function("listKey", &listKey)
         .function("copyText", emscripten::optional_override([](const KannenForm &page, int list) {
-                      return page.copyText(listOf(list));
+                      return page.lists().copyText(listOf(list));
                   }))
         .function("selectedSolution", &selectedSolution)
         .function("stepCount", &stepCount)

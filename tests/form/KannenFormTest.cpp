@@ -105,23 +105,23 @@ TEST(UpDown, StepFromNoNumberContinuesFromTheLastStep)
 TEST(SolutionList, StartsWithTheLinesOfKannen8534)
 {
     KannenForm page = startedForm();
-    EXPECT_EQ(page.solutionCount(), 3u);
-    EXPECT_EQ(page.solutionLines(0, 10), searchedLines(8, 5, 3, 4, 0, 10));
-    EXPECT_EQ(page.selectedSolution(), -1);
-    EXPECT_EQ(page.stepCount(), 0u);
+    EXPECT_EQ(page.lists().solutionCount(), 3u);
+    EXPECT_EQ(page.lists().solutionLines(0, 10), searchedLines(8, 5, 3, 4, 0, 10));
+    EXPECT_EQ(page.lists().selectedSolution(), -1);
+    EXPECT_EQ(page.lists().stepCount(), 0u);
 }
 
 TEST(SolutionList, ReadsAnyWindowForwardAndBackward)
 {
     KannenForm page = startedForm();
     setVolumes(page, {"1000", "1", "999", "1"});
-    const std::uint64_t count = page.solutionCount();
+    const std::uint64_t count = page.lists().solutionCount();
     ASSERT_GT(count, 6u);
     for (const std::uint64_t first :
          {count - 3, std::uint64_t(2), std::uint64_t(0), count - 1, std::uint64_t(1)})
-        EXPECT_EQ(page.solutionLines(first, 4), searchedLines(1000, 1, 999, 1, first, 4))
+        EXPECT_EQ(page.lists().solutionLines(first, 4), searchedLines(1000, 1, 999, 1, first, 4))
             << "from line " << first;
-    EXPECT_TRUE(page.solutionLines(count, 4).empty());
+    EXPECT_TRUE(page.lists().solutionLines(count, 4).empty());
 }
 
 TEST(SolutionList, TwoBillionLinesOpenAndTheLastOneReads)
@@ -130,11 +130,11 @@ TEST(SolutionList, TwoBillionLinesOpenAndTheLastOneReads)
     setVolumes(page, {"2147483647", "1", "2147483646", "1"});
     const auto search = searchSolutions(kMax, 1, kMax - 1, 1);
     const std::uint64_t total = search->skip(UINT64_MAX);
-    ASSERT_GT(total, KannenForm::kMostLines);
-    EXPECT_EQ(page.solutionCount(), KannenForm::kMostLines);
+    ASSERT_GT(total, FormLists::kMostLines);
+    EXPECT_EQ(page.lists().solutionCount(), FormLists::kMostLines);
     const auto tail = searchSolutions(kMax, 1, kMax - 1, 1);
-    tail->skip(KannenForm::kMostLines - 1);
-    EXPECT_EQ(page.solutionLines(KannenForm::kMostLines - 1, 5),
+    tail->skip(FormLists::kMostLines - 1);
+    EXPECT_EQ(page.lists().solutionLines(FormLists::kMostLines - 1, 5),
               std::vector<std::string>{solutionLine(*tail->next())});
 }
 
@@ -142,26 +142,27 @@ TEST(SolutionList, NoSolutionIsOneLineThatChoosesNoSteps)
 {
     KannenForm page = startedForm();
     setVolumes(page, {"8", "5", "3", "9"});
-    ASSERT_EQ(page.solutionCount(), 1u);
-    EXPECT_EQ(page.solutionLines(0, 3), std::vector<std::string>{std::string(kNoSolutionLine)});
+    ASSERT_EQ(page.lists().solutionCount(), 1u);
+    EXPECT_EQ(page.lists().solutionLines(0, 3),
+              std::vector<std::string>{std::string(kNoSolutionLine)});
     page.LBox1Click(0);
-    EXPECT_EQ(page.stepCount(), 0u);
+    EXPECT_EQ(page.lists().stepCount(), 0u);
 }
 
 TEST(SolutionList, ChoosingALineGivesItsStepsAndAChangeClearsThem)
 {
     KannenForm page = startedForm();
     page.LBox1Click(0); // (4,4,0), 7 pours
-    ASSERT_EQ(page.stepCount(), 8u);
-    EXPECT_EQ(page.stepLines(0, 1), std::vector<std::string>{"\t8\t0\t0"});
-    EXPECT_EQ(page.stepLines(7, 5), std::vector<std::string>{"\t4\t4\t0"});
+    ASSERT_EQ(page.lists().stepCount(), 8u);
+    EXPECT_EQ(page.lists().stepLines(0, 1), std::vector<std::string>{"\t8\t0\t0"});
+    EXPECT_EQ(page.lists().stepLines(7, 5), std::vector<std::string>{"\t4\t4\t0"});
     page.markStep(3);
-    EXPECT_EQ(page.markedStep(), 3);
+    EXPECT_EQ(page.lists().markedStep(), 3);
     page.markStep(8); // past the end: no mark
-    EXPECT_EQ(page.markedStep(), -1);
+    EXPECT_EQ(page.lists().markedStep(), -1);
     page.setText(3, "3");
-    EXPECT_EQ(page.selectedSolution(), -1);
-    EXPECT_EQ(page.stepCount(), 0u);
+    EXPECT_EQ(page.lists().selectedSolution(), -1);
+    EXPECT_EQ(page.lists().stepCount(), 0u);
 }
 
 TEST(SolutionList, ShortestWaysListAndStepsFollowTheMode)
@@ -169,12 +170,13 @@ TEST(SolutionList, ShortestWaysListAndStepsFollowTheMode)
     KannenForm page = startedForm();
     page.setShortestWays(true);
     EXPECT_EQ(page.solutionsCaption(), "Kürzeste Wege");
-    const std::vector<std::string> lines = page.solutionLines(0, 10);
-    ASSERT_EQ(lines.size(), page.solutionCount());
+    const std::vector<std::string> lines = page.lists().solutionLines(0, 10);
+    ASSERT_EQ(lines.size(), page.lists().solutionCount());
     for (std::size_t row = 0; row < lines.size(); ++row) {
         page.LBox1Click(std::int64_t(row));
         const std::string pours = lines[row].substr(lines[row].find('\t') + 1);
-        EXPECT_EQ(pours, std::to_string(page.stepCount() - 1) + " Umfüllungen") << lines[row];
+        EXPECT_EQ(pours, std::to_string(page.lists().stepCount() - 1) + " Umfüllungen")
+            << lines[row];
     }
 }
 
@@ -249,15 +251,16 @@ TEST(Game, TwoLettersPourAndTheStatusCounts)
     page.play([](GameRound &r) { r.canKey(Can::C); });
     EXPECT_EQ(page.game()->state(), (CanState{5, 0, 3}));
     // The played steps say which pour each was, beside the state.
-    EXPECT_EQ(page.stepLines(0, 5), (std::vector<std::string>{"\t8\t0\t0", "\t5\t0\t3  1: A → C"}));
+    EXPECT_EQ(page.lists().stepLines(0, 5),
+              (std::vector<std::string>{"\t8\t0\t0", "\t5\t0\t3  1: A → C"}));
     EXPECT_NE(page.taskText().find("1 Umfüllung, 0 Tipps."), std::string::npos) << page.taskText();
     page.play([](GameRound &r) { r.canKey(Can::C); });
     page.play([](GameRound &r) { r.canKey(Can::B); });
-    EXPECT_EQ(page.stepLines(2, 1), (std::vector<std::string>{"\t5\t3\t0  2: C → B"}));
+    EXPECT_EQ(page.lists().stepLines(2, 1), (std::vector<std::string>{"\t5\t3\t0  2: C → B"}));
     // Off the game, a solution's steps are the states alone.
     page.setGameMode(false);
     page.LBox1Click(0);
-    EXPECT_EQ(page.stepLines(1, 1), (std::vector<std::string>{"\t3\t5\t0"}));
+    EXPECT_EQ(page.lists().stepLines(1, 1), (std::vector<std::string>{"\t3\t5\t0"}));
 }
 
 TEST(Game, ARefusedPourIsNotedUntilTheNextMove)
@@ -375,14 +378,56 @@ TEST(Game, LeavingGivesBackTheChosenSolutionAndItsMark)
     KannenForm page = startedForm();
     page.LBox1Click(1);
     page.markStep(2);
-    const std::vector<std::string> steps = page.stepLines(0, 100);
+    const std::vector<std::string> steps = page.lists().stepLines(0, 100);
     page.setGameMode(true);
     page.play([](GameRound &r) { r.pour({Can::A, Can::B}); });
     page.setGameMode(false);
-    EXPECT_EQ(page.selectedSolution(), 1);
-    EXPECT_EQ(page.stepLines(0, 100), steps);
-    EXPECT_EQ(page.markedStep(), 2);
+    EXPECT_EQ(page.lists().selectedSolution(), 1);
+    EXPECT_EQ(page.lists().stepLines(0, 100), steps);
+    EXPECT_EQ(page.lists().markedStep(), 2);
 }
+
+// The game hides the solution list: no click, key or focus of it chooses a line or puts the
+// caret there, and the step list keeps the played steps.
+struct HiddenListCase
+{
+    const char *name;
+    void (*act)(KannenForm &page);
+};
+
+class HiddenSolutionList : public testing::TestWithParam<HiddenListCase>
+{
+};
+
+TEST_P(HiddenSolutionList, ChoosesNothingDuringTheGame)
+{
+    KannenForm page = startedForm();
+    page.setGameMode(true);
+    page.play([](GameRound &r) { r.pour({Can::A, Can::B}); });
+    const std::vector<std::string> played = page.lists().stepLines(0, 100);
+    GetParam().act(page);
+    EXPECT_EQ(page.lists().selectedSolution(), -1);
+    EXPECT_EQ(page.lists().caret(KannenForm::List::Solutions), -1);
+    EXPECT_EQ(page.lists().stepLines(0, 100), played);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HiddenSolutionList,
+    testing::Values(
+        HiddenListCase{"Click", [](KannenForm &page) { page.LBox1Click(0); }},
+        HiddenListCase{
+            "Focus", [](KannenForm &page) { page.listFocus(KannenForm::List::Solutions, false); }},
+        HiddenListCase{"Down",
+                       [](KannenForm &page) {
+                           page.listKey(KannenForm::List::Solutions, KannenForm::ListKey::Down, 8);
+                       }},
+        HiddenListCase{"End",
+                       [](KannenForm &page) {
+                           page.listKey(KannenForm::List::Solutions, KannenForm::ListKey::End, 8);
+                       }}),
+    [](const testing::TestParamInfo<HiddenListCase> &info) {
+        return std::string(info.param.name);
+    });
 
 TEST(Game, NewVolumesDuringTheGameStartANewGameAndANewListAfter)
 {
@@ -394,9 +439,9 @@ TEST(Game, NewVolumesDuringTheGameStartANewGameAndANewListAfter)
     EXPECT_EQ(page.game()->pours(), 0u);
     EXPECT_EQ(page.game()->capacities().B, 4);
     page.setGameMode(false);
-    EXPECT_EQ(page.selectedSolution(), -1);
-    EXPECT_EQ(page.stepCount(), 0u);
-    EXPECT_EQ(page.solutionLines(0, 10), searchedLines(8, 4, 3, 4, 0, 10));
+    EXPECT_EQ(page.lists().selectedSolution(), -1);
+    EXPECT_EQ(page.lists().stepCount(), 0u);
+    EXPECT_EQ(page.lists().solutionLines(0, 10), searchedLines(8, 4, 3, 4, 0, 10));
 }
 
 TEST(Game, SuccessWaitsForUndoOrNew)
@@ -459,7 +504,7 @@ TEST(Game, UnreadableVolumeIsNamedAndOffersNoPour)
     page.play([](GameRound &r) { r.canKey(Can::B); });
     EXPECT_FALSE(played(page, [](GameRound &r) { return r.pourAt({0, 0}, {713, 685}); }));
     EXPECT_TRUE(page.round().moves().empty());
-    EXPECT_EQ(page.stepCount(), 0u);
+    EXPECT_EQ(page.lists().stepCount(), 0u);
     EXPECT_EQ(page.round().cansDescription(), "");
     const GameRound::Commands commands = page.round().commands();
     EXPECT_FALSE(commands.undo || commands.redo || commands.restart || commands.hint);
@@ -500,7 +545,8 @@ TEST_P(NoSolutionReason, SaysWhyTheListIsEmpty)
         EXPECT_EQ(reason, "");
         return;
     }
-    EXPECT_EQ(page.solutionLines(0, 2), std::vector<std::string>{std::string(kNoSolutionLine)});
+    EXPECT_EQ(page.lists().solutionLines(0, 2),
+              std::vector<std::string>{std::string(kNoSolutionLine)});
     EXPECT_EQ(reason.rfind(c.reason, 0), 0u) << reason;
 }
 
@@ -611,21 +657,21 @@ TEST(Worksheet, NumbersCarryGermanThousandsSeparators)
 TEST(Copy, TheChosenLineElseTheWholeListUpToItsLimit)
 {
     KannenForm form = startedForm();
-    EXPECT_EQ(form.copyText(KannenForm::List::Solutions),
+    EXPECT_EQ(form.lists().copyText(KannenForm::List::Solutions),
               "(4,4,0)\t7 Umfüllungen\n(4,1,3)\t7 Umfüllungen\n(1,4,3)\t6 Umfüllungen\n");
-    EXPECT_EQ(form.copyText(KannenForm::List::Steps), "");
+    EXPECT_EQ(form.lists().copyText(KannenForm::List::Steps), "");
     form.LBox1Click(2);
-    EXPECT_EQ(form.copyText(KannenForm::List::Solutions), "(1,4,3)\t6 Umfüllungen");
-    EXPECT_EQ(form.copyText(KannenForm::List::Steps).substr(0, 7), "\t8\t0\t0\n");
+    EXPECT_EQ(form.lists().copyText(KannenForm::List::Solutions), "(1,4,3)\t6 Umfüllungen");
+    EXPECT_EQ(form.lists().copyText(KannenForm::List::Steps).substr(0, 7), "\t8\t0\t0\n");
     form.markStep(1);
-    EXPECT_EQ(form.copyText(KannenForm::List::Steps), "\t3\t5\t0");
+    EXPECT_EQ(form.lists().copyText(KannenForm::List::Steps), "\t3\t5\t0");
 
     // A list of two billion lines: its first lines, no further.
     setVolumes(form, {"2147483647", "2", "2147483646", "2"});
-    const std::string whole = form.copyText(KannenForm::List::Solutions);
+    const std::string whole = form.lists().copyText(KannenForm::List::Solutions);
     EXPECT_EQ(std::count(whole.begin(), whole.end(), '\n'),
-              std::ptrdiff_t(KannenForm::kMostCopiedLines));
-    EXPECT_EQ(whole.substr(0, whole.find('\n')), form.solutionLines(0, 1).front());
+              std::ptrdiff_t(FormLists::kMostCopiedLines));
+    EXPECT_EQ(whole.substr(0, whole.find('\n')), form.lists().solutionLines(0, 1).front());
 }
 
 // --- a volume that does not read is shown -----------------------------------------------------
@@ -651,7 +697,7 @@ TEST_P(VolumeNote, TheTaskBoxSaysWhichTextAndThatOneIsUsed)
     EXPECT_EQ(form.taskText(), c.note);
     // Computed as 1, as every caller needs a volume.
     EXPECT_EQ(form.volumes().goal, 1);
-    EXPECT_EQ(form.solutionLines(0, 1), searchedLines(8, 5, 3, 1, 0, 1));
+    EXPECT_EQ(form.lists().solutionLines(0, 1), searchedLines(8, 5, 3, 1, 0, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(

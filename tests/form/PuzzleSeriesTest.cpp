@@ -262,7 +262,7 @@ TEST_P(SeriesPeek, CostsStarsAsAHintDoes)
     form.startSeries(PuzzleSeries::builtIn());
     if (c.gameOffAndOn) {
         form.setGameMode(false);
-        EXPECT_GT(form.solutionCount(), 0u);
+        EXPECT_GT(form.lists().solutionCount(), 0u);
         form.setGameMode(true);
     }
     if (c.mapInTheGame)
@@ -541,9 +541,9 @@ TEST_P(OpenedPuzzle, IsTheFormAsTypedIn)
     EXPECT_EQ(form.texts(), typed.texts());
     EXPECT_FALSE(form.isGameMode());
     EXPECT_EQ(form.isShortestWays(), typed.isShortestWays());
-    EXPECT_EQ(form.solutionLines(0, 50), typed.solutionLines(0, 50));
-    EXPECT_EQ(form.selectedSolution(), -1);
-    EXPECT_EQ(form.stepCount(), 0u);
+    EXPECT_EQ(form.lists().solutionLines(0, 50), typed.lists().solutionLines(0, 50));
+    EXPECT_EQ(form.lists().selectedSolution(), -1);
+    EXPECT_EQ(form.lists().stepCount(), 0u);
     EXPECT_EQ(form.link(), typed.link());
 }
 

@@ -240,12 +240,13 @@ inline Shown formShown(const KannenForm &form, bool withLink)
     const auto list = [&](KannenForm::List which) {
         ListShown shown;
         const bool solutions = which == KannenForm::List::Solutions;
-        shown.count = std::int64_t(solutions ? form.solutionCount() : form.stepCount());
-        shown.selected = solutions ? form.selectedSolution() : form.markedStep();
-        shown.caret = form.caret(which);
+        shown.count =
+            std::int64_t(solutions ? form.lists().solutionCount() : form.lists().stepCount());
+        shown.selected = solutions ? form.lists().selectedSolution() : form.lists().markedStep();
+        shown.caret = form.lists().caret(which);
         if (shown.selected >= 0)
-            shown.line = (solutions ? form.solutionLines(std::uint64_t(shown.selected), 1)
-                                    : form.stepLines(std::uint64_t(shown.selected), 1))
+            shown.line = (solutions ? form.lists().solutionLines(std::uint64_t(shown.selected), 1)
+                                    : form.lists().stepLines(std::uint64_t(shown.selected), 1))
                              .front();
         return shown;
     };

@@ -193,7 +193,7 @@ private slots:
         QVERIFY(press);
         press->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(solutions->child(2)->state().selected);
-        QCOMPARE(m_form->form().selectedSolution(), 2);
+        QCOMPARE(m_form->form().lists().selectedSolution(), 2);
         QCOMPARE(itemNames(steps).first(), QStringLiteral("8  0  0"));
         QCOMPARE(steps->childCount(), 7);
         // "Kürzeste Wege" names the list as its caption does.
