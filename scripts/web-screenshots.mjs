@@ -1,5 +1,5 @@
 #!/usr/bin/env node
-// Regenerates the README's pictures of the web page, docs/web-desktop.png and docs/web-phone.png,
+// Regenerates the guide's pictures of the web page, docs/web-desktop.png and docs/web-phone.png,
 // and of the learning package, docs/web-package.png (the list made into a package) and
 // docs/web-platform.png (the package's page in a SCORM 1.2 runtime), from a build of the web
 // preset (scripts/web or `cmake --workflow --preset web` first).

@@ -165,8 +165,8 @@ std::uint64_t listDistances(const Capacities &caps, bool json,
 }
 
 // The whole listing of one triple against the breadth-first search (capacities as given, also
-// above capA): every reached state once with its distance, nothing else, in the order the README
-// gives: the start state, then one pour after another along the first run (A into C first),
+// above capA): every reached state once with its distance, nothing else, in the order the manual
+// page gives: the start state, then one pour after another along the first run (A into C first),
 // with at most two jumps: to the corner (0, B full, rest) where a second cycle begins, and to the
 // state with B and C full, last.
 void checkAgainstSearch(const Capacities &caps, bool json)

@@ -247,7 +247,7 @@ TEST(FindProgramTest, TableAndJsonLinesHoldTheSamePuzzles)
     EXPECT_EQ(json.status, 0);
     const std::vector<std::string> lines = linesOf(json.out);
     ASSERT_EQ(lines.size(), rows.size());
-    // Byte for byte: the keys in the order the README gives.
+    // Byte for byte: the keys in the order the manual page gives.
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row &row = rows[i];
         EXPECT_EQ(lines[i], "{\"capA\":" + std::to_string(row.capA) + ",\"capB\":" +

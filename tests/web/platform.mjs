@@ -1,4 +1,4 @@
-// A learning platform's side for the tests and the README's pictures: scorm-again's SCORM 1.2
+// A learning platform's side for the tests and the pictures in docs/: scorm-again's SCORM 1.2
 // runtime as window.API in a page of its own, and a package's page in a frame of it, as Moodle or
 // ILIAS show it.
 
