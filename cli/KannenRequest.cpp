@@ -380,6 +380,8 @@ readKannenArguments(const std::vector<std::string> &arguments)
 
 std::string kannenHelpText()
 {
+    const DiagramSize size;
+    const std::string sizeDefault = std::to_string(size.width) + 'x' + std::to_string(size.height);
     return "Aufruf: kannen [Optionen] CAPA CAPB CAPC GOAL\n"
            "        kannen CAPA CAPB CAPC --distances [--json]\n"
            "        kannen --find [--max-capacity N] [--pours VON[-BIS]] [--no-mirrors]\n"
@@ -398,7 +400,9 @@ std::string kannenHelpText()
            "  --pick <N>            Die Schritte der Lösungszeile N (ab 1) statt der Liste.\n"
            "  --image <DATEI>       Schreibt auch das Diagramm in DATEI: PNG, SVG oder PDF nach\n"
            "                        der Endung.\n"
-           "  --size <BxH>          Größe des Diagramms in Pixeln (Vorgabe 713x685, wie im\n"
+           "  --size <BxH>          Größe des Diagramms in Pixeln (Vorgabe " +
+           sizeDefault +
+           ", wie im\n"
            "                        Fenster).\n"
            "  --worksheet <DATEI>   Schreibt auch ein Arbeitsblatt in DATEI, ein PDF: die\n"
            "                        Aufgabe mit leerem Diagramm, dann die Lösung mit Weg und\n"

@@ -1,5 +1,6 @@
 #include "Worksheet.h"
 
+#include "DiagramBox.h"
 #include "DiagramFile.h"
 #include "DiagramImage.h"
 #include "ProgramFont.h"
@@ -17,10 +18,8 @@
 
 namespace {
 
-// The diagram as the window draws it, less room above and below the triangle: a box this wide
-// is limited by its width, and this height leaves 60 pixels over the apex and under the base,
-// enough for the letter A and the base caption.
-constexpr QSize kDiagramBox(713, 634);
+// The diagram on paper, as Qt measures it.
+constexpr QSize kDiagramBox(kSheetDiagramBox.width, kSheetDiagramBox.height);
 
 // Page measures in points (1/72 inch).
 constexpr qreal kTitleSize = 16;

@@ -4,6 +4,10 @@
 #include "GameMarks.h"
 #include "LatticeGeometry.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 void GameRound::start(const DiagramVolumes &volumes, std::optional<std::string> unreadable)
 {
     changed();
@@ -154,6 +158,17 @@ bool GameRound::pourAt(Point click, Size box, int reach)
     if (!poured)
         cancelLetter();
     return poured;
+}
+
+int GameRound::reachFor(double shownScale)
+{
+    constexpr int kEverywhere = std::numeric_limits<int>::max();
+    if (!(shownScale > 0))
+        return kEverywhere;
+    const double finger = std::ceil(kFingerReach / shownScale);
+    if (finger >= kEverywhere)
+        return kEverywhere;
+    return std::max(kTargetClickRadius, int(finger));
 }
 
 void GameRound::canTap(Can can)

@@ -48,6 +48,10 @@ public:
     // enough (`reach` pixels of the box: more where a finger taps a diagram shown smaller);
     // whether it poured. A click that pours nothing drops a waiting first letter.
     bool pourAt(Point click, Size box, int reach = kTargetClickRadius);
+    // The reach for pourAt where the diagram is shown at `shownScale` screen pixels to its own:
+    // the window's kTargetClickRadius, and at least a finger's kFingerReach screen pixels where
+    // it is shown smaller; every target where it is shown at no size.
+    [[nodiscard]] static int reachFor(double shownScale);
     // A tap or a click on a can: the first chooses it, a second can pours the first into it, the
     // first again drops it.
     void canTap(Can can);

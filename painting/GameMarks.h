@@ -25,6 +25,8 @@ inline constexpr int kCurrentRingRadius = 23;
 inline constexpr int kCurrentRingWidth = 3;
 // A click chooses the nearest target within this many pixels of its point.
 inline constexpr int kTargetClickRadius = 20;
+// A finger reaches at least this many pixels of the screen, however small the diagram is shown.
+inline constexpr int kFingerReach = 22;
 
 // The target of the pour a hint names: ringed in orange, wider than the other targets.
 inline constexpr Color clHintOrange = rgb(255, 140, 0);

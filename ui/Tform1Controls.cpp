@@ -3,6 +3,7 @@
 #include "Tform1.h"
 
 #include "CutOffToolTip.h"
+#include "DiagramBox.h"
 #include "FrameStyle.h"
 #include "ListBox.h"
 #include "MainMenu.h"
@@ -18,8 +19,9 @@
 
 namespace {
 
-constexpr QSize kClientSize(976, 685);
+// The paint box takes the diagram's box, the panel on its right the rest.
 constexpr int kPanelWidth = 263;
+constexpr QSize kClientSize(kWindowDiagramBox.width + kPanelWidth, kWindowDiagramBox.height);
 constexpr QColor kPanelColour(0xF0, 0xF0, 0xF0);
 constexpr int kItemHeight = 14;
 

@@ -2,6 +2,7 @@
 // JavaScript values. Counts and line numbers cross as doubles, exact far beyond 2^31 lines.
 
 #include "BrowserCanvas.h"
+#include "DiagramBox.h"
 #include "KannenForm.h"
 #include "LatticeDiagram.h"
 #include "LearningPackage.h"
@@ -229,10 +230,14 @@ void paintPageCans(const KannenForm &page, int width, int height)
     page.paintCans(canvas, {width, height});
 }
 
-bool pourAt(KannenForm &page, int x, int y, int width, int height, int reach)
+// A click or tap at (x, y) of the window's diagram box, which the page shows at `shownScale`
+// screen pixels to a pixel of the box.
+bool pourAt(KannenForm &page, int x, int y, double shownScale)
 {
     bool poured = false;
-    page.play([&](GameRound &round) { poured = round.pourAt({x, y}, {width, height}, reach); });
+    page.play([&](GameRound &round) {
+        poured = round.pourAt({x, y}, kWindowDiagramBox, GameRound::reachFor(shownScale));
+    });
     return poured;
 }
 
@@ -491,12 +496,25 @@ std::string pageAbout()
     return aboutText(pageCommandWords(), KANNEN_VERSION, {});
 }
 
+// A box the diagram is drawn for, as { width, height }.
+val boxObject(Size box)
+{
+    val object = val::object();
+    object.set("width", box.width);
+    object.set("height", box.height);
+    return object;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(kannenspiel)
 {
     emscripten::function("guideHtml", &pageGuide);
     emscripten::function("aboutText", &pageAbout);
+    emscripten::function(
+        "diagramBox", emscripten::optional_override([] { return boxObject(kWindowDiagramBox); }));
+    emscripten::function("sheetDiagramBox",
+                         emscripten::optional_override([] { return boxObject(kSheetDiagramBox); }));
     emscripten::class_<KannenForm>("KannenForm")
         .constructor<>()
         .function("FormCreate", &KannenForm::FormCreate)

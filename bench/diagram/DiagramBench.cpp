@@ -1,3 +1,4 @@
+#include "DiagramBox.h"
 #include "DiagramImage.h"
 #include "KannenForm.h"
 #include "PouringRun.h"
@@ -7,7 +8,7 @@
 
 namespace {
 
-const QSize kBox(713, 685);
+const QSize kBox(kWindowDiagramBox.width, kWindowDiagramBox.height);
 
 void renderVolumes(benchmark::State &state, DiagramVolumes volumes, std::size_t pathSteps,
                    qreal ratio)

@@ -2,6 +2,8 @@
 // The kinds and sizes of diagram files, read from text without Qt: kannen checks --image and
 // --size with them, and kannen-render, which alone loads Qt's painting, draws the file.
 
+#include "DiagramBox.h"
+
 #include <optional>
 #include <string_view>
 
@@ -17,8 +19,8 @@ enum class DiagramFormat
 
 struct DiagramSize
 {
-    int width = 713; // as in the window
-    int height = 685;
+    int width = kWindowDiagramBox.width; // as in the window
+    int height = kWindowDiagramBox.height;
 
     friend bool operator==(const DiagramSize &, const DiagramSize &) = default;
 };

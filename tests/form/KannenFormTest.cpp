@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -372,6 +373,35 @@ TEST(Game, ClicksPourIntoTheNearestTarget)
     }));
     EXPECT_EQ(page.game()->state(), moves.back().to);
 }
+
+// A click reaches the window's 20 pixels of the diagram; a finger on a diagram shown smaller
+// reaches 22 pixels of the screen, more of the diagram.
+struct ClickReachCase
+{
+    const char *name;
+    double shownScale;
+    int reach;
+};
+
+class ClickReach : public testing::TestWithParam<ClickReachCase>
+{
+};
+
+TEST_P(ClickReach, IsTheWindowsOrAFingersOnTheScreen)
+{
+    EXPECT_EQ(GameRound::reachFor(GetParam().shownScale), GetParam().reach);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClickReach,
+    testing::Values(ClickReachCase{"ShownLargerTheWindows", 2.0, kTargetClickRadius},
+                    ClickReachCase{"ShownAsInTheWindowAFingers", 1.0, kFingerReach},
+                    ClickReachCase{"ShownAtHalfTwiceAFingers", 0.5, 44},
+                    ClickReachCase{"ShownAtAThirdRoundedUp", 0.3, 74},
+                    ClickReachCase{"ShownAtNoSizeEverything", 0.0, std::numeric_limits<int>::max()},
+                    ClickReachCase{"ShownTooSmallToCountEverything", 1e-300,
+                                   std::numeric_limits<int>::max()}),
+    [](const testing::TestParamInfo<ClickReachCase> &info) { return info.param.name; });
 
 TEST(Game, LeavingGivesBackTheChosenSolutionAndItsMark)
 {

@@ -16,9 +16,19 @@ const $ = (id) => document.getElementById(id);
 const edits = [1, 2, 3, 4].map((n) => $(`edit${n}`));
 const diagram = $('diagram');
 
+// While the core compiles: the diagram's canvas made ready at the size it is shown, and the
+// fonts looked up.
+{
+  const early = new Surface(null, diagram);
+  const shown = diagram.getBoundingClientRect();
+  early.prepare(shown.width, shown.height, window.devicePixelRatio || 1);
+  early.prepareFonts();
+}
+
+const core = await window.kannenCore;
 // The diagram is painted for the window's paint box and scaled to the room it has: on a narrow
 // screen the same picture, smaller, and sharp at the screen's pixel density.
-const kDiagramBox = { width: 713, height: 685 };
+const kDiagramBox = core.diagramBox();
 
 function diagramScale() {
   return diagram.getBoundingClientRect().width / kDiagramBox.width;
@@ -28,14 +38,6 @@ function diagramRatio() {
   return (window.devicePixelRatio || 1) * diagramScale();
 }
 
-// While the core compiles: the diagram's canvas made ready and the fonts looked up.
-{
-  const early = new Surface(null, diagram);
-  early.prepare(kDiagramBox.width, kDiagramBox.height, diagramRatio());
-  early.prepareFonts();
-}
-
-const core = await window.kannenCore;
 const page = new core.KannenForm();
 page.FormCreate();
 // A finger and no keys: the game's texts speak of tapping.
@@ -396,10 +398,8 @@ diagram.addEventListener('pointerdown', (event) => {
   const scale = diagramScale();
   const x = Math.round((event.clientX - rect.left) / scale);
   const y = Math.round((event.clientY - rect.top) / scale);
-  // The window's 20 pixels of the diagram, and at least a finger's 22 CSS pixels where the
-  // diagram is shown smaller.
-  const reach = Math.max(20, Math.ceil(22 / scale));
-  act(() => page.pourAt(x, y, kDiagramBox.width, kDiagramBox.height, reach));
+  // The form knows how far a click reaches, and how far a finger does on a diagram shown smaller.
+  act(() => page.pourAt(x, y, scale));
 });
 
 const kCans = { a: 0, b: 1, c: 2 };
@@ -474,7 +474,7 @@ $('copy-link').addEventListener('click', async () => {
   showStatus((await copyText(location.href)) ? 'Link kopiert' : location.href);
 });
 
-// The diagram as the window shows it, at its 713 × 685 pixels, on a canvas of its own.
+// The diagram as the window shows it, at the pixels of its paint box, on a canvas of its own.
 function diagramCanvas() {
   const canvas = document.createElement('canvas');
   const surface = new Surface(core, canvas);
@@ -536,7 +536,7 @@ $('print').addEventListener('click', () => {
   printWorksheet(core, page);
 });
 
-// The diagram as a file in the chosen format, at its 713 × 685 pixels as the window shows it; a
+// The diagram as a file in the chosen format, at the pixels of the window's paint box; a
 // PDF as the window's page of that size.
 const diagramFiles = {
   png() {

@@ -7,7 +7,7 @@
 
 import { Surface } from './painter.js';
 
-// Device pixels per pixel of the picture: a 713 × 685 diagram prints at 384 dots per inch.
+// Device pixels per pixel of the picture: the window's diagram prints at 384 dots per inch.
 const kPdfPixelRatio = 4;
 const kPdfPointsPerPixel = 72 / 96;
 

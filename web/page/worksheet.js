@@ -4,8 +4,8 @@
 
 import { Surface } from './painter.js';
 
-// The diagram's box on paper: the window's, less room above and below the triangle.
-const kBox = { width: 713, height: 634 };
+// Device pixels per pixel of the diagram's box on paper (the window's box, less room above and
+// below the triangle, as the core gives it).
 const kPrintRatio = 3;
 // Rows of the step tables: for handwriting on the task, printed in the answer.
 const kWritingRows = 10;
@@ -36,8 +36,9 @@ function element(tag, className, text) {
 function diagramPicture(core, paint) {
   const canvas = element('canvas', 'sheet-diagram');
   const surface = new Surface(core, canvas);
-  surface.begin(kBox.width, kBox.height, kPrintRatio);
-  paint(kBox.width, kBox.height);
+  const box = core.sheetDiagramBox();
+  surface.begin(box.width, box.height, kPrintRatio);
+  paint(box.width, box.height);
   surface.end();
   return canvas;
 }
