@@ -242,14 +242,20 @@ DiagramOverlay GameRound::marks() const
     return gameMarks(m_game->state(), std::move(targets), {m_hinted, m_game->isSolved()});
 }
 
-std::string GameRound::canLabel(Can can) const
+std::optional<CansScene> GameRound::cans() const
 {
-    return m_game ? ::canLabel(m_game->capacities(), m_game->state(), can, m_note.source == can)
-                  : std::string();
-}
-
-std::string GameRound::cansDescription() const
-{
-    return m_game ? ::cansDescription(m_game->capacities(), m_game->state(), m_game->isSolved())
-                  : std::string();
+    if (!m_game)
+        return std::nullopt;
+    const Capacities &caps = m_game->capacities();
+    const CanState &state = m_game->state();
+    CansScene scene{.caps = caps,
+                    .state = state,
+                    .reachedGoal =
+                        m_game->isSolved() ? std::optional(m_game->goal()) : std::nullopt,
+                    .chosen = chosenCan(),
+                    .labels = {},
+                    .description = cansDescription(caps, state, m_game->isSolved())};
+    for (const Can can : {Can::A, Can::B, Can::C})
+        scene.labels[int(can)] = canLabel(caps, state, can, scene.chosen == can);
+    return scene;
 }

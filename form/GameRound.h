@@ -5,6 +5,7 @@
 // controls around it (buttons, keys, lists, the cans) only show what this holds, and hand it
 // every move through the form.
 
+#include "CansPicture.h"
 #include "DiagramVolumes.h"
 #include "GameMarks.h"
 #include "GameTexts.h"
@@ -95,10 +96,9 @@ public:
     [[nodiscard]] std::uint64_t announcements() const { return m_announcements; }
     // The rings of the current state and the targets; nothing without a game.
     [[nodiscard]] DiagramOverlay marks() const;
-    // The cans picture's description; empty without a game.
-    [[nodiscard]] std::string cansDescription() const;
-    // One can as a control: "Kanne A, 8 von 8"; empty without a game.
-    [[nodiscard]] std::string canLabel(Can can) const;
+    // The cans picture as the faces show it, with its labels and its description; the goal is
+    // framed only once solved. Nothing without a game.
+    [[nodiscard]] std::optional<CansScene> cans() const;
 
     // Counts every change of what the round shows (the game, the note, the status), so that the
     // form shows the game again only after a move that changed it.

@@ -1,6 +1,5 @@
 #include "KannenForm.h"
 
-#include "CansPicture.h"
 #include "DiagramDescription.h"
 #include "DistanceMap.h"
 #include "DistancePicture.h"
@@ -303,14 +302,6 @@ void KannenForm::play(const std::function<void(GameRound &round)> &move)
     move(m_session);
     if (m_session.revision() != before)
         showGame();
-}
-
-void KannenForm::paintCans(Canvas &canvas, Size box) const
-{
-    if (const PouringGame *game = m_session.game())
-        ::paintCans(canvas, box, game->capacities(), game->state(),
-                    game->isSolved() ? std::optional(game->goal()) : std::nullopt,
-                    m_session.chosenCan());
 }
 
 // --- the worksheet and the link -----------------------------------------------------------------

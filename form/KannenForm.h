@@ -136,8 +136,6 @@ public:
     // A move of the round (a pour, a letter, a tap, a command): run on it, and the played steps
     // shown again when it changed what the round shows.
     void play(const std::function<void(GameRound &round)> &move);
-    // The game's cans in a box of `box` pixels.
-    void paintCans(Canvas &canvas, Size box) const;
 
     // --- "Rätselreihe"
     // ---------------------------------------------------------------------------- Plays `series`

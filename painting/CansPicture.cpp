@@ -102,3 +102,8 @@ void paintCans(Canvas &canvas, Size box, const Capacities &caps, const CanState 
         canvas.setFontSize(8);
     }
 }
+
+void paintCans(Canvas &canvas, Size box, const CansScene &scene)
+{
+    paintCans(canvas, box, scene.caps, scene.state, scene.reachedGoal, scene.chosen);
+}

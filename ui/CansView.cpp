@@ -1,7 +1,5 @@
 #include "CansView.h"
 
-#include "CansPicture.h"
-#include "GameTexts.h"
 #include "PainterCanvas.h"
 #include "QtPaintValues.h"
 
@@ -52,19 +50,14 @@ CansView::CansView(QWidget *parent) : QWidget(parent)
     }
 }
 
-void CansView::setCans(const Capacities &caps, const CanState &state,
-                       std::optional<std::int32_t> reachedGoal, std::optional<Can> chosen,
-                       const std::array<QString, 3> &labels)
+void CansView::setCans(const CansScene &scene)
 {
-    m_caps = caps;
-    m_state = state;
-    m_reachedGoal = reachedGoal;
-    m_chosen = chosen;
-    setAccessibleDescription(
-        QString::fromStdString(cansDescription(caps, state, reachedGoal.has_value())));
+    m_scene = scene;
+    setAccessibleDescription(QString::fromStdString(scene.description));
     for (int i = 0; i < 3; ++i) {
-        m_buttons[i]->setAccessibleName(labels[i]);
-        m_buttons[i]->setText(labels[i]);
+        const QString label = QString::fromStdString(scene.labels[i]);
+        m_buttons[i]->setAccessibleName(label);
+        m_buttons[i]->setText(label);
     }
     render();
     update();
@@ -78,7 +71,7 @@ void CansView::render()
     m_image.setDevicePixelRatio(ratio);
     QPainter painter(&m_image);
     PainterCanvas canvas(painter);
-    paintCans(canvas, toSize(size()), m_caps, m_state, m_reachedGoal, m_chosen);
+    paintCans(canvas, toSize(size()), m_scene);
 }
 
 void CansView::paintEvent(QPaintEvent *)

@@ -4,14 +4,13 @@
 // control of its own, named with its content and pressed from the keyboard (Space), for the
 // keyboard and assistive technology.
 
-#include "CanState.h"
+#include "CansPicture.h"
 #include "Pour.h"
 
 #include <QAbstractButton>
 #include <QImage>
 #include <QWidget>
 #include <array>
-#include <cstdint>
 #include <optional>
 
 class CansView : public QWidget
@@ -20,12 +19,8 @@ class CansView : public QWidget
 public:
     explicit CansView(QWidget *parent = nullptr);
 
-    // Shows the cans of `caps` holding `state`; with `reachedGoal`, the game is won and the
-    // cans that hold that volume are framed; `chosen` is the can chosen first. `labels` name
-    // the cans as controls.
-    void setCans(const Capacities &caps, const CanState &state,
-                 std::optional<std::int32_t> reachedGoal = {}, std::optional<Can> chosen = {},
-                 const std::array<QString, 3> &labels = {});
+    // Shows `scene`: its picture, its description and each can's control named with its label.
+    void setCans(const CansScene &scene);
     [[nodiscard]] const QImage &image() const { return m_image; }
     // The control of can `can`.
     [[nodiscard]] QAbstractButton *canButton(Can can) const { return m_buttons[int(can)]; }
@@ -47,10 +42,7 @@ protected:
 private:
     void render();
 
-    Capacities m_caps;
-    CanState m_state{1, 0, 0};
-    std::optional<std::int32_t> m_reachedGoal;
-    std::optional<Can> m_chosen;
+    CansScene m_scene;
     QImage m_image;
     std::array<QAbstractButton *, 3> m_buttons{};
     std::optional<QPoint> m_pressedAt;

@@ -254,12 +254,8 @@ void GameMode::showGame()
         const int rows = m_controls.steps->model() ? m_controls.steps->model()->rowCount() : 0;
         if (rows > 0)
             m_controls.steps->scrollTo(m_controls.steps->model()->index(rows - 1, 0));
-        std::array<QString, 3> labels;
-        for (const Can can : {Can::A, Can::B, Can::C})
-            labels[int(can)] = QString::fromStdString(m_form.round().canLabel(can));
-        m_cans->setCans(game->capacities(), game->state(),
-                        game->isSolved() ? std::optional(game->goal()) : std::nullopt,
-                        m_form.round().chosenCan(), labels);
+        if (const std::optional<CansScene> cans = m_form.round().cans())
+            m_cans->setCans(*cans);
     }
     // While a series runs its next puzzle is a button below the commands, the cans below it.
     const bool offersNext = m_seriesNext && m_form.seriesPlay().offersNext();

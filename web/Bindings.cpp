@@ -2,6 +2,7 @@
 // JavaScript values. Counts and line numbers cross as doubles, exact far beyond 2^31 lines.
 
 #include "BrowserCanvas.h"
+#include "CansPicture.h"
 #include "DiagramBox.h"
 #include "KannenForm.h"
 #include "LatticeDiagram.h"
@@ -185,7 +186,14 @@ void cansDrag(KannenForm &page, int fromX, int fromY, int toX, int toY, int widt
 
 std::string canLabelOf(const KannenForm &page, int can)
 {
-    return page.round().canLabel(canOf(can));
+    const std::optional<CansScene> cans = page.round().cans();
+    return cans ? cans->labels[int(canOf(can))] : std::string();
+}
+
+std::string cansDescriptionOf(const KannenForm &page)
+{
+    const std::optional<CansScene> cans = page.round().cans();
+    return cans ? cans->description : std::string();
 }
 
 // The can chosen first, 0 to 2, or -1.
@@ -227,7 +235,8 @@ void paintPageDiagram(const KannenForm &page, int width, int height)
 void paintPageCans(const KannenForm &page, int width, int height)
 {
     BrowserCanvas canvas;
-    page.paintCans(canvas, {width, height});
+    if (const std::optional<CansScene> cans = page.round().cans())
+        paintCans(canvas, {width, height}, *cans);
 }
 
 // A click or tap at (x, y) of the window's diagram box, which the page shows at `shownScale`
@@ -574,9 +583,7 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("redo", &played<&GameRound::redo>)
         .function("restart", &played<&GameRound::restart>)
         .function("hint", &played<&GameRound::hint>)
-        .function("cansDescription", emscripten::optional_override([](const KannenForm &page) {
-                      return page.round().cansDescription();
-                  }))
+        .function("cansDescription", &cansDescriptionOf)
         .function("link", &KannenForm::link)
         .function("openLink",
                   emscripten::optional_override([](KannenForm &page, const std::string &fragment) {

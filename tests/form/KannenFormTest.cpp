@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -348,6 +350,78 @@ INSTANTIATE_TEST_SUITE_P(
         AnnouncementCase{"FirstLetter", "c", "C in …"}),
     [](const testing::TestParamInfo<AnnouncementCase> &info) { return info.param.name; });
 
+// --- the cans picture: what the round hands both faces to show -------------------------------
+
+struct CansCase
+{
+    const char *name;
+    const char *keys; // as for Announcement
+    CanState state;
+    std::optional<std::int32_t> reachedGoal;
+    std::optional<Can> chosen;
+    std::array<std::string, 3> labels;
+    std::string description;
+};
+
+class CansPicture : public testing::TestWithParam<CansCase>
+{
+};
+
+TEST_P(CansPicture, FramesTheGoalOnlyOnceSolvedAndNamesTheChosenCan)
+{
+    const CansCase &c = GetParam();
+    KannenForm page = startedForm();
+    page.setGameMode(true);
+    play(page, c.keys);
+    const std::optional<CansScene> cans = page.round().cans();
+    ASSERT_TRUE(cans);
+    EXPECT_EQ(cans->caps, (Capacities{8, 5, 3}));
+    EXPECT_EQ(cans->state, c.state);
+    EXPECT_EQ(cans->reachedGoal, c.reachedGoal);
+    EXPECT_EQ(cans->chosen, c.chosen);
+    EXPECT_EQ(cans->labels, c.labels);
+    EXPECT_EQ(cans->description, c.description);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CansPicture,
+    testing::Values(CansCase{"Start",
+                             "",
+                             {8, 0, 0},
+                             std::nullopt,
+                             std::nullopt,
+                             {"Kanne A, 8 von 8", "Kanne B, 0 von 5", "Kanne C, 0 von 3"},
+                             "A 8 von 8, B 0 von 5, C 0 von 3"},
+                    CansCase{"FirstLetterChoosesItsCan",
+                             "b",
+                             {8, 0, 0},
+                             std::nullopt,
+                             Can::B,
+                             {"Kanne A, 8 von 8", "Kanne B, 0 von 5, gewählt", "Kanne C, 0 von 3"},
+                             "A 8 von 8, B 0 von 5, C 0 von 3"},
+                    CansCase{"PourDropsTheChoice",
+                             "ab",
+                             {3, 5, 0},
+                             std::nullopt,
+                             std::nullopt,
+                             {"Kanne A, 3 von 8", "Kanne B, 5 von 5", "Kanne C, 0 von 3"},
+                             "A 3 von 8, B 5 von 5, C 0 von 3"},
+                    CansCase{"Solved",
+                             "abbccabcabbc",
+                             {1, 4, 3},
+                             4,
+                             std::nullopt,
+                             {"Kanne A, 1 von 8", "Kanne B, 4 von 5", "Kanne C, 3 von 3"},
+                             "A 1 von 8, B 4 von 5, C 3 von 3, Ziel erreicht"},
+                    CansCase{"UndoneAfterSolved",
+                             "abbccabcabbcu",
+                             {1, 5, 2},
+                             std::nullopt,
+                             std::nullopt,
+                             {"Kanne A, 1 von 8", "Kanne B, 5 von 5", "Kanne C, 2 von 3"},
+                             "A 1 von 8, B 5 von 5, C 2 von 3"}),
+    [](const testing::TestParamInfo<CansCase> &info) { return info.param.name; });
+
 // A screen reader names the step list as its caption reads: "Gespielte Schritte" in the game.
 TEST(Game, TheStepListIsNamedAsItsCaptionReads)
 {
@@ -486,7 +560,8 @@ TEST(Game, SuccessWaitsForUndoOrNew)
     const CanState solved = page.game()->state();
     EXPECT_NE(page.taskText().find("Weiter mit „Zurück“ oder „Neu“."), std::string::npos)
         << page.taskText();
-    EXPECT_NE(page.round().cansDescription().find("Ziel erreicht"), std::string::npos);
+    ASSERT_TRUE(page.round().cans());
+    EXPECT_NE(page.round().cans()->description.find("Ziel erreicht"), std::string::npos);
     EXPECT_TRUE(page.round().moves().empty());
     EXPECT_TRUE(page.round().targetPoints({713, 685}).empty());
     EXPECT_FALSE(played(page, [](GameRound &r) { return r.pour({Can::A, Can::C}); }));
@@ -535,7 +610,7 @@ TEST(Game, UnreadableVolumeIsNamedAndOffersNoPour)
     EXPECT_FALSE(played(page, [](GameRound &r) { return r.pourAt({0, 0}, {713, 685}); }));
     EXPECT_TRUE(page.round().moves().empty());
     EXPECT_EQ(page.lists().stepCount(), 0u);
-    EXPECT_EQ(page.round().cansDescription(), "");
+    EXPECT_EQ(page.round().cans(), std::nullopt);
     const GameRound::Commands commands = page.round().commands();
     EXPECT_FALSE(commands.undo || commands.redo || commands.restart || commands.hint);
     EXPECT_EQ(page.link(), "8,5,3,4a,spiel");
