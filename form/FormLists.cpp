@@ -3,6 +3,7 @@
 #include "GameTexts.h"
 
 #include <algorithm>
+#include <cassert>
 
 // --- making the lists ---------------------------------------------------------------------------
 
@@ -45,9 +46,11 @@ void FormLists::chooseSolution(std::int64_t row)
     }
 }
 
-void FormLists::showPlayed(std::vector<CanState> played)
+void FormLists::showPlayed(std::vector<CanState> played, std::vector<Pour> pours)
 {
+    assert(played.empty() || pours.size() + 1 == played.size());
     showSteps(std::make_shared<ListedSteps>(std::move(played)), true);
+    m_playedPours = std::move(pours);
 }
 
 void FormLists::showSteps(std::shared_ptr<const StepSequence> steps, bool played)
@@ -56,6 +59,7 @@ void FormLists::showSteps(std::shared_ptr<const StepSequence> steps, bool played
     ++m_stepsRevision;
     m_steps = std::move(steps);
     m_played = played;
+    m_playedPours.clear();
     m_choice[1] = {};
 }
 
@@ -92,8 +96,7 @@ std::vector<std::string> FormLists::stepLines(std::uint64_t first, std::uint64_t
         std::string line = stepLine(m_steps->state(row));
         // Two blanks after C, not a column of its own: the list has no room for one.
         if (m_played && row > 0)
-            line += "  " +
-                    playedPourText(row, pourBetween(m_steps->state(row - 1), m_steps->state(row)));
+            line += "  " + playedPourText(row, m_playedPours[row - 1]);
         lines.push_back(std::move(line));
     }
     return lines;

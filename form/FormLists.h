@@ -9,6 +9,7 @@
 #include "CanState.h"
 #include "DiagramVolumes.h"
 #include "ListKind.h"
+#include "Pour.h"
 #include "SolutionLines.h"
 #include "StepSequence.h"
 
@@ -59,9 +60,10 @@ public:
     // chosen line's steps fill the step list; a line that names no target, and no line, leave
     // the step list as it is.
     void chooseSolution(std::int64_t row);
-    // The game's played steps, from its start; the solution list is hidden until the step list
-    // is cleared or shows a solution's steps again.
-    void showPlayed(std::vector<CanState> played);
+    // The game's played steps, from its start, and the pours that made them (`pours[i]` led
+    // from `played[i]` to `played[i + 1]`); the solution list is hidden until the step list is
+    // cleared or shows a solution's steps again.
+    void showPlayed(std::vector<CanState> played, std::vector<Pour> pours);
     void clearSteps();
 
     // --- the solution list ----------------------------------------------------------------------
@@ -131,7 +133,8 @@ private:
     SolutionLines m_solutions;
     DiagramVolumes m_listVolumes;
     std::shared_ptr<const StepSequence> m_steps;
-    bool m_played = false; // the step list holds the game's played steps
+    bool m_played = false;           // the step list holds the game's played steps
+    std::vector<Pour> m_playedPours; // and the pours that made them
     std::array<Choice, 2> m_choice;
 
     std::uint64_t m_revision = 0;

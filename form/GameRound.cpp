@@ -86,27 +86,23 @@ bool GameRound::cancelLetter()
 
 bool GameRound::undo()
 {
-    if (!m_game)
+    if (!m_game || !m_game->canUndo())
         return false;
-    const CanState before = m_game->state();
-    if (!m_game->undo())
-        return false;
+    const Pour taken = m_game->playedPours().back();
+    m_game->undo();
     changed();
     clearNote();
-    noteDone(GameAction::Undone, pourBetween(m_game->state(), before));
+    noteDone(GameAction::Undone, taken);
     return true;
 }
 
 bool GameRound::redo()
 {
-    if (!m_game)
-        return false;
-    const CanState before = m_game->state();
-    if (!m_game->redo())
+    if (!m_game || !m_game->redo())
         return false;
     changed();
     clearNote();
-    noteDone(GameAction::Redone, pourBetween(before, m_game->state()));
+    noteDone(GameAction::Redone, m_game->playedPours().back());
     return true;
 }
 

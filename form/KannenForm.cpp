@@ -291,9 +291,12 @@ void KannenForm::showGame()
     // A solved puzzle of the series earns its stars (the best of them are kept).
     m_seriesPlay.noteGame(m_session.game(), volumes());
     std::vector<CanState> played;
-    if (const PouringGame *game = m_session.game())
+    std::vector<Pour> pours;
+    if (const PouringGame *game = m_session.game()) {
         played.assign(game->steps().begin(), game->steps().end());
-    m_lists.showPlayed(std::move(played));
+        pours.assign(game->playedPours().begin(), game->playedPours().end());
+    }
+    m_lists.showPlayed(std::move(played), std::move(pours));
 }
 
 void KannenForm::play(const std::function<void(GameRound &round)> &move)

@@ -35,6 +35,8 @@ bool PouringGame::pour(Pour p)
         return false;
     m_history.resize(m_position + 1);
     m_history.push_back(*to);
+    m_pours.resize(m_position);
+    m_pours.push_back(p);
     ++m_position;
     return true;
 }
@@ -58,6 +60,7 @@ bool PouringGame::redo()
 void PouringGame::restart()
 {
     m_history.assign(1, start());
+    m_pours.clear();
     m_position = 0;
     m_hintsUsed = 0;
     m_hintedState.reset();

@@ -35,6 +35,11 @@ public:
         return std::span(m_history).first(m_position + 1);
     }
     [[nodiscard]] std::uint64_t pours() const { return m_position; }
+    // The pours played so far: the i-th led from steps()[i] to steps()[i + 1].
+    [[nodiscard]] std::span<const Pour> playedPours() const
+    {
+        return std::span(m_pours).first(m_position);
+    }
 
     // The pours that move something from the current state, in the order of kPours.
     [[nodiscard]] std::vector<Move> moves() const;
@@ -65,6 +70,7 @@ private:
     Capacities m_caps;
     std::int32_t m_goal;
     std::vector<CanState> m_history; // the played states and, after them, those taken back
+    std::vector<Pour> m_pours;       // the pour that led to each state of m_history but the start
     std::size_t m_position = 0;      // the current state's place in m_history
     std::uint64_t m_hintsUsed = 0;
     std::optional<CanState> m_hintedState; // where the last counted hint was asked

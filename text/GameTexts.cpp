@@ -1,7 +1,5 @@
 #include "GameTexts.h"
 
-#include <array>
-
 namespace {
 
 using std::to_string;
@@ -61,20 +59,6 @@ Can holder(const CanState &state, std::int32_t goal)
 std::string pourText(Pour pour)
 {
     return std::string{letter(pour.from)} + " in " + letter(pour.into);
-}
-
-Pour pourBetween(const CanState &before, const CanState &after)
-{
-    const std::array<std::int32_t, 3> change{after.A - before.A, after.B - before.B,
-                                             after.C - before.C};
-    Pour pour{Can::A, Can::B};
-    for (int can = 0; can < 3; ++can) {
-        if (change[std::size_t(can)] < 0)
-            pour.from = Can(can);
-        else if (change[std::size_t(can)] > 0)
-            pour.into = Can(can);
-    }
-    return pour;
 }
 
 std::string actionText(GameAction action, std::optional<Pour> pour, const CanState &now,

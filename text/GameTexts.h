@@ -15,10 +15,6 @@ inline constexpr std::string_view kStartHoldsGoal = "Schon der Anfang hält das 
 // "A in B": the cans of a pour.
 [[nodiscard]] std::string pourText(Pour pour);
 
-// The pour from `before` to `after`, one pour apart: the can that lost poured into the one that
-// gained.
-[[nodiscard]] Pour pourBetween(const CanState &before, const CanState &after);
-
 // "3: B → C": the pour that made played step `number`, beside the step's state.
 [[nodiscard]] std::string playedPourText(std::uint64_t number, Pour pour);
 

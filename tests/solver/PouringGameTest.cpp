@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <random>
+#include <span>
 #include <string>
 #include <tuple>
 
@@ -330,6 +331,77 @@ INSTANTIATE_TEST_SUITE_P(
                   {"CB", true, {0, 3, 0}, true}},
                  {{3, 0, 0}, {0, 3, 0}, {0, 0, 3}, {0, 3, 0}},
                  false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// --- the pours played ----------------------------------------------------------------------
+
+struct PlayedPoursCase
+{
+    const char *name;
+    std::vector<std::string> actions; // as in the played games; refused ones included
+    std::vector<Pour> pours;          // the played pours at the end
+};
+
+void PrintTo(const PlayedPoursCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PlayedPoursTest : public testing::TestWithParam<PlayedPoursCase>
+{
+};
+
+// "AB BC": pours as the actions name them.
+std::string pourNames(std::span<const Pour> pours)
+{
+    std::string names;
+    for (const Pour &p : pours) {
+        names += names.empty() ? "" : " ";
+        names += char('A' + int(p.from));
+        names += char('A' + int(p.into));
+    }
+    return names;
+}
+
+TEST_P(PlayedPoursTest, KeepThePourOfEachPlayedStep)
+{
+    const PlayedPoursCase &c = GetParam();
+    PouringGame game({8, 5, 3}, 4);
+    for (std::size_t i = 0; i < c.actions.size(); ++i) {
+        SCOPED_TRACE("action " + std::to_string(i + 1) + ": " + c.actions[i]);
+        play(game, c.actions[i]);
+        // Each pour leads from its step to the next one.
+        const std::span<const CanState> steps = game.steps();
+        const std::span<const Pour> pours = game.playedPours();
+        ASSERT_EQ(pours.size() + 1, steps.size());
+        for (std::size_t step = 0; step < pours.size(); ++step)
+            EXPECT_EQ(poured(game.capacities(), steps[step], pours[step]), steps[step + 1])
+                << "pour " << step + 1;
+    }
+    const std::span<const Pour> pours = game.playedPours();
+    EXPECT_EQ(pourNames(pours), pourNames(c.pours));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pours, PlayedPoursTest,
+    testing::Values(
+        PlayedPoursCase{"NoneAtTheStart", {}, {}},
+        PlayedPoursCase{"AfterPours", {"AB", "BC", "CA"}, {AB, BC, CA}},
+        PlayedPoursCase{"ARefusedPourAddsNone", {"AB", "AB", "CB"}, {AB}},
+        PlayedPoursCase{"AfterUndo", {"AB", "BC", "CA", "undo"}, {AB, BC}},
+        PlayedPoursCase{"UndoToTheStart", {"AB", "BC", "undo", "undo", "undo"}, {}},
+        PlayedPoursCase{"AfterRedo", {"AB", "BC", "undo", "undo", "redo"}, {AB}},
+        PlayedPoursCase{
+            "RedoToTheEnd", {"AB", "BC", "undo", "undo", "redo", "redo", "redo"}, {AB, BC}},
+        PlayedPoursCase{"AfterRestart", {"AB", "BC", "restart"}, {}},
+        PlayedPoursCase{"RestartLeavesNoneToRedo", {"AB", "BC", "undo", "restart", "redo"}, {}},
+        PlayedPoursCase{"APourAfterRestart", {"AB", "BC", "restart", "AC"}, {AC}},
+        PlayedPoursCase{"APourAfterUndo", {"AB", "BC", "CA", "undo", "undo", "AC"}, {AB, AC}},
+        PlayedPoursCase{"APourAfterUndoLeavesNoneToRedo",
+                        {"AB", "BC", "CA", "undo", "undo", "AC", "redo"},
+                        {AB, AC}},
+        PlayedPoursCase{
+            "ARefusedPourAfterUndoKeepsTheRedo", {"AB", "BC", "undo", "AB", "redo"}, {AB, BC}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PouringGameTest, MovesAreTheLegalPoursInOrder)
