@@ -42,7 +42,6 @@ std::string wordOf(const CommandWords &words, std::string_view name)
 std::string fillGuide(std::string_view html, const CommandWords &words)
 {
     std::string filled;
-    filled.reserve(html.size() + 512);
     std::size_t at = 0;
     while (at < html.size()) {
         if (html[at] == '{') {
@@ -56,14 +55,15 @@ std::string fillGuide(std::string_view html, const CommandWords &words)
             // A finger taps where a mouse clicks.
             const std::size_t touchAt = at + kTouchOpen.size();
             const std::size_t middle = html.find(kTouchMiddle, touchAt);
-            const std::size_t pointerAt = middle + kTouchMiddle.size();
-            const std::size_t close =
-                middle == std::string_view::npos ? middle : html.find(kTouchClose, pointerAt);
-            if (close != std::string_view::npos) {
-                filled += words.touch ? html.substr(touchAt, middle - touchAt)
-                                      : html.substr(pointerAt, close - pointerAt);
-                at = close + kTouchClose.size();
-                continue;
+            if (middle != std::string_view::npos) {
+                const std::size_t pointerAt = middle + kTouchMiddle.size();
+                const std::size_t close = html.find(kTouchClose, pointerAt);
+                if (close != std::string_view::npos) {
+                    filled += words.touch ? html.substr(touchAt, middle - touchAt)
+                                          : html.substr(pointerAt, close - pointerAt);
+                    at = close + kTouchClose.size();
+                    continue;
+                }
             }
         }
         filled += html[at++];
