@@ -4,6 +4,7 @@
 // menu Ansicht, the page through buttons; `CommandWords` holds the words that differ.
 
 #include <string>
+#include <string_view>
 
 struct CommandWords
 {
@@ -31,6 +32,10 @@ inline constexpr const char *kAboutBoxTitle = "Über Kannenspiel";
 // The guide: the puzzle, what the diagram shows, the two lists, the game and its keys, as HTML
 // (the words are put in as they are: give them HTML-escaped).
 [[nodiscard]] std::string guideHtml(const CommandWords &words);
+
+// `html` with its marks filled in for `words`: each {name} by the word of that name, each
+// <span data-touch="finger">mouse</span> by the one of its two words that fits `words.touch`.
+[[nodiscard]] std::string fillGuide(std::string_view html, const CommandWords &words);
 
 // The program's name and `version`, what it does, and its licence, ending with `libraries`
 // (a sentence on the libraries it uses, or nothing). Plain text.
