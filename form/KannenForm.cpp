@@ -227,10 +227,8 @@ std::string KannenForm::noSolutionReason() const
 
 std::string KannenForm::diagramDescription() const
 {
-    std::optional<std::uint64_t> marked;
-    if (m_lists.markedStep() >= 0)
-        marked = std::uint64_t(m_lists.markedStep());
-    std::string text = ::diagramDescription(diagramVolumes(), m_lists.steps(), marked);
+    const DiagramScene scene = diagram();
+    std::string text = ::diagramDescription(scene.volumes, scene.steps, scene.markedStep);
     if (const std::string reason = reachText(); !reason.empty())
         text += " Entfernungen: " + reason;
     return text;
