@@ -14,6 +14,12 @@ void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
     paintDiagram(canvas, toSize(box), volumes, steps, markedStep, overlay, underlay);
 }
 
+void paintDiagram(QPainter &painter, QSize box, const DiagramScene &scene)
+{
+    PainterCanvas canvas(painter);
+    paintDiagram(canvas, toSize(box), scene);
+}
+
 QSize diagramPixels(QSize box, qreal devicePixelRatio)
 {
     const QSize pixels = box * devicePixelRatio;
@@ -24,11 +30,22 @@ QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepSequenc
                      qreal devicePixelRatio, std::optional<std::uint64_t> markedStep,
                      const DiagramOverlay &overlay, const DiagramOverlay &underlay)
 {
+    DiagramScene scene;
+    scene.volumes = volumes;
+    scene.steps = steps;
+    scene.markedStep = markedStep;
+    scene.map = underlay;
+    scene.rings = overlay;
+    return renderDiagram(box, scene, devicePixelRatio);
+}
+
+QImage renderDiagram(QSize box, const DiagramScene &scene, qreal devicePixelRatio)
+{
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QImage image(diagramPixels(box, ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    paintDiagram(painter, box, volumes, steps, markedStep, overlay, underlay);
+    paintDiagram(painter, box, scene);
     painter.end();
     return image;
 }

@@ -2,6 +2,7 @@
 // The lattice diagram on Qt's painters: on any active painter (SVG, PDF, print) and as an
 // off-screen image for the window.
 
+#include "DiagramScene.h"
 #include "LatticeDiagram.h"
 
 #include <QImage>
@@ -16,6 +17,9 @@ void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
                   const StepSequence *steps, std::optional<std::uint64_t> markedStep = {},
                   const DiagramOverlay &overlay = {}, const DiagramOverlay &underlay = {});
 
+// The scene on any active painter, in logical pixels.
+void paintDiagram(QPainter &painter, QSize box, const DiagramScene &scene);
+
 // The device pixels of a box of `box` logical pixels at `devicePixelRatio` (> 0): each side
 // rounded to the nearest pixel, as Qt maps a widget's size onto the screen, and at least 1.
 [[nodiscard]] QSize diagramPixels(QSize box, qreal devicePixelRatio);
@@ -28,3 +32,7 @@ void paintDiagram(QPainter &painter, QSize box, const DiagramVolumes &volumes,
                                    std::optional<std::uint64_t> markedStep = {},
                                    const DiagramOverlay &overlay = {},
                                    const DiagramOverlay &underlay = {});
+
+// The scene's picture of a paint box of `box` logical pixels, as renderDiagram above makes it.
+[[nodiscard]] QImage renderDiagram(QSize box, const DiagramScene &scene,
+                                   qreal devicePixelRatio = 1.0);

@@ -64,11 +64,22 @@ void KannenForm::LBox1Click(std::int64_t row)
 
 void KannenForm::PaintB1Paint(Canvas &canvas, Size box) const
 {
-    std::optional<std::uint64_t> marked;
+    paintDiagram(canvas, box, diagram());
+}
+
+DiagramScene KannenForm::diagram() const
+{
+    DiagramScene scene;
+    scene.volumes = diagramVolumes();
+    scene.steps = m_lists.steps();
+    scene.stepsRevision = m_lists.stepsRevision();
     if (m_lists.markedStep() >= 0)
-        marked = std::uint64_t(m_lists.markedStep());
-    paintDiagram(canvas, box, diagramVolumes(), m_lists.steps(), marked, m_session.marks(),
-                 distanceMarks());
+        scene.markedStep = std::uint64_t(m_lists.markedStep());
+    scene.map = distanceMarks();
+    scene.rings = m_session.marks();
+    // The rings follow the round, which the form's revision counts.
+    scene.ringsRevision = m_gameMode ? revision() : 0;
+    return scene;
 }
 
 // --- the edits ----------------------------------------------------------------------------------
@@ -215,10 +226,8 @@ std::string KannenForm::noSolutionReason() const
 
 std::string KannenForm::diagramDescription() const
 {
-    std::optional<std::uint64_t> marked;
-    if (m_lists.markedStep() >= 0)
-        marked = std::uint64_t(m_lists.markedStep());
-    std::string text = ::diagramDescription(diagramVolumes(), m_lists.steps(), marked);
+    const DiagramScene scene = diagram();
+    std::string text = ::diagramDescription(scene.volumes, scene.steps, scene.markedStep);
     if (const std::string reason = reachText(); !reason.empty())
         text += " Entfernungen: " + reason;
     return text;

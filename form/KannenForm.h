@@ -9,6 +9,7 @@
 
 #include "CanState.h"
 #include "Canvas.h"
+#include "DiagramScene.h"
 #include "DiagramVolumes.h"
 #include "FormLists.h"
 #include "GameRound.h"
@@ -52,6 +53,9 @@ public:
     void LBox1Click(std::int64_t row);
     // The diagram of a box of `box` pixels: the path, the marked step and the game's rings.
     void PaintB1Paint(Canvas &canvas, Size box) const;
+    // The diagram as every picture of it shows it: the window's, its files and the page's. The
+    // scene's path and layers hold until the form next changes.
+    [[nodiscard]] DiagramScene diagram() const;
 
     // --- the edits
     // -------------------------------------------------------------------------------- 0 <= edit <

@@ -1,6 +1,7 @@
 #include "LatticeDiagram.h"
 
 #include "DiagramCaptions.h"
+#include "DiagramScene.h"
 #include "LatticeFrame.h"
 #include "LatticeGeometry.h"
 #include "SolutionPath.h"
@@ -41,14 +42,25 @@ void paintDiagram(Canvas &canvas, Size box, const DiagramVolumes &volumes,
                   const StepSequence *steps, std::optional<std::uint64_t> markedStep,
                   const DiagramOverlay &overlay, const DiagramOverlay &underlay)
 {
-    paintLayers(canvas, box, volumes, steps, underlay);
-    const LatticeGeometry geometry(box, volumes.capA);
+    DiagramScene scene;
+    scene.volumes = volumes;
+    scene.steps = steps;
+    scene.markedStep = markedStep;
+    scene.map = underlay;
+    scene.rings = overlay;
+    paintDiagram(canvas, box, scene);
+}
+
+void paintDiagram(Canvas &canvas, Size box, const DiagramScene &scene)
+{
+    paintLayers(canvas, box, scene.volumes, scene.steps, scene.map);
+    const LatticeGeometry geometry(box, scene.volumes.capA);
     if (!geometry.hasTriangle())
         return;
-    if (overlay)
-        overlay(canvas, geometry);
-    if (markedStep && steps && *markedStep < steps->size()) {
-        const CanState marked = steps->state(*markedStep);
+    if (scene.rings)
+        scene.rings(canvas, geometry);
+    if (scene.markedStep && scene.steps && *scene.markedStep < scene.steps->size()) {
+        const CanState marked = scene.steps->state(*scene.markedStep);
         paintStepMark(canvas, pathPointOf(geometry, marked));
     }
 }

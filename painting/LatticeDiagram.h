@@ -27,7 +27,7 @@ void PB1Paintwmf(Canvas &canvas, Size box, const DiagramVolumes &volumes,
 
 // The same, and what the window adds: `underlay`, if set, under the path's discs; `overlay`, if
 // set, over it, then with `markedStep` (0 <= *markedStep < steps->size()) that step's disc ringed
-// in red, last.
+// in red, last. The scene of these, as paintDiagram of a DiagramScene paints it.
 void paintDiagram(Canvas &canvas, Size box, const DiagramVolumes &volumes,
                   const StepSequence *steps, std::optional<std::uint64_t> markedStep = {},
                   const DiagramOverlay &overlay = {}, const DiagramOverlay &underlay = {});

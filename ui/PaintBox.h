@@ -2,7 +2,7 @@
 // The area the diagram is shown in. It keeps the last picture with the key it was made for and
 // makes a new one, through the renderer it is given, only when a paint finds the key changed.
 
-#include "DiagramVolumes.h"
+#include "DiagramScene.h"
 
 #include <QImage>
 #include <QWidget>
@@ -14,19 +14,8 @@ class PaintBox : public QWidget
 {
     Q_OBJECT
 public:
-    // What a picture shows besides its size: the volumes, which step list (by revision), which
-    // of its steps is marked and which marks a mode adds.
-    struct Content
-    {
-        DiagramVolumes volumes;
-        std::uint64_t stepsRevision = 0;
-        std::optional<std::uint64_t> markedStep;
-        // Which marks a mode adds (the game's rings): a new number for each change of them.
-        std::uint64_t marksRevision = 0;
-        bool distanceMap = false;
-
-        friend bool operator==(const Content &, const Content &) = default;
-    };
+    // What a picture shows besides its size, as the diagram's scene keys it.
+    using Content = DiagramScene::Key;
     // Everything a picture depends on.
     struct Key
     {

@@ -275,12 +275,7 @@ void Tform1::showReadable(QLineEdit *edit, bool readable)
 
 void Tform1::showDiagram()
 {
-    const std::optional<std::uint64_t> mark =
-        m_form.lists().markedStep() >= 0 ? std::optional(std::uint64_t(m_form.lists().markedStep()))
-                                         : std::nullopt;
-    // The game's rings follow the round, which the form's revision counts.
-    PaintB1->setContent({m_form.diagramVolumes(), m_form.lists().stepsRevision(), mark,
-                         m_form.isGameMode() ? m_form.revision() : 0, m_form.isDistanceMap()});
+    PaintB1->setContent(m_form.diagram().key());
     PaintB1->setAccessibleDescription(QString::fromStdString(m_form.diagramDescription()));
     PaintB1->repaint();
 }
@@ -289,10 +284,7 @@ QImage Tform1::renderDiagramImage(const PaintBox::Key &key)
 {
     // Called from the paint box's paint: a failure is shown by the error box, the box white.
     QImage image;
-    runHandler(m_errorBox, [&] {
-        image =
-            renderDiagram(key.size, key.content.volumes, m_form.steps(), key.devicePixelRatio,
-                          key.content.markedStep, m_form.round().marks(), m_form.distanceMarks());
-    });
+    runHandler(m_errorBox,
+               [&] { image = renderDiagram(key.size, m_form.diagram(), key.devicePixelRatio); });
     return image;
 }

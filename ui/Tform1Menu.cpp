@@ -116,26 +116,21 @@ void Tform1::createMenus()
 void Tform1::saveDiagramFile()
 {
     const QSize box = PaintB1->size();
-    saveDiagram(m_dialogs, box, m_form.volumes(), [&](QPainter &painter) {
-        const std::optional<std::uint64_t> mark =
-            m_form.lists().markedStep() >= 0
-                ? std::optional(std::uint64_t(m_form.lists().markedStep()))
-                : std::nullopt;
-        paintDiagram(painter, box, m_form.volumes(), m_form.steps(), mark, m_form.round().marks(),
-                     m_form.distanceMarks());
-    });
+    // The file shows what the window shows; its name and title are the edits' volumes.
+    saveDiagram(m_dialogs, box, m_form.volumes(),
+                [&](QPainter &painter) { paintDiagram(painter, box, m_form.diagram()); });
 }
 
 void Tform1::saveWorksheetFile()
 {
     const std::unique_ptr<StepSequence> answer = m_form.worksheetAnswer();
-    saveWorksheet(m_dialogs, m_form.volumes(), answer.get(), m_form.distanceMarks());
+    saveWorksheet(m_dialogs, m_form.volumes(), answer.get(), m_form.diagram().map);
 }
 
 void Tform1::printWorksheetPages()
 {
     const std::unique_ptr<StepSequence> answer = m_form.worksheetAnswer();
-    printWorksheet(m_dialogs, m_form.volumes(), answer.get(), m_form.distanceMarks());
+    printWorksheet(m_dialogs, m_form.volumes(), answer.get(), m_form.diagram().map);
 }
 
 void Tform1::openPuzzleList()

@@ -325,17 +325,25 @@ void paintPuzzleDiagram(KannenForm &page, int index, int width, int height, bool
         return;
     const WorksheetPuzzle &puzzle = list.puzzles[std::size_t(index)];
     const std::unique_ptr<StepSequence> answer = withAnswer ? fewestPoursAnswer(puzzle) : nullptr;
+    DiagramScene scene;
+    scene.volumes = puzzle.volumes;
+    scene.steps = answer.get();
     BrowserCanvas canvas;
-    ::paintDiagram(canvas, {width, height}, puzzle.volumes, answer.get());
+    ::paintDiagram(canvas, {width, height}, scene);
 }
 
 // The worksheet's diagrams: blank for the task, with the answer's path for the key.
 void paintWorksheetDiagram(KannenForm &page, int width, int height, bool withAnswer)
 {
     const std::unique_ptr<StepSequence> answer = withAnswer ? page.worksheetAnswer() : nullptr;
+    // The edits' puzzle, with the window's map under the answer.
+    DiagramScene scene;
+    scene.volumes = page.volumes();
+    scene.steps = answer.get();
+    if (withAnswer)
+        scene.map = page.diagram().map;
     BrowserCanvas canvas;
-    ::paintDiagram(canvas, {width, height}, page.volumes(), answer.get(), {}, {},
-                   withAnswer ? page.distanceMarks() : DiagramOverlay());
+    ::paintDiagram(canvas, {width, height}, scene);
 }
 
 // --- "Rätselreihe" -------------------------------------------------------------------------------

@@ -98,8 +98,7 @@ void BM_DistanceMap(benchmark::State &state, std::vector<std::string> texts)
         form.setText(i, texts[std::size_t(i)]);
     form.setDistanceMap(true);
     for (auto _ : state) {
-        QImage image = renderDiagram(kBox, form.diagramVolumes(), form.steps(), 1.0, {}, {},
-                                     form.distanceMarks());
+        QImage image = renderDiagram(kBox, form.diagram());
         benchmark::DoNotOptimize(image.constBits());
     }
 }

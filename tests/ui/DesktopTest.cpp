@@ -604,6 +604,57 @@ private slots:
                  PaintB1()->image().convertToFormat(QImage::Format_RGB32));
     }
 
+    // Every picture of the diagram shows what the window shows: the live picture is the one its
+    // key makes, the saved file and the copied image are that picture.
+    void everyPictureShowsTheShownDiagram_data()
+    {
+        QTest::addColumn<QString>("picture"); // "live", "file" or "clipboard"
+        QTest::addColumn<QString>("state");
+        for (const char *picture : {"live", "file", "clipboard"})
+            for (const char *state :
+                 {"plain", "chosen and marked", "map", "game", "game, goal unreadable"})
+                QTest::addRow("%s, %s", picture, state) << picture << state;
+    }
+
+    void everyPictureShowsTheShownDiagram()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, state);
+        if (state == QLatin1String("chosen and marked")) {
+            clickRow(LBox1(), 0);
+            clickRow(LBox2(), 3);
+        } else if (state == QLatin1String("map")) {
+            clickRow(LBox1(), 0);
+            action("distanceMapAction")->trigger();
+            QVERIFY(action("distanceMapAction")->isChecked());
+        } else if (state.startsWith(QLatin1String("game"))) {
+            if (state.endsWith(QLatin1String("unreadable")))
+                retype("Edit4", QStringLiteral("x"));
+            action("actionSelfPour")->trigger();
+            QVERIFY(action("actionSelfPour")->isChecked());
+        }
+        PaintB1()->repaint();
+        // The shown diagram at one image pixel per logical pixel, as the files have it.
+        PaintBox::Key atOne = PaintB1()->currentKey();
+        atOne.devicePixelRatio = 1.0;
+        const QImage shown = PaintB1()->renderer()(atOne).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!shown.isNull());
+        if (picture == QLatin1String("live")) {
+            // A picture made afresh for the key is the one kept for it.
+            const QImage fresh = PaintB1()->renderer()(PaintB1()->currentKey());
+            QCOMPARE(PaintB1()->image(), fresh);
+        } else if (picture == QLatin1String("file")) {
+            m_saveAs = file(QStringLiteral("d.png"));
+            action("actionSaveDiagram")->trigger();
+            QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(u'\n')));
+            QCOMPARE(QImage(m_saveAs).convertToFormat(QImage::Format_RGB32), shown);
+        } else {
+            action("actionCopyDiagram")->trigger();
+            QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                     PaintB1()->image().convertToFormat(QImage::Format_RGB32));
+        }
+    }
+
     // With the diagram focused, in the game or by a click there, Ctrl+C copies the picture.
     void copyFromTheDiagram_data()
     {
