@@ -79,6 +79,9 @@ export const cases = {
         const about = await page.control('Über Kannenspiel', 'dialog');
         const aboutText = await about.evaluate((element) => element.textContent);
         assert.match(aboutText, /Kannenspiel \d+\.\d+\.\d+/);
+        // The version project() names in CMakeLists.txt, as kannen --version and the window say it.
+        assert.ok(aboutText.includes(`Kannenspiel ${process.env.KANNEN_VERSION}`),
+                  `the about box names ${process.env.KANNEN_VERSION}`);
         assert.match(aboutText, /Lizenz/);
         assert.match(aboutText, /„Kürzeste Wege“ jede erreichbare/);
         assert.match(aboutText, /Verteilungen mit dem Zielvolumen, die die zwei festen Umfüllfolgen erreichen,/);

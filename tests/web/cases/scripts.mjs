@@ -120,7 +120,7 @@ export const cases = {
         try {
             accessSync(program, constants.X_OK);
         } catch {
-            throw new Error(`${program} is missing: build the release preset first`);
+            throw new Error(`${program} is missing: the web build makes it (see KANNEN_NATIVE_BUILD)`);
         }
         const expected = JSON.parse(execFileSync(program, [file], { encoding: 'utf8' }));
         const scripts = readScripts(readFileSync(file, 'utf8'));
