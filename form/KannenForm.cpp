@@ -8,7 +8,6 @@
 #include "ListExplanation.h"
 #include "ListLines.h"
 #include "NumberReading.h"
-#include "UpDownStep.h"
 
 #include <algorithm>
 #include <array>
@@ -31,8 +30,7 @@ constexpr std::string_view kPlayedStepsCaption =
 } // namespace
 
 KannenForm::KannenForm(std::string shortestWaysCommand)
-    : m_shortestWaysCommand(std::move(shortestWaysCommand)), m_texts{"8", "5", "3", "4"},
-      m_upDowns{{{3, 15, 8}, {1, 15, 5}, {1, 15, 3}, {1, 15, 4}}}
+    : m_shortestWaysCommand(std::move(shortestWaysCommand))
 {
 }
 
@@ -84,57 +82,27 @@ DiagramScene KannenForm::diagram() const
 
 // --- the edits ----------------------------------------------------------------------------------
 
-const std::string &KannenForm::text(int edit) const
-{
-    assert(edit >= 0 && edit < kEdits);
-    return m_texts[std::size_t(edit)];
-}
-
 void KannenForm::setText(int edit, const std::string &text)
 {
-    assert(edit >= 0 && edit < kEdits);
     if (!offered().edits)
         return;
-    m_texts[std::size_t(edit)] = text;
+    m_edits.setText(edit, text);
     rm1Change();
 }
 
 void KannenForm::UpDownStep(int edit, int delta)
 {
-    assert(edit >= 0 && edit < kEdits);
     if (!offered().edits)
         return;
-    UpDownRange &upDown = m_upDowns[std::size_t(edit)];
-    upDown.position =
-        steppedPosition(upDown.min, upDown.max, upDown.position, m_texts[std::size_t(edit)], delta);
     // At a limit the text stays, and an edit raises no change then.
-    if (const std::string text = std::to_string(upDown.position);
-        text != m_texts[std::size_t(edit)])
+    if (const std::string text = m_edits.upDownStep(edit, delta); text != m_edits.text(edit))
         setText(edit, text);
-}
-
-std::int32_t KannenForm::upDownPosition(int edit) const
-{
-    assert(edit >= 0 && edit < kEdits);
-    return m_upDowns[std::size_t(edit)].position;
-}
-
-DiagramVolumes KannenForm::volumes() const
-{
-    return {ReadVolume(m_texts[0]), ReadVolume(m_texts[1]), ReadVolume(m_texts[2]),
-            ReadVolume(m_texts[3])};
-}
-
-bool KannenForm::isReadable(int edit) const
-{
-    assert(edit >= 0 && edit < kEdits);
-    return readsAsVolume(m_texts[std::size_t(edit)]);
 }
 
 DiagramVolumes KannenForm::diagramVolumes() const
 {
     DiagramVolumes v = volumes();
-    v.goalLines = !m_gameMode || isReadable(3);
+    v.goalLines = !m_gameMode || m_edits.isReadable(3);
     return v;
 }
 
@@ -208,7 +176,7 @@ std::string KannenForm::taskText() const
         return m_seriesPlay.statusLines() + m_session.statusText(GameStatusPlace::InSeries);
     if (m_gameMode)
         return m_seriesPlay.endedLine() + m_session.statusText();
-    const std::string notes = volumeNotes(m_texts);
+    const std::string notes = volumeNotes(m_edits.texts());
     return notes.empty() ? std::string(kTaskText) : notes;
 }
 
@@ -220,7 +188,7 @@ std::string KannenForm::solutionsMeaning() const
 std::string KannenForm::noSolutionReason() const
 {
     return m_lists.solutions().isWithoutSolution()
-               ? ::noSolutionReason(m_texts, isShortestWays(), m_shortestWaysCommand)
+               ? ::noSolutionReason(m_edits.texts(), isShortestWays(), m_shortestWaysCommand)
                : std::string();
 }
 
@@ -291,7 +259,7 @@ void KannenForm::newGame()
     m_seriesPlay.newGame(volumes(), m_seriesMoving);
     if (m_distanceMap)
         m_seriesPlay.sawMap();
-    m_session.start(volumes(), unreadableVolume(m_texts));
+    m_session.start(volumes(), m_edits.unreadable());
     showGame();
 }
 
@@ -425,7 +393,7 @@ KannenForm::Offered KannenForm::offered() const
 
 std::string KannenForm::packageProblem() const
 {
-    return m_seriesPlay.packageProblem(m_texts, volumes());
+    return m_seriesPlay.packageProblem(m_edits.texts(), volumes());
 }
 
 void KannenForm::openPuzzle(const WorksheetPuzzle &puzzle)
@@ -440,9 +408,7 @@ void KannenForm::openPuzzle(const WorksheetPuzzle &puzzle)
 
 void KannenForm::openVolumes(const DiagramVolumes &v)
 {
-    const std::int32_t volumes[] = {v.capA, v.capB, v.capC, v.goal};
-    for (int edit = 0; edit < kEdits; ++edit)
-        m_texts[std::size_t(edit)] = std::to_string(volumes[edit]);
+    m_edits.setVolumes(v);
 }
 
 void KannenForm::setPuzzleListText(const std::string &text)
@@ -463,7 +429,7 @@ std::string KannenForm::puzzleListText() const
     if (m_puzzleListText)
         return *m_puzzleListText;
     // A text that does not read would be listed as the 1 it counts as.
-    if (unreadableVolume(m_texts))
+    if (!m_edits.allReadable())
         return {};
     return ::puzzleListText({WorksheetPuzzle{volumes(), listKind()}});
 }
@@ -480,7 +446,7 @@ std::string KannenForm::link() const
     const std::string_view mode = m_gameMode         ? kGameLinkMode
                                   : isShortestWays() ? kShortestLinkMode
                                                      : std::string_view();
-    return writeLink(m_texts, mode);
+    return writeLink(m_edits.texts(), mode);
 }
 
 void KannenForm::openLink(std::string_view fragment)
@@ -504,14 +470,14 @@ void KannenForm::openLink(std::string_view fragment)
     }
     endSeries();
     const ReadLink read = readLink(fragment);
-    VolumeTexts texts = m_texts;
+    VolumeTexts texts = m_edits.texts();
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (read.texts[i])
             texts[i] = *read.texts[i];
     }
     setGameMode(false);
-    if (texts != m_texts) {
-        m_texts = texts;
+    if (texts != m_edits.texts()) {
+        m_edits.setTexts(texts);
         rm1Change();
     }
     setShortestWays(read.mode == kShortestLinkMode);

@@ -20,6 +20,7 @@
 #include "SolutionLines.h"
 #include "StepSequence.h"
 #include "VolumeCheck.h"
+#include "VolumeEdits.h"
 #include "WorksheetTexts.h"
 
 #include <array>
@@ -34,7 +35,7 @@
 class KannenForm
 {
 public:
-    static constexpr int kEdits = 4; // capA, capB, capC, goal
+    static constexpr int kEdits = VolumeEdits::kEdits;
     using List = FormLists::List;
     using ListKey = FormLists::ListKey;
 
@@ -61,19 +62,14 @@ public:
     // -------------------------------------------------------------------------------- 0 <= edit <
     // kEdits. setText is the edit's change event: it runs rm1Change, as every change event does,
     // even one that leaves the text as it was (a paste of the same text).
-    [[nodiscard]] const std::string &text(int edit) const;
+    [[nodiscard]] const VolumeEdits &edits() const { return m_edits; }
+    [[nodiscard]] const std::string &text(int edit) const { return m_edits.text(edit); }
     void setText(int edit, const std::string &text);
-    [[nodiscard]] const VolumeTexts &texts() const { return m_texts; }
-    // The up-down's arrow: one step (+1 or -1) from the edit's number held within the up-down's
-    // range, or from its last position when the edit holds no number; the result is written
-    // into the edit.
+    [[nodiscard]] const VolumeTexts &texts() const { return m_edits.texts(); }
+    // The up-down's arrow, as VolumeEdits steps it; the result is written into the edit.
     void UpDownStep(int edit, int delta);
-    [[nodiscard]] std::int32_t upDownPosition(int edit) const;
     // The volumes as ReadVolume reads the edits, each at least 1.
-    [[nodiscard]] DiagramVolumes volumes() const;
-    // Whether the edit's text reads as a volume of its own; one that does not is marked, and
-    // the task text says what is used instead.
-    [[nodiscard]] bool isReadable(int edit) const;
+    [[nodiscard]] DiagramVolumes volumes() const { return m_edits.volumes(); }
     // The volumes the diagram is drawn for: the game draws no goal lines for a goal that does
     // not read.
     [[nodiscard]] DiagramVolumes diagramVolumes() const;
@@ -222,12 +218,6 @@ public:
     }
 
 private:
-    struct UpDownRange
-    {
-        std::int32_t min;
-        std::int32_t max;
-        std::int32_t position;
-    };
     void showGame();
     void newGame();
 
@@ -235,8 +225,7 @@ private:
     void openVolumes(const DiagramVolumes &v);
 
     std::string m_shortestWaysCommand;
-    VolumeTexts m_texts;
-    std::array<UpDownRange, kEdits> m_upDowns;
+    VolumeEdits m_edits;
     FormLists m_lists;
 
     // The game's round while the mode is on, and what to give back.

@@ -190,7 +190,7 @@ void Tform1::showForm()
         const QString text = QString::fromStdString(m_form.text(i));
         if (edit->text() != text)
             edit->setText(text);
-        showReadable(edit, m_form.isReadable(i));
+        showReadable(edit, m_form.edits().isReadable(i));
     }
     if (m_form.lists().listRevision() != m_shownList) {
         m_shownList = m_form.lists().listRevision();
@@ -227,11 +227,9 @@ void Tform1::showForm()
     if (LBox2->accessibleName() != stepsName)
         LBox2->setAccessibleName(stepsName);
     // The task fits its box; the game's status and the notes on unreadable volumes may not.
-    bool allRead = true;
-    for (int i = 0; i < KannenForm::kEdits; ++i)
-        allRead = allRead && m_form.isReadable(i);
-    Memo1->setVerticalScrollBarPolicy(m_form.isGameMode() || !allRead ? Qt::ScrollBarAsNeeded
-                                                                      : Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(m_form.isGameMode() || !m_form.edits().allReadable()
+                                          ? Qt::ScrollBarAsNeeded
+                                          : Qt::ScrollBarAlwaysOff);
     // Choosing "keine Lösungsmöglichkeit" says why, in the step list, which has no steps then.
     const bool explains = !m_form.isGameMode() && m_form.lists().solutions().isWithoutSolution() &&
                           m_form.lists().selectedSolution() == 0;

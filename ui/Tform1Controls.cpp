@@ -48,13 +48,13 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, cons
     return edit;
 }
 
-UpDown *makeUpDown(QWidget *parent, const char *name, const QRect &geometry, int min, int max,
-                   int position, QLineEdit *buddy)
+UpDown *makeUpDown(QWidget *parent, const char *name, const QRect &geometry,
+                   const VolumeEdits::UpDownRange &range, QLineEdit *buddy)
 {
     auto *upDown = named(new UpDown(parent), name);
     upDown->setGeometry(geometry);
-    upDown->setRange(min, max);
-    upDown->setPosition(position);
+    upDown->setRange(range.min, range.max);
+    upDown->setPosition(range.position);
     upDown->setBuddy(buddy);
     return upDown;
 }
@@ -100,16 +100,16 @@ void Tform1::createControls()
     Label2 = makeLabel(Panel1, "Label2", QStringLiteral("Kanne A           B                   C"),
                        {24, 44});
     const auto text = [this](int edit) { return QString::fromStdString(m_form.text(edit)); };
-    const auto position = [this](int edit) { return m_form.upDownPosition(edit); };
+    const auto upDown = [this](int edit) { return m_form.edits().upDown(edit); };
     Edit1 = makeEdit(Panel1, "Edit1", text(0), {24, 64, 41, 22});
-    UpDown1 = makeUpDown(Panel1, "UpDown1", {65, 64, 16, 22}, 3, 15, position(0), Edit1);
+    UpDown1 = makeUpDown(Panel1, "UpDown1", {65, 64, 16, 22}, upDown(0), Edit1);
     Edit2 = makeEdit(Panel1, "Edit2", text(1), {104, 64, 41, 22});
-    UpDown2 = makeUpDown(Panel1, "UpDown2", {145, 64, 16, 22}, 1, 15, position(1), Edit2);
+    UpDown2 = makeUpDown(Panel1, "UpDown2", {145, 64, 16, 22}, upDown(1), Edit2);
     Edit3 = makeEdit(Panel1, "Edit3", text(2), {184, 64, 41, 22});
-    UpDown3 = makeUpDown(Panel1, "UpDown3", {225, 64, 16, 22}, 1, 15, position(2), Edit3);
+    UpDown3 = makeUpDown(Panel1, "UpDown3", {225, 64, 16, 22}, upDown(2), Edit3);
     Label4 = makeLabel(Panel1, "Label4", QStringLiteral("Zielvolumen"), {88, 100});
     Edit4 = makeEdit(Panel1, "Edit4", text(3), {184, 96, 41, 22});
-    UpDown4 = makeUpDown(Panel1, "UpDown4", {225, 96, 16, 22}, 1, 15, position(3), Edit4);
+    UpDown4 = makeUpDown(Panel1, "UpDown4", {225, 96, 16, 22}, upDown(3), Edit4);
 
     Memo1 = named(new QPlainTextEdit(Panel1), "Memo1");
     Memo1->setGeometry(24, 136, 217, 105);

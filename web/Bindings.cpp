@@ -112,6 +112,11 @@ bool listKey(KannenForm &page, int list, const std::string &key, int visibleRows
     return false;
 }
 
+bool isReadable(const KannenForm &page, int edit)
+{
+    return page.edits().isReadable(edit);
+}
+
 val volumes(const KannenForm &page)
 {
     const DiagramVolumes v = page.volumes();
@@ -539,7 +544,7 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("setText", &KannenForm::setText)
         .function("UpDownStep", &KannenForm::UpDownStep)
         .function("volumes", &volumes)
-        .function("isReadable", &KannenForm::isReadable)
+        .function("isReadable", &isReadable)
         .function("cancelLetter", &played<&GameRound::cancelLetter>)
         .function("setTouch", &KannenForm::setTouch)
         .function("setShortestWays", &KannenForm::setShortestWays)

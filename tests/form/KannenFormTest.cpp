@@ -797,8 +797,8 @@ TEST_P(VolumeNote, TheTaskBoxSaysWhichTextAndThatOneIsUsed)
     const NoteCase &c = GetParam();
     KannenForm form = startedForm();
     form.setText(3, c.text);
-    EXPECT_FALSE(form.isReadable(3));
-    EXPECT_TRUE(form.isReadable(0));
+    EXPECT_FALSE(form.edits().isReadable(3));
+    EXPECT_TRUE(form.edits().isReadable(0));
     EXPECT_EQ(form.taskText(), c.note);
     // Computed as 1, as every caller needs a volume.
     EXPECT_EQ(form.volumes().goal, 1);
