@@ -1,4 +1,5 @@
 #include "KannenCli.h"
+#include "CaseNames.h"
 #include "FileSizeLimit.h"
 #include "Printable.h"
 #include "ProgramRun.h"
@@ -28,6 +29,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -141,11 +144,6 @@ struct InterruptCase
     std::vector<std::string> arguments;
 };
 
-void PrintTo(const InterruptCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class LongListInterruptTest : public testing::TestWithParam<InterruptCase>
 {
 };
@@ -167,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
     Program, LongListInterruptTest,
     testing::Values(InterruptCase{"SolutionList", {"2147483647", "4", "2147483646", "4"}},
                     InterruptCase{"Distances", {"2147483647", "2147483646", "2", "--distances"}}),
-    [](const testing::TestParamInfo<InterruptCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 TEST(KannenProgramTest, StreamsTheStepsOfAFarPick)
 {
@@ -197,11 +195,6 @@ struct AcceptedCase
     std::string firstLine;
     std::string lastLine; // of steps, the target: it tells which line was picked
 };
-
-void PrintTo(const AcceptedCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class AcceptedArgumentsTest : public testing::TestWithParam<AcceptedCase>
 {
@@ -255,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         longListLine("PickPast31Bits", "2147483648", "\t1\t2147483645\t1"),
         longListLine("HexPickPast31Bits", "$80000000", "\t1\t2147483645\t1"),
         longListLine("PickLastLineOfALongList", "2147483649", "\t0\t2147483646\t1")),
-    [](const testing::TestParamInfo<AcceptedCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 struct RejectedCase
 {
@@ -263,11 +256,6 @@ struct RejectedCase
     QStringList arguments;
     std::string message;
 };
-
-void PrintTo(const RejectedCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class RejectedArgumentsTest : public testing::TestWithParam<RejectedCase>
 {
@@ -360,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"ImagePickPastLastLine",
                      {"8", "5", "3", "4", "--pick", "4", "--image", "d.png"},
                      "keine Lösungszeile 4"}),
-    [](const testing::TestParamInfo<RejectedCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 struct BadCommandLine
 {
@@ -368,11 +356,6 @@ struct BadCommandLine
     std::vector<std::string> arguments;
     std::string message;
 };
-
-void PrintTo(const BadCommandLine &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class BadCommandLineTest : public testing::TestWithParam<BadCommandLine>
 {
@@ -437,18 +420,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"LongImageName",
                        {"8", "5", "3", "4", "--image", std::string(5000, '\x15') + ".gif"},
                        "--image: '\\u0015\\u0015"}),
-    [](const testing::TestParamInfo<BadCommandLine> &info) { return info.param.name; });
+    testsupport::caseName);
 
 struct OutputCase
 {
     const char *name;
     std::vector<std::string> arguments;
 };
-
-void PrintTo(const OutputCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class OutputFailureTest : public testing::TestWithParam<OutputCase>
 {
@@ -474,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OutputCase{"FoundPuzzles", {"--find", "--max-capacity", "5"}},
                     OutputCase{"FoundPuzzlesAsJson", {"--find", "--max-capacity", "5", "--json"}},
                     OutputCase{"Help", {"--help"}}, OutputCase{"Version", {"--version"}}),
-    [](const testing::TestParamInfo<OutputCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 struct OutOfMemoryCase
 {
@@ -484,11 +462,6 @@ struct OutOfMemoryCase
     bool json;
     std::size_t memoryBudget = PuzzleFinder::kDefaultMemoryBudget;
 };
-
-void PrintTo(const OutOfMemoryCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class FindOutOfMemoryTest : public testing::TestWithParam<OutOfMemoryCase>
 {
@@ -528,15 +501,15 @@ TEST_P(FindOutOfMemoryTest, WritesTheSmallerTriplesAndSaysSo)
     EXPECT_TRUE(outcome.out == smaller) << "not the puzzles up to capA " << failing - 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Finder, FindOutOfMemoryTest,
-    testing::Values(OutOfMemoryCase{"FirstTriple", 1, 1, false},
-                    OutOfMemoryCase{"OneThread", 9, 1, false},
-                    OutOfMemoryCase{"ManyThreads", 12, 8, false},
-                    OutOfMemoryCase{"ManyThreadsJson", 12, 8, true},
-                    // What was found lies in the temporary file and in memory.
-                    OutOfMemoryCase{"ManyThreadsPartInFile", 12, 8, false, 1 << 10}),
-    [](const testing::TestParamInfo<OutOfMemoryCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Finder, FindOutOfMemoryTest,
+                         testing::Values(OutOfMemoryCase{"FirstTriple", 1, 1, false},
+                                         OutOfMemoryCase{"OneThread", 9, 1, false},
+                                         OutOfMemoryCase{"ManyThreads", 12, 8, false},
+                                         OutOfMemoryCase{"ManyThreadsJson", 12, 8, true},
+                                         // What was found lies in the temporary file and in memory.
+                                         OutOfMemoryCase{"ManyThreadsPartInFile", 12, 8, false,
+                                                         1 << 10}),
+                         testsupport::caseName);
 
 // The puzzles beyond the memory budget go to a temporary file; when it cannot be written, kannen
 // says so and writes nothing, since what it found is not all there. Below the budget, no file is
@@ -746,7 +719,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenDrawingCase{"FailsWithoutAWord", "exit 1", "%1 ist gescheitert (Status 1)"},
         BrokenDrawingCase{"OtherStatus", "echo 'Speicherzugriffsfehler' >&2; exit 3",
                           "%1 ist gescheitert (Status 3)"}),
-    [](const testing::TestParamInfo<BrokenDrawingCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 // Its own answers pass through as they are: its status and its message.
 TEST(KannenImageTest, TheDrawingProgramsOwnAnswerPassesThrough)
@@ -911,11 +884,6 @@ struct UnwritableCase
     std::string reason; // after "nicht schreiben: "
 };
 
-void PrintTo(const UnwritableCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class UnwritableTest : public testing::TestWithParam<UnwritableCase>
 {
 protected:
@@ -954,7 +922,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Not UTF-8, so Qt would write a file of another name.
         UnwritableCase{"NameNotUtf8", "\xe4.pdf",
                        "Dateiname in der Kodierung des Dateisystems ungültig"}),
-    [](const testing::TestParamInfo<UnwritableCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 // A file of that name is replaced only by a complete picture: a write that fails half-way (here
 // the file size limit of a nearly full disk) leaves the old file as it was and nothing beside it.

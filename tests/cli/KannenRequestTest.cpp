@@ -1,4 +1,5 @@
 #include "KannenRequest.h"
+#include "CaseNames.h"
 #include "MachineLines.h"
 #include "RenderJob.h"
 
@@ -8,6 +9,8 @@
 #include <cstdlib>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using testing::HasSubstr;
 
@@ -59,11 +62,6 @@ struct ReadCase
     std::vector<std::string> arguments;
     KannenRequest request;
 };
-
-void PrintTo(const ReadCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class ReadArgumentsTest : public testing::TestWithParam<ReadCase>
 {
@@ -137,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"FindShortestJson",
                  {"--json", "--find", "--shortest"},
                  find(15, 1, kAny, 0, true, true)}),
-    [](const testing::TestParamInfo<ReadCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 struct RejectCase
 {
@@ -145,11 +143,6 @@ struct RejectCase
     std::vector<std::string> arguments;
     std::string message;
 };
-
-void PrintTo(const RejectCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class RejectArgumentsTest : public testing::TestWithParam<RejectCase>
 {
@@ -231,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
             "DistancesWithFind", {"--find", "--distances"}, "--distances geht nicht mit --find"},
         RejectCase{"JobsZero", {"--find", "--jobs", "0"}, "--jobs: '0'"},
         RejectCase{"JobsTooMany", {"--find", "--jobs", "1025"}, "--jobs: '1025'"}),
-    [](const testing::TestParamInfo<RejectCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 // Options count anywhere among the arguments, also where POSIXLY_CORRECT asks to stop at the
 // first argument.

@@ -1,6 +1,7 @@
 // kannen for scripts: JSON Lines, the puzzle finder as a program (its table, its threads, Ctrl-C,
 // its progress bar), and a text output that maps no Qt library.
 
+#include "CaseNames.h"
 #include "ProgramRun.h"
 
 #include <QDir>
@@ -20,6 +21,8 @@
 #include <tuple>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -117,11 +120,6 @@ struct DistancesCase
     std::string out;
 };
 
-void PrintTo(const DistancesCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class DistancesOutputTest : public testing::TestWithParam<DistancesCase>
 {
 };
@@ -166,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "(2,1,0)\t2 Umf\xc3\xbcllungen\n(1,1,1)\t3 Umf\xc3\xbcllungen\n"
                       "(1,2,0)\t3 Umf\xc3\xbcllungen\n(0,2,1)\t2 Umf\xc3\xbcllungen\n"
                       "(0,3,0)\t1 Umf\xc3\xbcllungen\n"}),
-    [](const testing::TestParamInfo<DistancesCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 // The same messages and statuses as the text; a list without a solution has no object.
 TEST(JsonOutputTest, ErrorsAndEmptyListsAsInText)

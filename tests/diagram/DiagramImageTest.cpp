@@ -2,6 +2,7 @@
 // cannot show.
 
 #include "DiagramImage.h"
+#include "CaseNames.h"
 #include "GuiApplication.h"
 #include "ImagePixels.h"
 #include "LatticeFrame.h"
@@ -22,6 +23,8 @@
 #include <set>
 
 namespace {
+
+using testsupport::PrintTo;
 
 const QSize kPaintBox(713, 685);
 constexpr QRgb kRed = qRgb(255, 0, 0);
@@ -72,11 +75,6 @@ struct LineCase
     QPoint from, to;
 };
 
-void PrintTo(const LineCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class LineTest : public PainterCanvasTest, public testing::WithParamInterface<LineCase>
 {
 };
@@ -101,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"Down", {5, 5}, {5, 30}}, LineCase{"Up", {5, 30}, {5, 5}},
                     LineCase{"Diagonal", {5, 5}, {30, 30}}, LineCase{"DownLeft", {30, 8}, {5, 30}},
                     LineCase{"Steep", {20, 2}, {6, 37}}, LineCase{"OnePixel", {3, 3}, {4, 3}}),
-    [](const testing::TestParamInfo<LineCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 TEST_F(PainterCanvasTest, LinesPartlyOutsideTheImage)
 {
@@ -407,11 +405,6 @@ struct EdgePicture
     bool silver, limeLeft, limeRight, navy;
 };
 
-void PrintTo(const EdgePicture &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class DiagramEdgeImageTest : public DiagramImageTest,
                              public testing::WithParamInterface<EdgePicture>
 {
@@ -449,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EdgePicture{"TwoGoalAboveA", {2, 1, 1, 3}, true, true, true, false},
                     EdgePicture{"ASmallerThanB", {3, 5, 1, 4}, true, true, false, false},
                     EdgePicture{"RegionsAsLargeAsA", {5, 5, 5, 5}, true, false, false, true}),
-    [](const testing::TestParamInfo<EdgePicture> &info) { return info.param.name; });
+    testsupport::caseName);
 
 TEST_F(DiagramImageTest, HighDensityIsTheSamePictureWithSharperPixels)
 {
@@ -575,11 +568,6 @@ struct MergedPathCase
     CanState target; // of a fixed run's line
 };
 
-void PrintTo(const MergedPathCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class MergedPathImageTest : public DiagramImageTest,
                             public testing::WithParamInterface<MergedPathCase>
 {
@@ -628,6 +616,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Two pours: from the apex into corner B and on beside it.
         MergedPathCase{
             "ThroughCornerB", {2147483647, 2147483647, 3, 2147483644}, {0, 2147483644, 3}}),
-    [](const testing::TestParamInfo<MergedPathCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 } // namespace

@@ -2,6 +2,7 @@
 // text says, else from what the path shows; and through real failed writes.
 
 #include "SaveFailure.h"
+#include "CaseNames.h"
 #include "DiagramFile.h"
 #include "GuiApplication.h"
 
@@ -14,6 +15,8 @@
 #include <unistd.h>
 
 namespace {
+
+using testsupport::PrintTo;
 
 // A file whose error text is what the test says Qt said.
 class SaidFile : public QFile
@@ -30,11 +33,6 @@ struct ReasonCase
     int error;        // the error number the call left
     const char *reason;
 };
-
-void PrintTo(const ReasonCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class ReasonTest : public testing::TestWithParam<ReasonCase>
 {
@@ -71,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "das ist ein Ordner"},
         ReasonCase{"FolderMissing", "missing/d.png", "", 0, "Datei oder Ordner nicht vorhanden"},
         ReasonCase{"NothingToGoBy", "d.png", "", 0, "unbekannter Fehler"}),
-    [](const testing::TestParamInfo<ReasonCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 // Failed writes, each with the reason its call leaves.
 struct WriteCase
@@ -80,11 +78,6 @@ struct WriteCase
     std::string file; // in the test's folder
     const char *reason;
 };
-
-void PrintTo(const WriteCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class FailedSaveTest : public testing::TestWithParam<WriteCase>
 {
@@ -117,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"FolderMissing", "missing/d.png", "Datei oder Ordner nicht vorhanden"},
         WriteCase{"PathThroughAFile", "plain.txt/d.png", "ein Teil des Pfads ist kein Ordner"},
         WriteCase{"NameTooLong", std::string(300, 'a') + ".png", "Dateiname zu lang"}),
-    [](const testing::TestParamInfo<WriteCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 // A folder the user may not write into; root may write anywhere.
 TEST(FailedSave, FolderWithoutWriteAccess)

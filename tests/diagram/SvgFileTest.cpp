@@ -1,6 +1,7 @@
 // The diagram's SVG file as viewers draw it: Qt's own SVG renderer and librsvg show what the PNG
 // shows, the hatched areas included.
 
+#include "CaseNames.h"
 #include "DiagramFile.h"
 #include "GuiApplication.h"
 #include "ImagePixels.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::PrintTo;
 
 const QSize kBox(713, 685);
 constexpr int kBlock = 16;
@@ -103,11 +106,6 @@ struct Viewer
     std::function<QImage(const QString &)> draw;
 };
 
-void PrintTo(const Viewer &viewer, std::ostream *os)
-{
-    *os << viewer.name;
-}
-
 class SvgFileTest : public testing::TestWithParam<Viewer>
 {
 protected:
@@ -145,8 +143,6 @@ TEST_P(SvgFileTest, DrawnAsThePng)
 INSTANTIATE_TEST_SUITE_P(Viewers, SvgFileTest,
                          testing::Values(Viewer{"Qt", drawnByQt},
                                          Viewer{"Librsvg", drawnByLibrsvg}),
-                         [](const testing::TestParamInfo<Viewer> &info) {
-                             return info.param.name;
-                         });
+                         testsupport::caseName);
 
 } // namespace

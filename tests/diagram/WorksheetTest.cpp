@@ -2,6 +2,7 @@
 // path is drawn; and the diagram and worksheet files keep an old file when writing fails.
 
 #include "Worksheet.h"
+#include "CaseNames.h"
 #include "DiagramFile.h"
 #include "FileSizeLimit.h"
 #include "GuiApplication.h"
@@ -192,13 +193,13 @@ TEST_P(FileTitleTest, NamesTheVolumes)
     EXPECT_EQ(title.toStdString(), GetParam().title);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, FileTitleTest,
-    testing::Values(TitleCase{"Worksheet", "sheet.pdf", "Kannenspiel 12, 5, 3, 4 – Arbeitsblatt"},
-                    TitleCase{"Pdf", "d.pdf", "Kannenspiel 12, 5, 3, 4"},
-                    TitleCase{"Svg", "d.svg", "Kannenspiel 12, 5, 3, 4"},
-                    TitleCase{"Png", "d.png", "Kannenspiel 12, 5, 3, 4"}),
-    [](const testing::TestParamInfo<TitleCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, FileTitleTest,
+                         testing::Values(TitleCase{"Worksheet", "sheet.pdf",
+                                                   "Kannenspiel 12, 5, 3, 4 – Arbeitsblatt"},
+                                         TitleCase{"Pdf", "d.pdf", "Kannenspiel 12, 5, 3, 4"},
+                                         TitleCase{"Svg", "d.svg", "Kannenspiel 12, 5, 3, 4"},
+                                         TitleCase{"Png", "d.png", "Kannenspiel 12, 5, 3, 4"}),
+                         testsupport::caseName);
 
 struct FailedWriteCase
 {
@@ -282,10 +283,11 @@ TEST_P(FailedWriteTest, OnlyTheFileNamed)
     EXPECT_TRUE(QFile::exists(own));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, FailedWriteTest,
-    testing::Values(FailedWriteCase{"Png", "d.png"}, FailedWriteCase{"Svg", "d.svg"},
-                    FailedWriteCase{"Pdf", "d.pdf"}, FailedWriteCase{"Worksheet", "sheet.pdf"}),
-    [](const testing::TestParamInfo<FailedWriteCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, FailedWriteTest,
+                         testing::Values(FailedWriteCase{"Png", "d.png"},
+                                         FailedWriteCase{"Svg", "d.svg"},
+                                         FailedWriteCase{"Pdf", "d.pdf"},
+                                         FailedWriteCase{"Worksheet", "sheet.pdf"}),
+                         testsupport::caseName);
 
 } // namespace

@@ -1,6 +1,7 @@
 // The calls the diagram makes on its canvas, for the start-up volumes 8, 5, 3 and goal 4 on a
 // paint box of 713 × 685, and for the edge cases around them.
 
+#include "CaseNames.h"
 #include "Cycle853.h"
 #include "GameMarks.h"
 #include "LatticeDiagram.h"
@@ -20,6 +21,8 @@
 #include <optional>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -204,11 +207,6 @@ struct LineCase
     Point point;
 };
 
-void PrintTo(const LineCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class StepLinePointTest : public testing::TestWithParam<LineCase>
 {
 };
@@ -231,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"AnyFirstCharacterIsDropped", "#3\t5\t0", {541, 406}},
                     LineCase{"HexadecimalPieces", "\t$3\t0x5\t0", {541, 406}},
                     LineCase{"EmptyPieces", "\t\t\t", {60, 599}}),
-    [](const testing::TestParamInfo<LineCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 struct EdgeCase
 {
@@ -239,11 +237,6 @@ struct EdgeCase
     DiagramVolumes volumes;
     std::vector<std::string> frame; // from the silver pen up to the first font call
 };
-
-void PrintTo(const EdgeCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class DiagramFrameEdgeTest : public testing::TestWithParam<EdgeCase>
 {
@@ -308,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Polygon (653,599) (653,599) (653,599)"},
                        {"MoveTo(208,342)", "LineTo(504,342)", "MoveTo(208,342)", "LineTo(356,599)",
                         "MoveTo(504,342)", "LineTo(356,599)"})}),
-    [](const testing::TestParamInfo<EdgeCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 TEST(DiagramFrameCallsTest, GoalAboveCanBRunsInsideItsRegion)
 {
@@ -418,11 +411,6 @@ struct AdditionCase
     std::vector<std::string> expected; // the calls after the diagram itself
 };
 
-void PrintTo(const AdditionCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 // An overlay of one call, to see where it comes.
 void markApex(Canvas &canvas, const LatticeGeometry &geometry)
 {
@@ -487,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Brush.Style bsSolid", "Brush.Color clRed", "Ring(430,214) 17.5 20.5"}},
         // A box without room for the triangle shows neither.
         AdditionCase{"NoTriangle", {100, 685}, true, 3, markApex, {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 // Where the lattice has merged, the discs in the corners stand inside the triangle, and the ring
 // of a step goes around its disc there.

@@ -1,5 +1,6 @@
 // Where a click on the diagram lands among the game's targets.
 
+#include "CaseNames.h"
 #include "GameMarks.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::PrintTo;
 
 constexpr Size kPaintBox{713, 685};
 
@@ -18,11 +21,6 @@ struct ClickCase
     Point offset; // from the first target's point
     std::optional<std::size_t> hit;
 };
-
-void PrintTo(const ClickCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class TargetAtTest : public testing::TestWithParam<ClickCase>
 {
@@ -49,6 +47,6 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"NoTargets", 8, {{3, 5, 0}}, {400, 400}, std::nullopt},
         // At the largest volumes neighbouring states share a pixel: the first is taken.
         ClickCase{"SharedPixel", 2147483647, {{2147483646, 1, 0}, {2147483646, 0, 1}}, {0, 0}, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 } // namespace

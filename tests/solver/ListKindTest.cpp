@@ -2,6 +2,7 @@
 // its own ways, told apart by puzzles where the fixed runs take longer or miss a state.
 
 #include "ListKind.h"
+#include "CaseNames.h"
 #include "Pour.h"
 #include "StateOutput.h"
 
@@ -14,6 +15,8 @@
 
 namespace {
 
+using testsupport::PrintTo;
+
 struct KindCase
 {
     std::string name;
@@ -23,11 +26,6 @@ struct KindCase
     CanState target;
     std::optional<std::uint64_t> pours; // the target's line, nothing when the list leaves it out
 };
-
-void PrintTo(const KindCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class ListKindTest : public testing::TestWithParam<KindCase>
 {
@@ -85,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  {4, 2, 2},
                  std::nullopt}),
-    [](const testing::TestParamInfo<KindCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 // The row of the first line with the fewest pours, read from the whole list.
 std::optional<std::uint64_t> scannedFewestRow(SolutionSequence &list)

@@ -1,6 +1,7 @@
 #include "PouringGame.h"
 
 #include "BreadthFirstPours.h"
+#include "CaseNames.h"
 #include "ShortestSolutions.h"
 #include "SolutionSearch.h"
 
@@ -16,6 +17,8 @@
 #include <tuple>
 
 namespace {
+
+using testsupport::PrintTo;
 
 constexpr std::int32_t kMax = 2147483647;
 
@@ -103,11 +106,6 @@ struct PourCase
     std::optional<CanState> to;
 };
 
-void PrintTo(const PourCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class PourTest : public testing::TestWithParam<PourCase>
 {
 };
@@ -143,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                              AC,
                              CanState{1, 0, kMax - 1}},
                     PourCase{"BetweenSmallCans", {8, 5, 3}, {0, 5, 3}, BC, std::nullopt}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 TEST(PourTest, HoldsGoalInAnyCan)
 {
@@ -172,11 +170,6 @@ struct GameCase
     std::vector<CanState> played; // at the end, start first
     bool canRedo;
 };
-
-void PrintTo(const GameCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class PlayedGameTest : public testing::TestWithParam<GameCase>
 {
@@ -331,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"CB", true, {0, 3, 0}, true}},
                  {{3, 0, 0}, {0, 3, 0}, {0, 0, 3}, {0, 3, 0}},
                  false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 // --- the pours played ----------------------------------------------------------------------
 
@@ -341,11 +334,6 @@ struct PlayedPoursCase
     std::vector<std::string> actions; // as in the played games; refused ones included
     std::vector<Pour> pours;          // the played pours at the end
 };
-
-void PrintTo(const PlayedPoursCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class PlayedPoursTest : public testing::TestWithParam<PlayedPoursCase>
 {
@@ -402,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {AB, AC}},
         PlayedPoursCase{
             "ARefusedPourAfterUndoKeepsTheRedo", {"AB", "BC", "undo", "AB", "redo"}, {AB, BC}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 TEST(PouringGameTest, MovesAreTheLegalPoursInOrder)
 {
@@ -466,11 +454,6 @@ struct HintCase
     PourHint hint;
 };
 
-void PrintTo(const HintCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class HintTest : public testing::TestWithParam<HintCase>
 {
 };
@@ -504,7 +487,7 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"CapacitiesAboveA", {3, 5, 4}, 2, {0, 3, 0}, {K::Unreachable}},
         HintCase{"GoalIsCapB", {9, 4, 2}, 4, {7, 0, 2}, {K::Next, AB, 1}},
         HintCase{"StartIsTheGoal", {8, 5, 3}, 8, {3, 5, 0}, {K::Next, BA, 1}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 // Every state of every small game, every goal, against the reference; the search with the
 // default budget, and the cycle structure alone (budget 0), which answers for every state the

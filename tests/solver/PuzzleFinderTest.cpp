@@ -1,5 +1,6 @@
 #include "PuzzleFinder.h"
 #include "BreadthFirstPours.h"
+#include "CaseNames.h"
 #include "LiteralReference.h"
 #include "PuzzleTable.h"
 #include "ShortestSolutions.h"
@@ -16,6 +17,8 @@
 #include <unistd.h>
 
 namespace {
+
+using testsupport::PrintTo;
 
 constexpr std::uint64_t kAnyPours = std::numeric_limits<std::uint64_t>::max();
 constexpr std::size_t kInMemory = std::numeric_limits<std::size_t>::max();
@@ -125,11 +128,6 @@ struct BruteForceCase
     bool withoutMirrors = false;
 };
 
-void PrintTo(const BruteForceCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class PuzzleFinderBruteForceTest : public testing::TestWithParam<BruteForceCase>
 {
 };
@@ -153,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BruteForceCase{"ShortestAll", Ways::Shortest, 0, kAnyPours},
                     BruteForceCase{"ShortestAtLeast4", Ways::Shortest, 4, kAnyPours},
                     BruteForceCase{"ShortestWithoutMirrors", Ways::Shortest, 2, kAnyPours, true}),
-    [](const testing::TestParamInfo<BruteForceCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 class PuzzleFinderWaysTest : public testing::TestWithParam<Ways>
 {
@@ -198,11 +196,6 @@ struct SortedCase
     std::size_t memoryBudget; // bytes of puzzles kept in memory before a run goes to the file
 };
 
-void PrintTo(const SortedCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class PuzzleFinderSortedTest : public testing::TestWithParam<SortedCase>
 {
 };
@@ -230,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         SortedCase{"FixedRuns50WithoutMirrors", Ways::FixedRuns, {50, 1, kAnyPours, true}, 1 << 16},
         SortedCase{"FixedRuns100Middle", Ways::FixedRuns, {100, 40, 44}, 1 << 16},
         SortedCase{"Shortest100Hardest", Ways::Shortest, {100, 60, kAnyPours}, 1 << 12}),
-    [](const testing::TestParamInfo<SortedCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 TEST(PuzzleFinderTest, DefaultsToCapacity15AndOnePourOrMore)
 {
@@ -267,11 +260,6 @@ struct TableCase
     Ways ways;
     PuzzleQuery query;
 };
-
-void PrintTo(const TableCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class PuzzleTableTest : public testing::TestWithParam<TableCase>
 {
@@ -315,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TableCase{"Shortest", Ways::Shortest, {30, 0, kAnyPours}},
                     TableCase{"FixedRuns10To20", Ways::FixedRuns, {30, 10, 20}},
                     TableCase{"ShortestWithoutMirrors", Ways::Shortest, {30, 1, kAnyPours, true}}),
-    [](const testing::TestParamInfo<TableCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 // A search stopped part way keeps the whole triples it finished, the smallest ones, and nothing
 // of the triples it never started.

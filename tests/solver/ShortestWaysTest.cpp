@@ -20,6 +20,8 @@
 
 namespace {
 
+using testsupport::PrintTo;
+
 constexpr std::int32_t kMax = 2147483647;
 
 bool comesBefore(const Solution &x, const Solution &y)
@@ -132,11 +134,6 @@ struct Example
     std::uint64_t minimum;
 };
 
-void PrintTo(const Example &e, std::ostream *os)
-{
-    *os << e.name;
-}
-
 class ExampleTest : public testing::TestWithParam<Example>
 {
 };
@@ -177,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         Example{
             "BothFullLargest", kMax, 1 << 29, 1 << 30, {kMax - 3 * (1 << 29), 1 << 29, 1 << 30}, 2},
         Example{"CBeyondA", 5, 4, 9, {0, 4, 1}, 2}, Example{"BothBeyondA", 6, 40, 7, {0, 6, 0}, 1}),
-    [](const testing::TestParamInfo<Example> &info) { return info.param.name; });
+    testsupport::caseName);
 
 TEST(ShortestListTest, FiveFourTwoGoalOne)
 {

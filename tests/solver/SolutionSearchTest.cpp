@@ -19,6 +19,8 @@
 
 namespace {
 
+using testsupport::PrintTo;
+
 std::vector<Solution> search(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t goal)
 {
     return drain(*searchSolutions(a, b, c, goal));
@@ -41,11 +43,6 @@ struct SearchCase
     std::int32_t capA, capB, capC, goal;
     std::vector<std::string> lines;
 };
-
-void PrintTo(const SearchCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class SearchTest : public testing::TestWithParam<SearchCase>
 {
@@ -108,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
             1,
             14,
             {"(14,1,0)\t2 Umfüllungen", "(14,0,1)\t1 Umfüllungen", "(1,14,0)\t1 Umfüllungen"}}),
-    [](const testing::TestParamInfo<SearchCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 // The list holds exactly the states of the cycle that hold the goal; none without a can empty
 // or full, never the start state unless the goal is capA.
@@ -140,11 +137,6 @@ struct StepsCase
     std::string selected;
     StepList shown;
 };
-
-void PrintTo(const StepsCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class SolutionStepsTest : public testing::TestWithParam<StepsCase>
 {
@@ -181,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                               stepLines({{15, 0, 0}, {1, 14, 0}})},
                     StepsCase{"TwoDigitPiecesFirst", 15, 14, 1, "(14,1,0)\t2 Umfüllungen",
                               stepLines({{15, 0, 0}, {14, 0, 1}, {14, 1, 0}})}),
-    [](const testing::TestParamInfo<StepsCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 // --- the closed-form list against the literal search -------------------------------------------
 
@@ -381,11 +373,6 @@ struct LongCase
     std::int32_t a, b, c, goal;
 };
 
-void PrintTo(const LongCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class LongSearchTest : public testing::TestWithParam<LongCase>
 {
 };
@@ -440,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LongCase{"EdgeOfBFullEverySixth", 2147483647, 6, 2147483640, 6},
                     LongCase{"EdgeOfCFullEverySixth", 2147483647, 2147483640, 6, 6},
                     LongCase{"DenseEdgeOfCFull", 2147483647, 2147483646, 4, 4}),
-    [](const testing::TestParamInfo<LongCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 // The step lines of a solution at the largest volumes: the start state as target walks the whole
 // cycle of 2^32 + 1 pours, and a target past the middle of the cycle is shown backward.

@@ -1,4 +1,5 @@
 #include "TargetSolver.h"
+#include "CaseNames.h"
 #include "Cycle853.h"
 #include "ListLines.h"
 #include "StepLines.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 
 namespace {
+
+using testsupport::PrintTo;
 
 // The whole cycle of volumes 8, 5, 3 as each run writes it.
 const StepList kCycle853ViaC = stepLines(run853(Run::ViaC, 15));
@@ -37,11 +40,6 @@ struct SolveCase
     StepList first;  // empty: not checked
     StepList second; // empty: not checked
 };
-
-void PrintTo(const SolveCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class SolveTargetTest : public testing::TestWithParam<SolveCase>
 {
@@ -111,18 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
                   stepLines({{3, 0, 0}, {1, 2, 0}, {1, 0, 2}, {0, 1, 2}, {2, 1, 0}})},
         SolveCase{"TwoDigitVolumes", 15, 14, 1, {1, 14, 0}, 1, {}, {}},
         SolveCase{"LongestCycleUpTo15", 15, 4, 14, {15, 0, 0}, 33, {}, {}}),
-    [](const testing::TestParamInfo<SolveCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 struct BadCapacities
 {
     const char *name;
     std::int32_t capA, capB, capC;
 };
-
-void PrintTo(const BadCapacities &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class OutsidePreconditionTest : public testing::TestWithParam<BadCapacities>
 {
@@ -140,11 +133,12 @@ TEST_P(OutsidePreconditionTest, RunsStopAtARepeatedState)
     EXPECT_LE(second.size(), states + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Capacities, OutsidePreconditionTest,
-    testing::Values(BadCapacities{"CLargerThanA", 5, 3, 8}, BadCapacities{"BLargerThanA", 5, 8, 3},
-                    BadCapacities{"BothLarger", 2, 9, 7}, BadCapacities{"Ones", 1, 3, 3}),
-    [](const testing::TestParamInfo<BadCapacities> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Capacities, OutsidePreconditionTest,
+                         testing::Values(BadCapacities{"CLargerThanA", 5, 3, 8},
+                                         BadCapacities{"BLargerThanA", 5, 8, 3},
+                                         BadCapacities{"BothLarger", 2, 9, 7},
+                                         BadCapacities{"Ones", 1, 3, 3}),
+                         testsupport::caseName);
 
 // Properties of the runs for every capacity triple up to 20 and every state with a can empty or
 // full.

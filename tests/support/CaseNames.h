@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 inline std::string capacitiesName(const Capacities &c)
 {
@@ -37,3 +40,24 @@ inline std::string seedCaseName(const testing::TestParamInfo<int> &info)
 {
     return "Seed" + std::to_string(info.param);
 }
+
+// Tables of cases whose every case has its `name`: `caseName` names each case by it (the last
+// argument of INSTANTIATE_TEST_SUITE_P), and with `using testsupport::PrintTo;` in the namespace
+// of the case's type a failed check prints the case by it too.
+namespace testsupport {
+
+template<typename Case>
+concept NamedCase = requires(const Case &c)
+{
+    std::string_view(c.name);
+};
+
+// Chosen over gtest's own printer, which prints the case's bytes, as the more constrained.
+template<NamedCase Case> void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << std::string_view(c.name);
+}
+
+inline constexpr auto caseName = [](const auto &info) { return std::string(info.param.name); };
+
+} // namespace testsupport

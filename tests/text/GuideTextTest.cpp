@@ -1,6 +1,7 @@
 // The guide as built in from its HTML file, and the filling in of a face's words.
 
 #include "GuideText.h"
+#include "CaseNames.h"
 #include "ProgramTexts.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <string>
 
 namespace {
+
+using testsupport::PrintTo;
 
 struct FillCase
 {
@@ -53,9 +56,7 @@ const FillCase kFillCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Marks, FillGuideTest, testing::ValuesIn(kFillCases),
-                         [](const testing::TestParamInfo<FillCase> &info) {
-                             return std::string(info.param.name);
-                         });
+                         testsupport::caseName);
 
 // Every word a face gives, so that a mark the file misspells is seen as left over.
 CommandWords everyWord(bool touch)

@@ -1,10 +1,14 @@
 #include "NumberReading.h"
 
+#include "CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+using testsupport::PrintTo;
 
 struct VolumeCase
 {
@@ -12,11 +16,6 @@ struct VolumeCase
     std::string text;
     std::int32_t volume;
 };
-
-void PrintTo(const VolumeCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class ReadVolumeTest : public testing::TestWithParam<VolumeCase>
 {
@@ -48,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         VolumeCase{"SignedHex", "+$F", 1}, VolumeCase{"SignAlone", "+", 1},
         VolumeCase{"DoubleSign", "+-8", 1}, VolumeCase{"BlankAfterSign", "+ 8", 1},
         VolumeCase{"AboveUpDownMax", "20", 20}, VolumeCase{"NonAscii", "8\xc2\xa0", 1}),
-    [](const testing::TestParamInfo<VolumeCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 struct ParseCase
 {
@@ -57,11 +56,6 @@ struct ParseCase
     std::int32_t value;
     bool complete;
 };
-
-void PrintTo(const ParseCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class ParseIntegerTest : public testing::TestWithParam<ParseCase>
 {
@@ -90,6 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"HexStopsAtLetter", "$1G", 1, false},
                     ParseCase{"HexAfterMinus", "-$F", 0, false},
                     ParseCase{"DigitsThenBlank", "12 ", 12, false}),
-    [](const testing::TestParamInfo<ParseCase> &info) { return info.param.name; });
+    testsupport::caseName);
 
 } // namespace

@@ -21,7 +21,10 @@ import { TestPage } from './page.mjs';
 import * as lists from './cases/lists.mjs';
 import * as modes from './cases/modes.mjs';
 import * as links from './cases/links.mjs';
-import * as delivery from './cases/delivery.mjs';
+import * as worksheet from './cases/worksheet.mjs';
+import * as saved from './cases/saved.mjs';
+import * as singleFile from './cases/singleFile.mjs';
+import * as screens from './cases/screens.mjs';
 import * as help from './cases/help.mjs';
 import * as scripts from './cases/scripts.mjs';
 import * as reading from './cases/reading.mjs';
@@ -32,8 +35,8 @@ import * as finder from './cases/finder.mjs';
 import * as series from './cases/series.mjs';
 import * as learningPackage from './cases/package.mjs';
 
-const all = { ...lists.cases, ...modes.cases, ...links.cases, ...delivery.cases, ...help.cases,
-              ...scripts.cases, ...reading.cases, ...cans.cases, ...access.cases,
+const all = { ...lists.cases, ...modes.cases, ...links.cases, ...worksheet.cases, ...saved.cases,
+              ...singleFile.cases, ...screens.cases, ...help.cases, ...scripts.cases, ...reading.cases, ...cans.cases, ...access.cases,
               ...offline.cases, ...finder.cases, ...series.cases,
               ...learningPackage.cases };
 
