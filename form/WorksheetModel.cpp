@@ -16,19 +16,22 @@ PuzzleSheet sheetOf(const DiagramVolumes &volumes, std::shared_ptr<const StepSeq
     return sheet;
 }
 
+PuzzleSheet sheetOf(const WorksheetPuzzle &puzzle, std::size_t number, std::size_t count)
+{
+    PuzzleSheet sheet = sheetOf(puzzle.volumes, fewestPoursAnswer(puzzle));
+    sheet.title = puzzleTitle(number, count);
+    sheet.answerTitle = puzzleAnswerTitle(number, count);
+    if (sheet.answer)
+        sheet.source = answerSource(puzzle.kind);
+    return sheet;
+}
+
 std::vector<PuzzleSheet> sheets(const std::vector<WorksheetPuzzle> &puzzles)
 {
     std::vector<PuzzleSheet> result;
     result.reserve(puzzles.size());
-    const std::size_t count = puzzles.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        PuzzleSheet sheet = sheetOf(puzzles[i].volumes, fewestPoursAnswer(puzzles[i]));
-        sheet.title = puzzleTitle(i + 1, count);
-        sheet.answerTitle = puzzleAnswerTitle(i + 1, count);
-        if (sheet.answer)
-            sheet.source = answerSource(puzzles[i].kind);
-        result.push_back(std::move(sheet));
-    }
+    for (std::size_t i = 0; i < puzzles.size(); ++i)
+        result.push_back(sheetOf(puzzles[i], i + 1, puzzles.size()));
     return result;
 }
 

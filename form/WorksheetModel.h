@@ -13,6 +13,7 @@
 #include "StepSequence.h"
 #include "WorksheetTexts.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -40,6 +41,10 @@ struct PuzzleSheet
 [[nodiscard]] PuzzleSheet sheetOf(const DiagramVolumes &volumes,
                                   std::shared_ptr<const StepSequence> answer,
                                   const DiagramOverlay &marks = {});
+// The sheet of puzzle `number` (from 1) of `count`, numbered in its headings, answered by the
+// line with the fewest pours of the list it names and naming that list.
+[[nodiscard]] PuzzleSheet sheetOf(const WorksheetPuzzle &puzzle, std::size_t number,
+                                  std::size_t count);
 // A sheet for each puzzle, numbered in their headings, each answered by the line with the fewest
 // pours of the list it names and naming that list.
 [[nodiscard]] std::vector<PuzzleSheet> sheets(const std::vector<WorksheetPuzzle> &puzzles);
