@@ -86,8 +86,7 @@ public:
     }
 
     // The diagram as wide as the page, or lower to leave `keep` points below it.
-    void diagram(const DiagramVolumes &volumes, const StepSequence *steps, qreal keep,
-                 const DiagramOverlay &underlay = {})
+    void diagram(const DiagramScene &scene, qreal keep)
     {
         const qreal scale = std::max(
             0.1, std::min(width() / kDiagramBox.width(), (room() - keep) / kDiagramBox.height()));
@@ -97,7 +96,7 @@ public:
         m_painter.scale(scale, scale);
         // The background's border lies outside the box.
         m_painter.setClipRect(QRect(QPoint(0, 0), kDiagramBox));
-        paintDiagram(m_painter, kDiagramBox, volumes, steps, {}, {}, underlay);
+        paintDiagram(m_painter, kDiagramBox, scene);
         m_painter.restore();
         m_top += size.height() + kGap;
     }
@@ -167,14 +166,13 @@ QString text(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
-void paintTaskPage(QPainter &painter, QPagedPaintDevice &device, const DiagramVolumes &volumes,
-                   const QString &heading = QStringLiteral("Umfüllen mit drei Kannen"))
+void paintTaskPage(QPainter &painter, QPagedPaintDevice &device, const PuzzleSheet &sheet)
 {
     Page page(painter, device);
-    page.title(heading, QStringLiteral("Name: ____________________"));
-    const WorksheetTexts texts = worksheetTexts(volumes, nullptr);
-    page.paragraph(text(texts.task), kTextSize);
-    page.paragraph(text(texts.diagram), kSmallSize);
+    page.title(text(sheet.title), QStringLiteral("Name: ____________________"));
+    page.paragraph(text(sheet.texts.task), kTextSize);
+    page.paragraph(text(sheet.texts.diagram), kSmallSize);
+    const DiagramVolumes &volumes = sheet.volumes;
 
     // Columns wide enough to write the largest number by hand, at least as wide as two digits.
     const QString widest = QString(QString::number(volumes.capA).size() + 1, QLatin1Char('8'));
@@ -183,22 +181,22 @@ void paintTaskPage(QPainter &painter, QPagedPaintDevice &device, const DiagramVo
     const qreal stepWidth = Page::cellWidth(QStringLiteral("Schritt"), true);
     const int groups = std::clamp(
         int((page.width() + kGroupGap) / (stepWidth + 3 * valueWidth + kGroupGap)), 1, 3);
-    page.diagram(volumes, nullptr, (kMinimumTableRows + 1) * kWritingRowHeight + 2 * kGap);
+    page.diagram(sheet.task, (kMinimumTableRows + 1) * kWritingRowHeight + 2 * kGap);
     const int rows = std::max(1, int(page.room() / kWritingRowHeight) - 1);
     page.stepTable(groups, rows, kWritingRowHeight, stepWidth, valueWidth,
                    [](int line) { return QStringList{QString::number(line)}; });
 }
 
-void paintAnswerPage(QPainter &painter, QPagedPaintDevice &device, const DiagramVolumes &volumes,
-                     const StepSequence *answer, const DiagramOverlay &marks,
-                     const QString &heading = QStringLiteral("Lösung"),
-                     const std::string &source = {})
+void paintAnswerPage(QPainter &painter, QPagedPaintDevice &device, const PuzzleSheet &sheet)
 {
     Page page(painter, device);
-    page.title(heading);
-    const WorksheetTexts texts = worksheetTexts(volumes, answer);
+    page.title(text(sheet.answerTitle));
+    const WorksheetTexts &texts = sheet.texts;
     page.paragraph(text(texts.volumes), kTextSize);
-    page.paragraph(text(source.empty() ? texts.answer : texts.answer + ' ' + source), kTextSize);
+    page.paragraph(text(sheet.source.empty() ? texts.answer : texts.answer + ' ' + sheet.source),
+                   kTextSize);
+    const StepSequence *answer = sheet.answer.get();
+    const DiagramVolumes &volumes = sheet.volumes;
     if (!answer || answer->size() == 0)
         return;
     const std::uint64_t n = answer->size();
@@ -212,8 +210,7 @@ void paintAnswerPage(QPainter &painter, QPagedPaintDevice &device, const Diagram
     const QString cutNoteSample = QStringLiteral("Gekürzt: die Schritte 0 bis 8888 und der letzte, "
                                                  "Schritt 8.888.888.888.");
     const qreal noteHeight = page.paragraphHeight(cutNoteSample, kSmallSize);
-    page.diagram(volumes, answer,
-                 (kMinimumTableRows + 1) * kPrintedRowHeight + 2 * kGap + noteHeight, marks);
+    page.diagram(sheet.key, (kMinimumTableRows + 1) * kPrintedRowHeight + 2 * kGap + noteHeight);
 
     // As few groups as hold the answer in the rows below the diagram; a longer answer fills
     // them all and leaves room for the note.
@@ -255,43 +252,29 @@ QString worksheetTitle(const DiagramVolumes &volumes)
     return documentTitle(volumes) + QStringLiteral(" – Arbeitsblatt");
 }
 
-bool paintWorksheet(QPainter &painter, QPagedPaintDevice &device, const DiagramVolumes &volumes,
-                    const StepSequence *answer, const DiagramOverlay &answerMarks)
-{
-    paintTaskPage(painter, device, volumes);
-    if (!device.newPage())
-        return false;
-    paintAnswerPage(painter, device, volumes, answer, answerMarks);
-    return true;
-}
-
 bool paintWorksheet(QPainter &painter, QPagedPaintDevice &device,
-                    const std::vector<WorksheetPuzzle> &puzzles)
+                    std::span<const PuzzleSheet> sheets)
 {
     // Each puzzle has a page of its own, so no page break cuts one; the keys follow the tasks,
     // so the tasks can be handed out without them.
-    const std::size_t count = puzzles.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
         if (i > 0 && !device.newPage())
             return false;
-        paintTaskPage(painter, device, puzzles[i].volumes, text(puzzleTitle(i + 1, count)));
+        paintTaskPage(painter, device, sheets[i]);
     }
-    for (std::size_t i = 0; i < count; ++i) {
+    for (const PuzzleSheet &sheet : sheets) {
         if (!device.newPage())
             return false;
-        const std::unique_ptr<StepSequence> answer = fewestPoursAnswer(puzzles[i]);
-        paintAnswerPage(painter, device, puzzles[i].volumes, answer.get(), {},
-                        text(puzzleAnswerTitle(i + 1, count)),
-                        answer ? answerSource(puzzles[i].kind) : std::string());
+        paintAnswerPage(painter, device, sheet);
     }
     return true;
 }
 
-QString worksheetTitle(const std::vector<WorksheetPuzzle> &puzzles)
+QString worksheetTitle(std::span<const PuzzleSheet> sheets)
 {
-    if (puzzles.size() == 1)
-        return worksheetTitle(puzzles.front().volumes);
-    return QStringLiteral("Kannenspiel – Arbeitsblatt mit %1 Rätseln").arg(puzzles.size());
+    if (sheets.size() == 1)
+        return worksheetTitle(sheets.front().volumes);
+    return QStringLiteral("Kannenspiel – Arbeitsblatt mit %1 Rätseln").arg(sheets.size());
 }
 
 namespace {
@@ -319,21 +302,26 @@ std::optional<QString> writePdf(const QString &path, const QString &title,
 
 } // namespace
 
+std::optional<QString> writeWorksheetPdf(const QString &path, std::span<const PuzzleSheet> sheets)
+{
+    return writePdf(path, worksheetTitle(sheets),
+                    [&](QPainter &painter, QPagedPaintDevice &device) {
+                        return paintWorksheet(painter, device, sheets);
+                    });
+}
+
 std::optional<QString> writeWorksheetPdf(const QString &path,
                                          const std::vector<WorksheetPuzzle> &puzzles)
 {
-    return writePdf(path, worksheetTitle(puzzles),
-                    [&](QPainter &painter, QPagedPaintDevice &device) {
-                        return paintWorksheet(painter, device, puzzles);
-                    });
+    return writeWorksheetPdf(path, sheets(puzzles));
 }
 
 std::optional<QString> writeWorksheetPdf(const QString &path, const DiagramVolumes &volumes,
                                          const StepSequence *answer,
                                          const DiagramOverlay &answerMarks)
 {
-    return writePdf(path, worksheetTitle(volumes),
-                    [&](QPainter &painter, QPagedPaintDevice &device) {
-                        return paintWorksheet(painter, device, volumes, answer, answerMarks);
-                    });
+    // The caller's answer outlives the sheet: it is shared without an owner.
+    const PuzzleSheet sheet = sheetOf(
+        volumes, std::shared_ptr<const StepSequence>(std::shared_ptr<void>(), answer), answerMarks);
+    return writeWorksheetPdf(path, std::span(&sheet, 1));
 }

@@ -289,17 +289,15 @@ void KannenForm::play(const std::function<void(GameRound &round)> &move)
 std::unique_ptr<StepSequence> KannenForm::worksheetAnswer() const
 {
     const DiagramVolumes v = volumes();
-    std::optional<CanState> target;
+    std::optional<CanState> chosen;
     if (m_lists.listVolumes() == v)
-        target = m_lists.chosenTarget();
-    if (!target) {
-        const std::optional<Solution> fewest =
-            fewestPoursSolution(listKind(), v.capA, v.capB, v.capC, v.goal);
-        if (!fewest)
-            return nullptr;
-        target = fewest->state;
-    }
-    return listSteps(listKind(), v.capA, v.capB, v.capC, *target);
+        chosen = m_lists.chosenTarget();
+    return WorksheetModel::answer(v, listKind(), chosen);
+}
+
+PuzzleSheet KannenForm::sheet() const
+{
+    return sheetOf(volumes(), worksheetAnswer(), diagram().map);
 }
 
 // --- "Rätselreihe" -----------------------------------------------------------------------------
@@ -312,11 +310,7 @@ void KannenForm::startSeries(PuzzleSeries series)
 
 std::optional<PuzzleSeries> KannenForm::puzzleListSeries() const
 {
-    std::string error;
-    PuzzleSeries series = PuzzleSeries::read(puzzleListText(), error);
-    if (!error.empty())
-        return std::nullopt;
-    return series;
+    return m_worksheet.asSeries(editsPuzzle());
 }
 
 bool KannenForm::startSeriesFromPuzzleList()
@@ -411,32 +405,36 @@ void KannenForm::openVolumes(const DiagramVolumes &v)
     m_edits.setVolumes(v);
 }
 
+std::optional<WorksheetPuzzle> KannenForm::editsPuzzle() const
+{
+    if (!m_edits.allReadable())
+        return std::nullopt;
+    return WorksheetPuzzle{volumes(), listKind()};
+}
+
 void KannenForm::setPuzzleListText(const std::string &text)
 {
-    m_puzzleListText = text;
-    ++m_revision;
+    m_worksheet.setText(text);
 }
 
 void KannenForm::addToPuzzleList(const std::string &puzzle)
 {
-    const bool empty =
-        !m_puzzleListText || m_puzzleListText->find_first_not_of(" ;\n") == std::string::npos;
-    setPuzzleListText(empty ? puzzle : *m_puzzleListText + "; " + puzzle);
+    m_worksheet.add(puzzle);
 }
 
 std::string KannenForm::puzzleListText() const
 {
-    if (m_puzzleListText)
-        return *m_puzzleListText;
-    // A text that does not read would be listed as the 1 it counts as.
-    if (!m_edits.allReadable())
-        return {};
-    return ::puzzleListText({WorksheetPuzzle{volumes(), listKind()}});
+    return m_worksheet.text(editsPuzzle());
 }
 
 PuzzleList KannenForm::puzzleList() const
 {
-    return readPuzzleList(puzzleListText(), listKind());
+    return m_worksheet.list(editsPuzzle(), listKind());
+}
+
+std::vector<PuzzleSheet> KannenForm::puzzleSheets() const
+{
+    return sheets(puzzleList().puzzles);
 }
 
 std::string KannenForm::link() const

@@ -21,6 +21,7 @@
 #include "StepSequence.h"
 #include "VolumeCheck.h"
 #include "VolumeEdits.h"
+#include "WorksheetModel.h"
 #include "WorksheetTexts.h"
 
 #include <array>
@@ -189,6 +190,8 @@ public:
     // other volumes, as in the game), of the list's line with the fewest pours; null when the list
     // has no solution.
     [[nodiscard]] std::unique_ptr<StepSequence> worksheetAnswer() const;
+    // The worksheet of the edits' puzzle: that answer, the map under its path.
+    [[nodiscard]] PuzzleSheet sheet() const;
     // A worksheet of several puzzles: the list as typed, "8 5 3 4; 9 7 4 2" (until one is typed,
     // the puzzle of the edits with the list shown, none while an edit does not read), and the
     // puzzles it reads as, each answered from the list it names or the one shown.
@@ -197,6 +200,9 @@ public:
     void addToPuzzleList(const std::string &puzzle);
     [[nodiscard]] std::string puzzleListText() const;
     [[nodiscard]] PuzzleList puzzleList() const;
+    // The list's sheets, one for each puzzle it reads as (none when it does not read).
+    [[nodiscard]] std::vector<PuzzleSheet> puzzleSheets() const;
+    [[nodiscard]] const WorksheetModel &worksheet() const { return m_worksheet; }
 
     // The address's fragment: the four texts as typed, with ",kurz" or ",spiel" for a mode; while
     // a series is played, the series ("reihe:8,5,3,4;9,7,4,2").
@@ -214,7 +220,7 @@ public:
     // change of what the form shows, so a face redraws only what changed.
     [[nodiscard]] std::uint64_t revision() const
     {
-        return m_revision + m_lists.revision() + m_seriesPlay.revision();
+        return m_revision + m_lists.revision() + m_seriesPlay.revision() + m_worksheet.revision();
     }
 
 private:
@@ -223,6 +229,9 @@ private:
 
     // The edits take `v` as if typed, with no change event.
     void openVolumes(const DiagramVolumes &v);
+    // The edits' puzzle with the list shown, for the worksheet's list; none while an edit does
+    // not read, which would be listed as the 1 it counts as.
+    [[nodiscard]] std::optional<WorksheetPuzzle> editsPuzzle() const;
 
     std::string m_shortestWaysCommand;
     VolumeEdits m_edits;
@@ -230,7 +239,7 @@ private:
 
     // The game's round while the mode is on, and what to give back.
     bool m_distanceMap = false;
-    std::optional<std::string> m_puzzleListText;
+    WorksheetModel m_worksheet;
     SeriesPlay m_seriesPlay;
     std::string m_linkError;
     bool m_seriesMoving = false; // the edits take the series' next puzzle

@@ -90,34 +90,18 @@ void printWorksheetWith(const DesktopDialogs &dialogs, const QString &title,
 
 } // namespace
 
-void saveWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
-                   const StepSequence *answer, const DiagramOverlay &answerMarks)
+void saveWorksheet(const DesktopDialogs &dialogs, std::span<const PuzzleSheet> sheets)
 {
-    saveWorksheetAs(dialogs, documentFileStem(volumes), [&](const QString &path) {
-        return writeWorksheetPdf(path, volumes, answer, answerMarks);
-    });
-}
-
-void printWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
-                    const StepSequence *answer, const DiagramOverlay &answerMarks)
-{
-    printWorksheetWith(dialogs, worksheetTitle(volumes), [&](QPainter &painter, QPrinter &printer) {
-        return paintWorksheet(painter, printer, volumes, answer, answerMarks);
-    });
-}
-
-void saveWorksheet(const DesktopDialogs &dialogs, const std::vector<WorksheetPuzzle> &puzzles)
-{
-    const QString stem = puzzles.size() == 1
-                             ? documentFileStem(puzzles.front().volumes)
-                             : QStringLiteral("kannenspiel-%1-raetsel").arg(puzzles.size());
+    const QString stem = sheets.size() == 1
+                             ? documentFileStem(sheets.front().volumes)
+                             : QStringLiteral("kannenspiel-%1-raetsel").arg(sheets.size());
     saveWorksheetAs(dialogs, stem,
-                    [&](const QString &path) { return writeWorksheetPdf(path, puzzles); });
+                    [&](const QString &path) { return writeWorksheetPdf(path, sheets); });
 }
 
-void printWorksheet(const DesktopDialogs &dialogs, const std::vector<WorksheetPuzzle> &puzzles)
+void printWorksheet(const DesktopDialogs &dialogs, std::span<const PuzzleSheet> sheets)
 {
-    printWorksheetWith(dialogs, worksheetTitle(puzzles), [&](QPainter &painter, QPrinter &printer) {
-        return paintWorksheet(painter, printer, puzzles);
+    printWorksheetWith(dialogs, worksheetTitle(sheets), [&](QPainter &painter, QPrinter &printer) {
+        return paintWorksheet(painter, printer, sheets);
     });
 }

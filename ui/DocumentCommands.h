@@ -6,10 +6,11 @@
 #include "DiagramVolumes.h"
 #include "LatticeDiagram.h"
 #include "StepSequence.h"
-#include "WorksheetTexts.h"
+#include "WorksheetModel.h"
 
 #include <QSize>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -21,14 +22,7 @@ class QPainter;
 void saveDiagram(const DesktopDialogs &dialogs, QSize box, const DiagramVolumes &volumes,
                  const std::function<void(QPainter &)> &paint);
 
-// "Arbeitsblatt als PDF speichern …" and "Arbeitsblatt drucken …": the worksheet for `volumes`
-// with `answer` (may be null) as its answer key, `answerMarks` under its path, its name and
-// title naming the volumes.
-void saveWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
-                   const StepSequence *answer, const DiagramOverlay &answerMarks = {});
-void printWorksheet(const DesktopDialogs &dialogs, const DiagramVolumes &volumes,
-                    const StepSequence *answer, const DiagramOverlay &answerMarks = {});
-
-// The same for a worksheet of several puzzles, each answered from its own list.
-void saveWorksheet(const DesktopDialogs &dialogs, const std::vector<WorksheetPuzzle> &puzzles);
-void printWorksheet(const DesktopDialogs &dialogs, const std::vector<WorksheetPuzzle> &puzzles);
+// "Arbeitsblatt als PDF speichern …" and "Arbeitsblatt drucken …": the worksheet of `sheets`,
+// its name and title naming the volumes of a single sheet, or else how many there are.
+void saveWorksheet(const DesktopDialogs &dialogs, std::span<const PuzzleSheet> sheets);
+void printWorksheet(const DesktopDialogs &dialogs, std::span<const PuzzleSheet> sheets);

@@ -88,12 +88,12 @@ void PuzzleListDialog::print()
 {
     const PuzzleList list = m_form.puzzleList();
     if (list.error.empty())
-        printWorksheet(m_dialogs, list.puzzles);
+        printWorksheet(m_dialogs, sheets(list.puzzles));
 }
 
 void PuzzleListDialog::save()
 {
     const PuzzleList list = m_form.puzzleList();
     if (list.error.empty())
-        saveWorksheet(m_dialogs, list.puzzles);
+        saveWorksheet(m_dialogs, sheets(list.puzzles));
 }

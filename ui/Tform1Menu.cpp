@@ -123,14 +123,14 @@ void Tform1::saveDiagramFile()
 
 void Tform1::saveWorksheetFile()
 {
-    const std::unique_ptr<StepSequence> answer = m_form.worksheetAnswer();
-    saveWorksheet(m_dialogs, m_form.volumes(), answer.get(), m_form.diagram().map);
+    const PuzzleSheet sheet = m_form.sheet();
+    saveWorksheet(m_dialogs, std::span(&sheet, 1));
 }
 
 void Tform1::printWorksheetPages()
 {
-    const std::unique_ptr<StepSequence> answer = m_form.worksheetAnswer();
-    printWorksheet(m_dialogs, m_form.volumes(), answer.get(), m_form.diagram().map);
+    const PuzzleSheet sheet = m_form.sheet();
+    printWorksheet(m_dialogs, std::span(&sheet, 1));
 }
 
 void Tform1::openPuzzleList()

@@ -271,34 +271,32 @@ val gameTargets(const KannenForm &page, int width, int height)
 }
 
 // One puzzle's worksheet: its texts and the answer's table of at most `capacity` rows.
-val sheetOf(const DiagramVolumes &volumes, const StepSequence *answer, double capacity)
+val sheetValue(const PuzzleSheet &sheet, double capacity)
 {
-    const WorksheetTexts texts = worksheetTexts(volumes, answer);
-    val sheet = val::object();
-    sheet.set("task", texts.task);
-    sheet.set("diagram", texts.diagram);
-    sheet.set("volumes", texts.volumes);
-    sheet.set("answer", texts.answer);
+    val value = val::object();
+    value.set("task", sheet.texts.task);
+    value.set("diagram", sheet.texts.diagram);
+    value.set("volumes", sheet.texts.volumes);
+    value.set("answer", sheet.texts.answer);
     val rows = val::array();
-    if (answer && answer->size() > 0) {
-        const AnswerTable table = answerTable(*answer, std::uint64_t(capacity));
+    if (sheet.answer && sheet.answer->size() > 0) {
+        const AnswerTable table = answerTable(*sheet.answer, std::uint64_t(capacity));
         for (const std::array<std::string, 4> &row : table.rows) {
             val cells = val::array();
             for (const std::string &cell : row)
                 cells.call<void>("push", cell);
             rows.call<void>("push", cells);
         }
-        sheet.set("note", table.note);
+        value.set("note", table.note);
     }
-    sheet.set("rows", rows);
-    return sheet;
+    value.set("rows", rows);
+    return value;
 }
 
 // The worksheet of the edits' puzzle.
 val worksheet(KannenForm &page, double capacity)
 {
-    const std::unique_ptr<StepSequence> answer = page.worksheetAnswer();
-    return sheetOf(page.volumes(), answer.get(), capacity);
+    return sheetValue(page.sheet(), capacity);
 }
 
 // The worksheet of several puzzles: what does not read in the list, or a sheet for each puzzle
@@ -308,16 +306,15 @@ val puzzleSheets(KannenForm &page, double capacity)
     const PuzzleList list = page.puzzleList();
     val result = val::object();
     result.set("error", list.error);
-    val sheets = val::array();
-    for (std::size_t i = 0; i < list.puzzles.size(); ++i) {
-        const std::unique_ptr<StepSequence> answer = fewestPoursAnswer(list.puzzles[i]);
-        val sheet = sheetOf(list.puzzles[i].volumes, answer.get(), capacity);
-        sheet.set("title", puzzleTitle(i + 1, list.puzzles.size()));
-        sheet.set("answerTitle", puzzleAnswerTitle(i + 1, list.puzzles.size()));
-        sheet.set("source", answer ? answerSource(list.puzzles[i].kind) : std::string());
-        sheets.call<void>("push", sheet);
+    val values = val::array();
+    for (const PuzzleSheet &sheet : sheets(list.puzzles)) {
+        val value = sheetValue(sheet, capacity);
+        value.set("title", sheet.title);
+        value.set("answerTitle", sheet.answerTitle);
+        value.set("source", sheet.source);
+        values.call<void>("push", value);
     }
-    result.set("sheets", sheets);
+    result.set("sheets", values);
     return result;
 }
 
@@ -328,27 +325,18 @@ void paintPuzzleDiagram(KannenForm &page, int index, int width, int height, bool
     const PuzzleList list = page.puzzleList();
     if (index < 0 || std::size_t(index) >= list.puzzles.size())
         return;
-    const WorksheetPuzzle &puzzle = list.puzzles[std::size_t(index)];
-    const std::unique_ptr<StepSequence> answer = withAnswer ? fewestPoursAnswer(puzzle) : nullptr;
-    DiagramScene scene;
-    scene.volumes = puzzle.volumes;
-    scene.steps = answer.get();
+    const PuzzleSheet sheet =
+        sheetOf(list.puzzles[std::size_t(index)], std::size_t(index) + 1, list.puzzles.size());
     BrowserCanvas canvas;
-    ::paintDiagram(canvas, {width, height}, scene);
+    ::paintDiagram(canvas, {width, height}, withAnswer ? sheet.key : sheet.task);
 }
 
 // The worksheet's diagrams: blank for the task, with the answer's path for the key.
 void paintWorksheetDiagram(KannenForm &page, int width, int height, bool withAnswer)
 {
-    const std::unique_ptr<StepSequence> answer = withAnswer ? page.worksheetAnswer() : nullptr;
-    // The edits' puzzle, with the window's map under the answer.
-    DiagramScene scene;
-    scene.volumes = page.volumes();
-    scene.steps = answer.get();
-    if (withAnswer)
-        scene.map = page.diagram().map;
+    const PuzzleSheet sheet = page.sheet();
     BrowserCanvas canvas;
-    ::paintDiagram(canvas, {width, height}, scene);
+    ::paintDiagram(canvas, {width, height}, withAnswer ? sheet.key : sheet.task);
 }
 
 // --- "Rätselreihe" -------------------------------------------------------------------------------

@@ -59,7 +59,7 @@ private slots:
         QFETCH(QString, target);
         QFETCH(bool, printed);
         const QString path = m_dir.filePath(target);
-        printWorksheet(printingTo(path), DiagramVolumes{8, 5, 3, 4}, nullptr);
+        printWorksheet(printingTo(path), std::vector{sheetOf(DiagramVolumes{8, 5, 3, 4}, nullptr)});
         if (printed) {
             QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(u'\n')));
             QFile pdf(path);
