@@ -17,6 +17,7 @@ enum class Command
     Hint,       // "Tipp"
     Edits,      // the four volumes' edits and their up-downs
     Worksheets, // printing a worksheet and the puzzle list, whose keys hold the answers
+    PuzzleList, // the puzzle list's worksheet, its series and its package, while it reads
 };
 
 struct CommandState

@@ -454,6 +454,8 @@ CommandState KannenForm::command(Command command) const
         return {.enabled = offer.edits};
     case Command::Worksheets:
         return {.enabled = offer.worksheets};
+    case Command::PuzzleList:
+        return {.enabled = offer.worksheets && puzzleList().error.empty()};
     }
     return {};
 }

@@ -370,6 +370,7 @@ val commandState(const KannenForm &page, const std::string &name)
         {"Hint", Command::Hint},
         {"Edits", Command::Edits},
         {"Worksheets", Command::Worksheets},
+        {"PuzzleList", Command::PuzzleList},
     };
     for (const auto &[named, command] : kNames) {
         if (named != name)

@@ -607,9 +607,8 @@ function showPuzzleList() {
   $('puzzle-error').hidden = !error;
   if (error) box.setAttribute('aria-invalid', 'true');
   else box.removeAttribute('aria-invalid');
-  $('puzzles-print').disabled = Boolean(error);
-  $('puzzles-series').disabled = Boolean(error);
-  $('puzzles-package').disabled = Boolean(error);
+  const { enabled } = page.commandState('PuzzleList');
+  for (const id of ['puzzles-print', 'puzzles-series', 'puzzles-package']) $(id).disabled = !enabled;
 }
 $('puzzles-open').addEventListener('click', () => {
   showPuzzleList();
