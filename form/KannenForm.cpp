@@ -385,6 +385,43 @@ KannenForm::Offered KannenForm::offered() const
             .worksheets = false};
 }
 
+CommandState KannenForm::command(Command command) const
+{
+    const Offered offer = offered();
+    const bool series = m_seriesPlay.series() != nullptr;
+    const GameRound::Commands round = m_session.commands();
+    switch (command) {
+    case Command::ShortestWays:
+        // The game hides the list and keeps its kind until it ends.
+        return {.enabled = offer.shortestWays && !m_gameMode, .checked = isShortestWays()};
+    case Command::DistanceMap:
+        return {.enabled = offer.distanceMap, .checked = m_distanceMap};
+    case Command::Game:
+        return {.enabled = offer.gameMode, .checked = m_gameMode};
+    case Command::Series:
+        return {.enabled = offer.series, .checked = series};
+    case Command::SeriesNext:
+        return {.enabled = m_seriesPlay.offersNext()};
+    case Command::SeriesStartOver:
+        return {.enabled = series};
+    case Command::Undo:
+        return {.enabled = round.undo};
+    case Command::Redo:
+        return {.enabled = round.redo};
+    case Command::Restart:
+        return {.enabled = round.restart};
+    case Command::Hint:
+        return {.enabled = round.hint};
+    case Command::Edits:
+        return {.enabled = offer.edits};
+    case Command::Worksheets:
+        return {.enabled = offer.worksheets};
+    case Command::PuzzleList:
+        return {.enabled = offer.worksheets && puzzleList().error.empty()};
+    }
+    return {};
+}
+
 std::string KannenForm::packageProblem() const
 {
     return m_seriesPlay.packageProblem(m_edits.texts(), volumes());

@@ -11,6 +11,7 @@
 #include "Canvas.h"
 #include "DiagramScene.h"
 #include "DiagramVolumes.h"
+#include "FormCommands.h"
 #include "FormLists.h"
 #include "GameRound.h"
 #include "LatticeDiagram.h"
@@ -162,8 +163,8 @@ public:
     // A learning package's page plays its series graded: only the game is offered. The game
     // stays on, the map off, the edits and the series as they are; nothing shows the answers.
     void setGraded(bool on);
-    // The commands a face offers now: the modes, the series' switch, the edits and the
-    // worksheets (whose keys hold the answers).
+    // What is offered now: the modes, the series' switch, the edits and the worksheets (whose
+    // keys hold the answers); command() gives the faces' commands their state from it.
     struct Offered
     {
         bool shortestWays = true;
@@ -174,6 +175,9 @@ public:
         bool worksheets = true;
     };
     [[nodiscard]] Offered offered() const;
+    // Whether `command` acts now, and whether its switch is on: the faces set their menu entries
+    // and buttons from this alone.
+    [[nodiscard]] CommandState command(Command command) const;
     // What a learning package holds: the series being played, from its start, else the puzzle
     // of the edits as a series of one.
     [[nodiscard]] PuzzleSeries packageSeries() const;

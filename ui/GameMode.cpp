@@ -1,6 +1,7 @@
 #include "GameMode.h"
 
 #include "CansView.h"
+#include "CommandActions.h"
 #include "ListBox.h"
 #include "PaintBox.h"
 #include "QtPaintValues.h"
@@ -11,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace {
@@ -243,10 +243,11 @@ void GameMode::showGame()
 {
     // However the game began or ended (the toggle, a series, a link), its controls follow it.
     showControls(m_form.isGameMode());
-    if (m_toggle->isChecked() != m_form.isGameMode()) {
-        const QSignalBlocker quiet(m_toggle);
-        m_toggle->setChecked(m_form.isGameMode());
-    }
+    showCommands(m_form, {{m_toggle, Command::Game},
+                          {m_undo, Command::Undo},
+                          {m_redo, Command::Redo},
+                          {m_restart, Command::Restart},
+                          {m_hint, Command::Hint}});
     if (!m_form.isGameMode())
         return;
     const PouringGame *game = m_form.game();
@@ -264,11 +265,6 @@ void GameMode::showGame()
     placeCans(offersNext ? 2 : 1);
     // Without a game (a volume does not read) there is nothing to pour: no cans, no commands.
     m_cans->setVisible(game != nullptr);
-    const GameRound::Commands enabled = m_form.round().commands();
-    m_undo->setEnabled(enabled.undo);
-    m_redo->setEnabled(enabled.redo);
-    m_restart->setEnabled(enabled.restart);
-    m_hint->setEnabled(enabled.hint);
 }
 
 void GameMode::focusGame()

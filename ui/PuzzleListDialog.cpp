@@ -78,9 +78,9 @@ void PuzzleListDialog::showForm()
     m_error->setText(QString::fromStdString(list.error));
     m_error->setVisible(!list.error.empty());
     m_list->setAccessibleDescription(QString::fromStdString(list.error));
-    m_print->setEnabled(list.error.empty());
-    m_save->setEnabled(list.error.empty());
-    m_play->setEnabled(list.error.empty());
+    const bool acts = m_form.command(Command::PuzzleList).enabled;
+    for (QPushButton *button : {m_print, m_save, m_play})
+        button->setEnabled(acts);
     m_showing = false;
 }
 

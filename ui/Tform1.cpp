@@ -1,6 +1,7 @@
 #include "Tform1.h"
 
 #include "Accessibility.h"
+#include "CommandActions.h"
 #include "GameMode.h"
 #include "ListBox.h"
 #include "MainMenu.h"
@@ -241,13 +242,11 @@ void Tform1::showForm()
     const QString stepsCaption = QString::fromStdString(m_form.stepsCaption());
     if (Label5->text() != stepsCaption)
         Label5->setText(stepsCaption);
-    // The game hides the list and keeps its kind until it ends.
-    m_shortestWaysAction->setChecked(m_form.isShortestWays());
-    m_shortestWaysAction->setEnabled(!m_form.isGameMode());
-    m_distanceMapAction->setChecked(m_form.isDistanceMap());
-    m_seriesAction->setChecked(m_form.seriesPlay().series() != nullptr);
-    m_seriesNextAction->setEnabled(m_form.seriesPlay().offersNext());
-    m_seriesStartOverAction->setEnabled(m_form.seriesPlay().series() != nullptr);
+    showCommands(m_form, {{m_shortestWaysAction, Command::ShortestWays},
+                          {m_distanceMapAction, Command::DistanceMap},
+                          {m_seriesAction, Command::Series},
+                          {m_seriesNextAction, Command::SeriesNext},
+                          {m_seriesStartOverAction, Command::SeriesStartOver}});
     keepSeriesProgress();
     m_game->showGame();
     if (m_puzzleList)

@@ -3,6 +3,7 @@
 
 #include "Tform1.h"
 
+#include "CommandActions.h"
 #include "GameMode.h"
 
 #include "DiagramFile.h"
@@ -19,7 +20,7 @@ void Tform1::setShortestWays(bool on)
         return;
     act([on](KannenForm &form) { form.setShortestWays(on); });
     // Refused while the game runs: the entry shows the kind kept.
-    m_shortestWaysAction->setChecked(m_form.isShortestWays());
+    showCommands(m_form, {{m_shortestWaysAction, Command::ShortestWays}});
 }
 
 void Tform1::setDistanceMap(bool on)
@@ -167,5 +168,5 @@ void Tform1::setGameMode(bool on)
         m_game->enter();
     else
         m_game->leave();
-    m_game->toggleAction()->setChecked(m_form.isGameMode());
+    showCommands(m_form, {{m_game->toggleAction(), Command::Game}});
 }

@@ -14,6 +14,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 using emscripten::val;
 
 namespace {
@@ -147,18 +151,6 @@ val gameState(const KannenForm &page)
     }
     state.set("moves", moves);
     return state;
-}
-
-// Which of the game's buttons act now: all off while a volume does not read.
-val gameCommands(const KannenForm &page)
-{
-    const GameRound::Commands commands = page.round().commands();
-    val enabled = val::object();
-    enabled.set("undo", commands.undo);
-    enabled.set("redo", commands.redo);
-    enabled.set("restart", commands.restart);
-    enabled.set("hint", commands.hint);
-    return enabled;
 }
 
 // A command of the round (undo, redo, …), played through the form.
@@ -354,18 +346,35 @@ val seriesState(const KannenForm &page)
     return state;
 }
 
-// The commands the page offers now.
-val offered(const KannenForm &page)
+// The state of the command the page names (its buttons' names in main.js), as the form gives
+// it: {enabled, checked}; undefined for a name that is none.
+val commandState(const KannenForm &page, const std::string &name)
 {
-    const KannenForm::Offered offer = page.offered();
-    val result = val::object();
-    result.set("shortestWays", offer.shortestWays);
-    result.set("distanceMap", offer.distanceMap);
-    result.set("gameMode", offer.gameMode);
-    result.set("series", offer.series);
-    result.set("edits", offer.edits);
-    result.set("worksheets", offer.worksheets);
-    return result;
+    static constexpr std::pair<std::string_view, Command> kNames[] = {
+        {"ShortestWays", Command::ShortestWays},
+        {"DistanceMap", Command::DistanceMap},
+        {"Game", Command::Game},
+        {"Series", Command::Series},
+        {"SeriesNext", Command::SeriesNext},
+        {"SeriesStartOver", Command::SeriesStartOver},
+        {"Undo", Command::Undo},
+        {"Redo", Command::Redo},
+        {"Restart", Command::Restart},
+        {"Hint", Command::Hint},
+        {"Edits", Command::Edits},
+        {"Worksheets", Command::Worksheets},
+        {"PuzzleList", Command::PuzzleList},
+    };
+    for (const auto &[named, command] : kNames) {
+        if (named != name)
+            continue;
+        const CommandState state = page.command(command);
+        val result = val::object();
+        result.set("enabled", state.enabled);
+        result.set("checked", state.checked);
+        return result;
+    }
+    return val::undefined();
 }
 
 // "Reihe neu": the question before starting over (empty for none), its box's title and button.
@@ -562,9 +571,6 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("gameAnnouncements", emscripten::optional_override([](const KannenForm &page) {
                       return double(page.round().announcements());
                   }))
-        .function("offersSeriesNext", emscripten::optional_override([](const KannenForm &page) {
-                      return page.seriesPlay().offersNext();
-                  }))
         .function("markStep", &markStep)
         .function("markedStep", &markedStep)
         .function("taskText", &KannenForm::taskText)
@@ -572,7 +578,6 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("setGameMode", &KannenForm::setGameMode)
         .function("isGameMode", &KannenForm::isGameMode)
         .function("game", &gameState)
-        .function("gameCommands", &gameCommands)
         .function("canKey", &canKey)
         .function("pour", &pour)
         .function("canTap", &canTap)
@@ -616,7 +621,7 @@ EMSCRIPTEN_BINDINGS(kannenspiel)
         .function("seriesStartOver", &KannenForm::seriesStartOver)
         .function("seriesStartOverAsk", &seriesStartOverAsk)
         .function("setGraded", &KannenForm::setGraded)
-        .function("offered", &offered)
+        .function("commandState", &commandState)
         .function("learningPackage", &formPackage)
         .function("puzzleListPackage", &puzzleListPackage)
         .function("platformReport", &platformReportOf)

@@ -157,6 +157,40 @@ function showCutOff(edit) {
   edit.title = edit.scrollWidth > edit.clientWidth ? edit.value : '';
 }
 
+// The controls of each command the form names, and how they show its state: a switch is
+// pressed while on, a command offered only at times is hidden while it does not act, any other
+// is greyed (an edit made read-only).
+const commandControls = [
+  ['ShortestWays', 'switch', ['shortest']],
+  ['DistanceMap', 'switch', ['distances']],
+  ['Game', 'switch', ['selfpour']],
+  ['Series', 'switch', ['series']],
+  ['SeriesNext', 'shown', ['series-next']],
+  ['SeriesStartOver', 'shown', ['series-over']],
+  ['Undo', 'greyed', ['undo']],
+  ['Redo', 'greyed', ['redo']],
+  ['Restart', 'greyed', ['restart']],
+  ['Hint', 'greyed', ['hint']],
+  ['Edits', 'greyed', edits.flatMap((edit) => [edit, ...edit.closest('.spin').querySelectorAll('button')])],
+  ['Worksheets', 'greyed', ['print', 'puzzles-open']],
+].map(([command, how, controls]) => ({
+  command, how, controls: controls.map((control) => (typeof control === 'string' ? $(control) : control)),
+}));
+function showCommands() {
+  for (const { command, how, controls } of commandControls) {
+    const state = page.commandState(command);
+    for (const control of controls) {
+      if (how === 'shown') {
+        control.hidden = !state.enabled;
+        continue;
+      }
+      if (how === 'switch') control.setAttribute('aria-pressed', String(state.checked));
+      if (control instanceof HTMLInputElement) control.readOnly = !state.enabled;
+      else control.disabled = !state.enabled;
+    }
+  }
+}
+
 // Shows the page's state: cheap when nothing changed.
 function update() {
   edits.forEach((edit, i) => {
@@ -186,36 +220,15 @@ function update() {
     $('link-error').textContent = linkError;
     $('link-error').hidden = linkError === '';
     announce();
-    $('shortest').setAttribute('aria-pressed', String(page.isShortestWays()));
-    // A learning package offers only the game: what shows the answers is not offered.
-    const offered = page.offered();
-    $('shortest').disabled = game || !offered.shortestWays;
-    $('distances').setAttribute('aria-pressed', String(page.isDistanceMap()));
-    $('distances').disabled = !offered.distanceMap;
-    $('selfpour').setAttribute('aria-pressed', String(game));
-    $('selfpour').disabled = !offered.gameMode;
-    $('series').disabled = !offered.series;
-    for (const edit of edits) {
-      edit.readOnly = !offered.edits;
-      for (const arrow of edit.closest('.spin').querySelectorAll('button')) arrow.disabled = !offered.edits;
-    }
-    $('print').disabled = !offered.worksheets;
-    $('puzzles-open').disabled = !offered.worksheets;
+    showCommands();
     $('solutions').hidden = game;
     $('game-panel').hidden = !game;
-    // The series: its buttons, and its progress kept in this browser.
+    // The series' progress, kept in this browser.
     const series = page.seriesState();
-    $('series').setAttribute('aria-pressed', String(Boolean(series)));
-    $('series-next').hidden = !page.offersSeriesNext();
-    $('series-over').hidden = !series;
     if (series) keepSeries(series);
     document.documentElement.classList.toggle('game', game);
-    if (game) {
-      const enabled = page.gameCommands();
-      for (const command of ['undo', 'redo', 'restart', 'hint']) $(command).disabled = !enabled[command];
-      // Without a game (a volume does not read) there are no cans to show.
-      $('cans-area').hidden = page.game() === null;
-    }
+    // Without a game (a volume does not read) there are no cans to show.
+    if (game) $('cans-area').hidden = page.game() === null;
     const list = page.listRevision();
     if (list !== shown.list) {
       shown.list = list;
@@ -437,7 +450,7 @@ document.addEventListener('keydown', (event) => {
     } else if (key === 'h') {
       event.preventDefault();
       act(() => page.hint());
-    } else if (key === 'n' && page.offersSeriesNext()) {
+    } else if (key === 'n' && page.commandState('SeriesNext').enabled) {
         event.preventDefault();
         act(() => page.seriesNext());
     }
@@ -594,9 +607,8 @@ function showPuzzleList() {
   $('puzzle-error').hidden = !error;
   if (error) box.setAttribute('aria-invalid', 'true');
   else box.removeAttribute('aria-invalid');
-  $('puzzles-print').disabled = Boolean(error);
-  $('puzzles-series').disabled = Boolean(error);
-  $('puzzles-package').disabled = Boolean(error);
+  const { enabled } = page.commandState('PuzzleList');
+  for (const id of ['puzzles-print', 'puzzles-series', 'puzzles-package']) $(id).disabled = !enabled;
 }
 $('puzzles-open').addEventListener('click', () => {
   showPuzzleList();
@@ -625,7 +637,7 @@ $('puzzles-print').addEventListener('click', () => {
 // printing runs, else the edits' one.
 // A learning package prints no worksheet: its key holds the answers.
 window.addEventListener('beforeprint', () => {
-  if (!page.offered().worksheets) $('worksheet').replaceChildren();
+  if (!page.commandState('Worksheets').enabled) $('worksheet').replaceChildren();
   else if (printingPuzzles) fillPuzzleWorksheet(core, page);
   else fillWorksheet(core, page);
 });
@@ -661,7 +673,8 @@ window.kannen = Object.freeze({
         state: game?.state ?? null,
         solved: game?.solved ?? false,
         status: page.taskText(),
-        commands: page.gameCommands(),
+        commands: Object.fromEntries(['Undo', 'Redo', 'Restart', 'Hint'].map((command) =>
+          [command.toLowerCase(), page.commandState(command).enabled])),
         // In CSS pixels from the diagram's top left, where a click pours.
         targets: page.gameTargets(kDiagramBox.width, kDiagramBox.height).map((t) => ({
           state: t.state, x: t.x * diagramScale(), y: t.y * diagramScale(),
