@@ -1,11 +1,12 @@
 #pragma once
-// The form, one object for the window and the page: the texts of the four edits and their
-// up-downs' positions, which list is shown, the solution list and its chosen line, the chosen
-// solution's steps and the marked step, each list's caret, the game's round, the link and the
-// worksheet's answer, and every text they show. The handlers carry the names of the window's
-// design (FormCreate, rm1Change, LBox1Click, PaintB1Paint). A face builds its controls, hands
-// every event to the form and shows what the form says; no rule of what a list holds, what is
-// chosen after an action or what a text says lives in a face.
+// The form, one object for the window and the page, over parts of one job each: the four edits
+// (VolumeEdits), the two lists with their choice, caret and steps (FormLists), the game's round
+// (GameRound), the series in play (SeriesPlay) and the worksheets (WorksheetModel). The form
+// holds the modes, the link and every command's state, ties the parts together and says what
+// reads several of them at once. The handlers carry the names of the window's design
+// (FormCreate, rm1Change, LBox1Click, PaintB1Paint). A face builds its controls, hands every
+// event to the form and shows what the form says; no rule of what a list holds, what is chosen
+// after an action, which command is offered or what a text says lives in a face.
 
 #include "CanState.h"
 #include "Canvas.h"
