@@ -30,13 +30,13 @@ QImage renderDiagram(QSize box, const DiagramVolumes &volumes, const StepSequenc
                      qreal devicePixelRatio, std::optional<std::uint64_t> markedStep,
                      const DiagramOverlay &overlay, const DiagramOverlay &underlay)
 {
-    DiagramScene scene;
-    scene.volumes = volumes;
-    scene.steps = steps;
-    scene.markedStep = markedStep;
-    scene.map = underlay;
-    scene.rings = overlay;
-    return renderDiagram(box, scene, devicePixelRatio);
+    return renderDiagram(box,
+                         {.volumes = volumes,
+                          .steps = steps,
+                          .markedStep = markedStep,
+                          .map = underlay,
+                          .rings = overlay},
+                         devicePixelRatio);
 }
 
 QImage renderDiagram(QSize box, const DiagramScene &scene, qreal devicePixelRatio)

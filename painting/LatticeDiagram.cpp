@@ -42,13 +42,12 @@ void paintDiagram(Canvas &canvas, Size box, const DiagramVolumes &volumes,
                   const StepSequence *steps, std::optional<std::uint64_t> markedStep,
                   const DiagramOverlay &overlay, const DiagramOverlay &underlay)
 {
-    DiagramScene scene;
-    scene.volumes = volumes;
-    scene.steps = steps;
-    scene.markedStep = markedStep;
-    scene.map = underlay;
-    scene.rings = overlay;
-    paintDiagram(canvas, box, scene);
+    paintDiagram(canvas, box,
+                 {.volumes = volumes,
+                  .steps = steps,
+                  .markedStep = markedStep,
+                  .map = underlay,
+                  .rings = overlay});
 }
 
 void paintDiagram(Canvas &canvas, Size box, const DiagramScene &scene)
