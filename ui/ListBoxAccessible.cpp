@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStringList>
 #include <QWidget>
 #include <QWindow>
 
@@ -43,6 +44,15 @@ public:
     {
         if (t != QAccessible::Name || !isValid())
             return {};
+        // A table of columns reads each cell after its heading: "Kanne A 11, Kanne B 6, …".
+        const QAbstractItemModel *model = m_list->model();
+        if (model->columnCount() > 1) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells << model->headerData(column, Qt::Horizontal).toString() + u' ' +
+                             model->index(m_row, column).data().toString();
+            return cells.join(QLatin1String(", "));
+        }
         // The columns the TABs set are two blanks apart, as in the list's tooltip.
         return index()
             .data(Qt::DisplayRole)

@@ -9,6 +9,7 @@
 #include "PuzzleListDialog.h"
 #include "PuzzleRowsView.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -218,6 +219,14 @@ private slots:
         QVERIFY(QApplication::focusWidget() == part<QPushButton>("finderOpen"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         QVERIFY(rows->hasFocus());
+
+        // A screen reader hears a row's every cell after its heading.
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(rows);
+        QVERIFY(table && table->childCount() > 1);
+        const QStringList cells = searchLine(1).split(u'\t');
+        QCOMPARE(table->child(1)->text(QAccessible::Name),
+                 QStringLiteral("Kanne A %1, Kanne B %2, Kanne C %3, Ziel %4, Umfüllungen %5")
+                     .arg(cells[0], cells[1], cells[2], cells[3], cells[4]));
 
         QTest::keyClick(rows, Qt::Key_Return);
         QVERIFY(!m_dialog->search().isRunning());
