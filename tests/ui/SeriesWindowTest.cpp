@@ -34,6 +34,15 @@ private:
     QStringList m_questions;
     bool m_answer = false;
 
+    // A series file of `content` in `dir`, the one the open dialog then names.
+    void writeSeriesFile(const QTemporaryDir &dir, const QByteArray &content)
+    {
+        m_openPath = dir.filePath(QStringLiteral("reihe.txt"));
+        QFile file(m_openPath);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(content), content.size());
+    }
+
     void showFormWithFiles()
     {
         DesktopDialogs dialogs;
@@ -120,12 +129,8 @@ private slots:
                  QStringLiteral("0,0,0,0,0,0,0,0,0,0|1"));
         // Thirty series more: the first ones played give way.
         QTemporaryDir dir;
-        m_openPath = dir.filePath(QStringLiteral("reihe.txt"));
         for (int capA = 20; capA < 50; ++capA) {
-            QFile file(m_openPath);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(QStringLiteral("%1 5 3 4\n").arg(capA).toUtf8());
-            file.close();
+            writeSeriesFile(dir, QStringLiteral("%1 5 3 4\n").arg(capA).toUtf8());
             QVERIFY(m_form->openSeriesFile(m_openPath));
         }
         QSettings settings;
@@ -176,12 +181,7 @@ private slots:
     void aSeriesFromAFileAndIntoOne()
     {
         QTemporaryDir dir;
-        m_openPath = dir.filePath(QStringLiteral("reihe.txt"));
-        {
-            QFile file(m_openPath);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("8 5 3 4\n9 7 4 2\n");
-        }
+        writeSeriesFile(dir, "8 5 3 4\n9 7 4 2\n");
         showFormWithFiles();
         m_form->menu()->openSeriesAction()->trigger();
         QVERIFY(m_form->form().seriesPlay().series());
@@ -195,11 +195,7 @@ private slots:
         QCOMPARE(saved.readAll(), QByteArray("8 5 3 4; 9 7 4 2\n"));
 
         // One that does not read says why and leaves the series as it was.
-        {
-            QFile file(m_openPath);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write("8 5 x 4\n");
-        }
+        writeSeriesFile(dir, "8 5 x 4\n");
         m_form->menu()->openSeriesAction()->trigger();
         QCOMPARE(m_warnings.size(), 1);
         QVERIFY2(m_warnings.front().contains(QStringLiteral("Rätsel 1: „x“ ist kein Volumen")),
@@ -231,12 +227,7 @@ private slots:
     void aSeriesWonTheLongWayFitsToo()
     {
         QTemporaryDir dir;
-        m_openPath = dir.filePath(QStringLiteral("reihe.txt"));
-        {
-            QFile file(m_openPath);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("8 5 3 4\n");
-        }
+        writeSeriesFile(dir, "8 5 3 4\n");
         showFormWithFiles();
         m_form->menu()->openSeriesAction()->trigger();
         QVERIFY(m_form->form().seriesPlay().series());
@@ -318,12 +309,8 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         m_openPath = QStringLiteral("/dev/zero");
-        if (!content.isEmpty()) {
-            m_openPath = dir.filePath(QStringLiteral("reihe.txt"));
-            QFile file(m_openPath);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-        }
+        if (!content.isEmpty())
+            writeSeriesFile(dir, content);
         m_warnings.clear();
         showFormWithFiles();
         m_form->menu()->openSeriesAction()->trigger();
